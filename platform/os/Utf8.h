@@ -1,0 +1,20 @@
+// platform/os/Utf8.h - UTF-8 <-> UTF-16 conversion for the system's own texts.
+//
+// The kernel keeps every text as UTF-16 (std::u16string). These two functions
+// are the lossless bridge to UTF-8 files, command lines and test output. They
+// never throw for bad input: an ill-formed UTF-8 sequence or a lone surrogate
+// becomes U+FFFD, so a damaged file can still be read and reported.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+/// UTF-8 to UTF-16. Ill-formed sequences become U+FFFD, one per bad byte run.
+[[nodiscard]] std::u16string Utf8ToUtf16(std::string_view utf8);
+
+/// UTF-16 to UTF-8. A lone surrogate becomes U+FFFD.
+[[nodiscard]] std::string Utf16ToUtf8(std::u16string_view utf16);
+
+}  // namespace platform
