@@ -1,0 +1,53 @@
+#include "foundation/regex/CompiledPatternCache.h"
+
+#include <bit>
+
+static_assert(std::endian::native == std::endian::little,
+              "std::u16string bytes are handed to the library as UTF-16LE");
+
+CompiledPattern::~CompiledPattern() { onig_free(reg_); }
+
+CompiledPatternCache& CompiledPatternCache::Instance() {
+  static CompiledPatternCache cache;
+  return cache;
+}
+
+CompiledPatternCache::CompiledPatternCache() {
+  OnigEncoding encodings[] = {ONIG_ENCODING_SJIS, ONIG_ENCODING_UTF16_LE};
+  onig_initialize(encodings, 2);
+}
+
+CompiledPatternCache::~CompiledPatternCache() {
+  entries_.clear();
+  onig_end();
+}
+
+CompileResult CompiledPatternCache::Compile(std::u16string_view pattern, OnigOptionType options) {
+  // The key is the pattern, a U+0000 (which no pattern holds) and the options.
+  std::u16string key(pattern);
+  key.push_back(u'\0');
+  key.push_back(static_cast<char16_t>(options));
+
+  std::lock_guard lock(mutex_);
+  if (auto it = entries_.find(key); it != entries_.end()) return {it->second, {}};
+
+  const auto* begin = reinterpret_cast<const OnigUChar*>(pattern.data());
+  const auto* end = begin + pattern.size() * sizeof(char16_t);
+  OnigRegex reg = nullptr;
+  OnigErrorInfo info{};
+  int rc = onig_new(&reg, begin, end, options, ONIG_ENCODING_UTF16_LE, ONIG_SYNTAX_RUBY, &info);
+  if (rc != ONIG_NORMAL) {
+    // The buffer holds the library's longest message and its terminator.
+    OnigUChar buf[ONIG_MAX_ERROR_MESSAGE_LEN + 1] = {};
+    onig_error_code_to_str(buf, rc, &info);
+    // The library writes its messages in ASCII (pattern characters escaped).
+    std::u16string message;
+    for (const OnigUChar* p = buf; *p != 0; ++p) message.push_back(static_cast<char16_t>(*p));
+    if (message.empty()) message = u"invalid pattern";
+    return {nullptr, std::move(message)};
+  }
+  auto compiled = std::make_shared<const CompiledPattern>(reg);
+  if (entries_.size() >= kMaxEntries) entries_.clear();
+  entries_.emplace(std::move(key), compiled);
+  return {std::move(compiled), {}};
+}

@@ -1,0 +1,314 @@
+#include "foundation/regex/Regex.h"
+
+#include <memory>
+#include <stdexcept>
+#include <string_view>
+
+#include "foundation/regex/CompiledPatternCache.h"
+#include "foundation/regex/SearchLimits.h"
+#include "foundation/regex/ReplaceTemplate.h"
+
+namespace {
+
+// Texts and patterns end at their first U+0000.
+std::u16string_view UpToNul(const std::u16string& s) {
+  std::u16string_view v(s);
+  return v.substr(0, v.find(u'\0'));
+}
+
+const OnigUChar* Bytes(std::u16string_view s) {
+  return reinterpret_cast<const OnigUChar*>(s.data());
+}
+
+// Code units from position pos to the start of the next character: 2 for a
+// surrogate pair, else 1.
+size_t CharWidthAt(std::u16string_view text, size_t pos) {
+  if (pos + 1 < text.size() && text[pos] >= 0xD800 && text[pos] <= 0xDBFF &&
+      text[pos + 1] >= 0xDC00 && text[pos + 1] <= 0xDFFF) {
+    return 2;
+  }
+  return 1;
+}
+
+struct RegionDeleter {
+  void operator()(OnigRegion* r) const { onig_region_free(r, 1); }
+};
+using RegionPtr = std::unique_ptr<OnigRegion, RegionDeleter>;
+
+struct MatchParamDeleter {
+  void operator()(OnigMatchParam* p) const { onig_free_match_param(p); }
+};
+using MatchParamPtr = std::unique_ptr<OnigMatchParam, MatchParamDeleter>;
+
+MatchParamPtr NewLimitedMatchParam() {
+  MatchParamPtr mp(onig_new_match_param());
+  if (!mp) throw std::bad_alloc();
+  onig_initialize_match_param(mp.get());
+  onig_set_retry_limit_in_match_of_match_param(mp.get(), kRegexRetryLimitInMatch);
+  onig_set_retry_limit_in_search_of_match_param(mp.get(), kRegexRetryLimitInSearch);
+  return mp;
+}
+
+// Runs the search loop over text with a compiled pattern, appending one
+// MatchSet per match. Returns the library's final result: ONIG_MISMATCH when
+// the text was searched to its end, another negative code when it stopped.
+int SearchLoop(OnigRegex reg, std::u16string_view text, bool global, std::vector<MatchSet>& out) {
+  RegionPtr region(onig_region_new());
+  if (!region) throw std::bad_alloc();
+  MatchParamPtr mp = NewLimitedMatchParam();
+
+  const OnigUChar* str = Bytes(text);
+  const OnigUChar* end = str + text.size() * sizeof(char16_t);
+  size_t startUnit = 0;
+  for (;;) {
+    const OnigUChar* start = str + startUnit * sizeof(char16_t);
+    int r = onig_search_with_param(reg, str, end, start, end, region.get(), ONIG_OPTION_NONE,
+                                   mp.get());
+    if (r < 0) return r;
+
+    MatchSet m;
+    for (int g = 0; g < region->num_regs; ++g) {
+      MatchRec rec;
+      const auto b = region->beg[g];
+      const auto e = region->end[g];
+      if (b < 0) {
+        rec.Set(-1, -1, u"");
+      } else {
+        rec.Set(b, e, text.substr(b / 2, (e - b) / 2));
+      }
+      m.Groups.Push(rec);
+    }
+    const size_t matchBegin = static_cast<size_t>(region->beg[0]) / 2;
+    const size_t matchEnd = static_cast<size_t>(region->end[0]) / 2;
+    m.CharIndex = static_cast<int64_t>(matchBegin);
+    out.push_back(std::move(m));
+    if (!global) return ONIG_MISMATCH;
+
+    if (matchEnd > matchBegin) {
+      startUnit = matchEnd;
+    } else {
+      // An empty match: go on one character further, or stop at the end.
+      if (matchBegin >= text.size()) return ONIG_MISMATCH;
+      startUnit = matchBegin + CharWidthAt(text, matchBegin);
+    }
+  }
+}
+
+}  // namespace
+
+CRegex::CRegex() { CompiledPatternCache::Instance(); }
+
+CRegex::~CRegex() = default;
+
+// ---- Searches ----
+
+void CRegex::Search(const std::u16string& pattern, const std::u16string& text, bool global,
+                    bool multiline) {
+  matches_.clear();
+  aborted_ = false;
+  CompileResult compiled = CompiledPatternCache::Instance().Compile(
+      UpToNul(pattern), multiline ? ONIG_OPTION_MULTILINE : ONIG_OPTION_NONE);
+  if (!compiled.Pattern) return;
+  int r = SearchLoop(compiled.Pattern->Get(), UpToNul(text), global, matches_);
+  aborted_ = (r != ONIG_MISMATCH);
+}
+
+int64_t CRegex::SearchFront(const std::u16string& pattern, const std::u16string& text,
+                            bool global, bool multiline) {
+  Search(pattern, text, global, multiline);
+  return static_cast<int64_t>(matches_.size());
+}
+
+int64_t CRegex::ExecuteGlobal(const std::u16string& pattern, const std::u16string& text) {
+  return SearchFront(pattern, text, true, false);
+}
+
+int64_t CRegex::ExecuteGlobalRaw(const std::u16string& pattern, const std::u16string& text) {
+  return SearchFront(pattern, text, true, false);
+}
+
+int64_t CRegex::ExecuteGlobalMultiline(const std::u16string& pattern,
+                                       const std::u16string& text) {
+  return SearchFront(pattern, text, true, true);
+}
+
+int64_t CRegex::ExecuteGlobalMultilineRaw(const std::u16string& pattern,
+                                          const std::u16string& text) {
+  return SearchFront(pattern, text, true, true);
+}
+
+int64_t CRegex::ExecuteFirst(const std::u16string& pattern, const std::u16string& text) {
+  return SearchFront(pattern, text, false, false);
+}
+
+int64_t CRegex::ExecuteFirstRaw(const std::u16string& pattern, const std::u16string& text) {
+  return SearchFront(pattern, text, false, false);
+}
+
+// ---- Accessors ----
+
+std::u16string CRegex::MatchValue(int64_t i) const {
+  return matches_.at(static_cast<size_t>(i)).Groups.ItemAt(0).Text;
+}
+
+int64_t CRegex::MatchFirstIndex(int64_t i) const {
+  return matches_.at(static_cast<size_t>(i)).CharIndex;
+}
+
+int64_t CRegex::MatchLength(int64_t i) const {
+  return static_cast<int64_t>(matches_.at(static_cast<size_t>(i)).Groups.ItemAt(0).Text.size());
+}
+
+int64_t CRegex::SubMatchCount(int64_t i) const {
+  return matches_.at(static_cast<size_t>(i)).Groups.Count() - 1;
+}
+
+std::u16string CRegex::SubMatchValue(int64_t i, int64_t g) const {
+  return matches_.at(static_cast<size_t>(i)).Groups.ItemAt(g + 1).Text;
+}
+
+// ---- One-call helpers ----
+
+std::u16string CRegex::GetMatch(const std::u16string& pattern, const std::u16string& text,
+                                int64_t i) {
+  const int64_t count = ExecuteGlobal(pattern, text);
+  if (count == 0) return u"";
+  if (i == -1) i = count - 1;
+  if (i < 0 || i >= count) return u"";
+  return MatchValue(i);
+}
+
+std::u16string CRegex::GetMatchV(const std::u16string& pattern, const std::u16string& text) {
+  return GetMatch(pattern, text, 0);
+}
+
+std::u16string CRegex::GetFirstMatch(const std::u16string& pattern, const std::u16string& text) {
+  return GetMatch(pattern, text, 0);
+}
+
+std::u16string CRegex::GetSubMatch(const std::u16string& pattern, const std::u16string& text,
+                                   int64_t i, int64_t g) {
+  const int64_t count = ExecuteGlobal(pattern, text);
+  if (count == 0) return u"";
+  if (i == -1) i = count - 1;
+  if (i < 0 || i >= count) return u"";
+  const int64_t groups = SubMatchCount(i);
+  if (groups == 0) return u"";
+  if (g == -1) g = groups - 1;
+  return SubMatchValue(i, g);
+}
+
+std::u16string CRegex::GetSubMatchV(const std::u16string& pattern, const std::u16string& text) {
+  return GetSubMatch(pattern, text, 0, 0);
+}
+
+std::u16string CRegex::GetSubMatchEx(const std::u16string& pattern, const std::u16string& text,
+                                     int64_t i, int64_t g) {
+  return GetSubMatch(pattern, text, i, g);
+}
+
+std::u16string CRegex::GetSubMatchExV(const std::u16string& pattern,
+                                      const std::u16string& text) {
+  return GetSubMatch(pattern, text, 0, 0);
+}
+
+// ---- Replace ----
+
+std::u16string CRegex::ReplaceCore(const std::u16string& pattern, const std::u16string& text,
+                                   const std::u16string& replacement, int64_t& count) {
+  count = 0;
+  matches_.clear();
+  aborted_ = false;
+  CompileResult compiled =
+      CompiledPatternCache::Instance().Compile(UpToNul(pattern), ONIG_OPTION_MULTILINE);
+  if (!compiled.Pattern) return kRegexpError;
+
+  const std::u16string_view subject = UpToNul(text);
+  const int r = SearchLoop(compiled.Pattern->Get(), subject, true, matches_);
+  if (r != ONIG_MISMATCH) {
+    aborted_ = true;
+    return kRegexpError;
+  }
+  if (matches_.empty()) return std::u16string(subject);
+
+  const std::u16string_view templ = UpToNul(replacement);
+  size_t size = subject.size();
+  for (MatchSet& m : matches_) {
+    m.CharIndex = 0;
+    m.Replacement = ExpandReplacementTemplate(templ, m.Groups);
+    m.ReplacementBytes = static_cast<int64_t>(m.Replacement.size() * sizeof(char16_t));
+    size = size + m.Replacement.size() - m.Groups.ItemAt(0).Text.size();
+  }
+
+  std::u16string out;
+  out.reserve(size);
+  size_t pos = 0;
+  for (const MatchSet& m : matches_) {
+    const MatchRec& whole = m.Groups.ItemAt(0);
+    const size_t begin = static_cast<size_t>(whole.Begin) / 2;
+    out.append(subject.substr(pos, begin - pos));
+    out.append(m.Replacement);
+    pos = static_cast<size_t>(whole.End) / 2;
+  }
+  out.append(subject.substr(pos));
+  count = static_cast<int64_t>(matches_.size());
+  return out;
+}
+
+std::u16string CRegex::Replace(const std::u16string& pattern, const std::u16string& text,
+                               const std::u16string& replacement) {
+  int64_t count = 0;
+  return ReplaceCore(pattern, text, replacement, count);
+}
+
+std::u16string CRegex::ReplaceCount(const std::u16string& pattern, const std::u16string& text,
+                                    const std::u16string& replacement, bool& replaced) {
+  int64_t count = 0;
+  std::u16string out = ReplaceCore(pattern, text, replacement, count);
+  replaced = count > 0;
+  return out;
+}
+
+std::u16string CRegex::ReplaceSimple(const std::u16string& pattern, const std::u16string& text,
+                                     const std::u16string& replacement) {
+  return Replace(pattern, text, replacement);
+}
+
+std::u16string CRegex::ReplaceSimpleEx(const std::u16string& pattern,
+                                       const std::u16string& text,
+                                       const std::u16string& replacement, bool& replaced) {
+  return ReplaceCount(pattern, text, replacement, replaced);
+}
+
+// ---- Tests and checks ----
+
+int64_t CRegex::TestCore(const std::u16string& pattern, const std::u16string& text) {
+  CompileResult compiled =
+      CompiledPatternCache::Instance().Compile(UpToNul(pattern), ONIG_OPTION_NONE);
+  if (!compiled.Pattern) return -1;
+  const std::u16string_view subject = UpToNul(text);
+  const OnigUChar* str = Bytes(subject);
+  const OnigUChar* end = str + subject.size() * sizeof(char16_t);
+  MatchParamPtr mp = NewLimitedMatchParam();
+  const int r = onig_search_with_param(compiled.Pattern->Get(), str, end, str, end, nullptr,
+                                       ONIG_OPTION_NONE, mp.get());
+  return r < 0 ? -1 : r;
+}
+
+bool CRegex::Test(const std::u16string& pattern, const std::u16string& text) {
+  return TestCore(pattern, text) >= 0;
+}
+
+bool CRegex::TestRaw(const std::u16string& pattern, const std::u16string& text) {
+  return TestCore(pattern, text) >= 0;
+}
+
+std::u16string CRegex::CheckRegexSyntax(const std::u16string& pattern) {
+  return CompiledPatternCache::Instance().Compile(UpToNul(pattern), ONIG_OPTION_NONE).Error;
+}
+
+std::u16string CRegex::VersionText() {
+  std::u16string out;
+  for (const char* p = onig_version(); *p != '\0'; ++p) out.push_back(static_cast<char16_t>(*p));
+  return out;
+}

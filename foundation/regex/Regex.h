@@ -1,0 +1,169 @@
+// foundation/regex/Regex.h - CRegex, the one way the kernel runs a regular expression.
+//
+// Patterns are Oniguruma regular expressions in Ruby syntax over UTF-16 text.
+// A recogniser builds a CRegex as a local object, runs one or more operations
+// and lets it go:
+//
+//   CRegex re;
+//   if (re.ExecuteGlobal(u"(\\d+)", text) > 0) {
+//     std::u16string first = re.MatchValue(0);      // whole match 0
+//     std::u16string digits = re.SubMatchValue(0, 0); // its group 1
+//   }
+//   std::u16string out = re.Replace(u"(\\d+)", u"x12y345", u"<$1>");  // "x<12>y<345>"
+//
+// Texts and patterns end at their first U+0000. The matches of the last
+// search or replace stay in the object until the next one.
+//
+// Failure: a pattern that does not compile finds nothing (count 0, no
+// matches), tests false, and replaces to "ONIGURUMA_REGEXP_ERROR";
+// CheckRegexSyntax gives the library's message for it. A search that the
+// library stops (its retry limit against catastrophic backtracking, its stack
+// limit) keeps the matches found so far and sets SearchAborted(); a replace
+// stopped that way gives "ONIGURUMA_REGEXP_ERROR". Nothing here throws except
+// the accessors for an index outside the matches (std::out_of_range) and
+// std::bad_alloc.
+//
+// Empty matches: the next search after an empty match starts one character
+// further on (a surrogate pair is one character); an empty match at the very
+// end of the text is recorded. So "x*" on "ab" matches at 0, 1 and 2.
+//
+// Cost: compiled patterns are cached for the whole module by (pattern text,
+// options), so the same pattern in many wrappers is compiled once. The
+// library is initialised once per module.
+//
+// Threads: the module has one thread (Word's). The cache is locked, but one
+// CRegex must not be used from two threads at once.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "foundation/regex/MatchSet.h"
+
+class CRegex {
+ public:
+  CRegex();
+  ~CRegex();
+  // One wrapper holds the matches of one piece of work; copying it would
+  // suggest two independent searches share them. Build a new one instead.
+  CRegex(const CRegex&) = delete;
+  CRegex& operator=(const CRegex&) = delete;
+
+  /// The text of a replace whose pattern does not compile or whose search the
+  /// library stopped.
+  static constexpr char16_t kRegexpError[] = u"ONIGURUMA_REGEXP_ERROR";
+
+  // ---- Searches. Each returns the number of matches now in Matches(). ----
+
+  /// All matches; "." does not match a line feed.
+  int64_t ExecuteGlobal(const std::u16string& pattern, const std::u16string& text);
+  /// As ExecuteGlobal.
+  int64_t ExecuteGlobalRaw(const std::u16string& pattern, const std::u16string& text);
+  /// All matches with the MULTILINE option ("." matches a line feed too;
+  /// "^" and "$" always work per line).
+  int64_t ExecuteGlobalMultiline(const std::u16string& pattern, const std::u16string& text);
+  /// As ExecuteGlobalMultiline.
+  int64_t ExecuteGlobalMultilineRaw(const std::u16string& pattern, const std::u16string& text);
+  /// The first match only: 0 or 1.
+  int64_t ExecuteFirst(const std::u16string& pattern, const std::u16string& text);
+  /// As ExecuteFirst.
+  int64_t ExecuteFirstRaw(const std::u16string& pattern, const std::u16string& text);
+  /// All matches when global, else the first; MULTILINE when multiline.
+  int64_t SearchFront(const std::u16string& pattern, const std::u16string& text, bool global,
+                      bool multiline);
+  /// The core of the searches: fills Matches() (emptied first) and SearchAborted().
+  void Search(const std::u16string& pattern, const std::u16string& text, bool global,
+              bool multiline);
+
+  // ---- Accessors of the last search or replace. Match index i is 0-based;
+  // an i outside 0..count-1 or a group outside the match throws
+  // std::out_of_range. None of them searches. ----
+
+  /// Text of match i.
+  [[nodiscard]] std::u16string MatchValue(int64_t i) const;
+  /// 0-based UTF-16 code-unit index of the start of match i (CharIndex).
+  [[nodiscard]] int64_t MatchFirstIndex(int64_t i) const;
+  /// Length of match i in UTF-16 code units.
+  [[nodiscard]] int64_t MatchLength(int64_t i) const;
+  /// Number of capture groups of match i (its groups minus the whole match).
+  [[nodiscard]] int64_t SubMatchCount(int64_t i) const;
+  /// Text of capture group g + 1 of match i (g = 0 is group 1); "" for a
+  /// group that did not take part.
+  [[nodiscard]] std::u16string SubMatchValue(int64_t i, int64_t g) const;
+  /// Every match of the last search or replace, in text order.
+  [[nodiscard]] const std::vector<MatchSet>& Matches() const { return matches_; }
+  /// True when the last search or replace was stopped by a library error
+  /// (retry or stack limit) instead of reaching the end of the text; false
+  /// after a complete search and after a pattern that does not compile.
+  [[nodiscard]] bool SearchAborted() const { return aborted_; }
+
+  // ---- One-call helpers: search all matches without MULTILINE (filling
+  // Matches() as ExecuteGlobal does), then read. They check the match index
+  // themselves and give "" for one out of range; the group index is not
+  // checked (std::out_of_range). ----
+
+  /// Text of match i; i = -1 is the last match; "" when nothing matches or i
+  /// is not below the match count.
+  std::u16string GetMatch(const std::u16string& pattern, const std::u16string& text, int64_t i);
+  /// GetMatch with i = 0.
+  std::u16string GetMatchV(const std::u16string& pattern, const std::u16string& text);
+  /// GetMatch with i = 0.
+  std::u16string GetFirstMatch(const std::u16string& pattern, const std::u16string& text);
+  /// Group g + 1 of match i; i = -1 is the last match, g = -1 the last group;
+  /// "" when nothing matches, i is not below the count, or the match has no
+  /// capture group.
+  std::u16string GetSubMatch(const std::u16string& pattern, const std::u16string& text,
+                             int64_t i, int64_t g);
+  /// GetSubMatch with i = 0, g = 0: group 1 of the first match.
+  std::u16string GetSubMatchV(const std::u16string& pattern, const std::u16string& text);
+  /// As GetSubMatch.
+  std::u16string GetSubMatchEx(const std::u16string& pattern, const std::u16string& text,
+                               int64_t i, int64_t g);
+  /// As GetSubMatchV.
+  std::u16string GetSubMatchExV(const std::u16string& pattern, const std::u16string& text);
+
+  // ---- Replace all matches (always with MULTILINE). Template rules: a
+  // template without "$" is used unchanged; otherwise "\\" gives "\", "\$"
+  // gives "$", "$1".."$9" give that group's text ("" when the group did not
+  // take part or the pattern has no such group), and any other character is
+  // copied, so "$0", a final "$" stay literal and "$12" is group 1 then "2". ----
+
+  /// The rewritten text (the text unchanged when nothing matches).
+  std::u16string Replace(const std::u16string& pattern, const std::u16string& text,
+                         const std::u16string& replacement);
+  /// As Replace; replaced is set to true when at least one match was replaced.
+  std::u16string ReplaceCount(const std::u16string& pattern, const std::u16string& text,
+                              const std::u16string& replacement, bool& replaced);
+  /// As Replace.
+  std::u16string ReplaceSimple(const std::u16string& pattern, const std::u16string& text,
+                               const std::u16string& replacement);
+  /// As ReplaceCount.
+  std::u16string ReplaceSimpleEx(const std::u16string& pattern, const std::u16string& text,
+                                 const std::u16string& replacement, bool& replaced);
+  /// The core of the replaces; count is the number of matches replaced (0 on
+  /// any failure). Fills Matches() with Replacement/ReplacementBytes and
+  /// CharIndex 0.
+  std::u16string ReplaceCore(const std::u16string& pattern, const std::u16string& text,
+                             const std::u16string& replacement, int64_t& count);
+
+  // ---- Tests and checks; they leave Matches() untouched. ----
+
+  /// True when the pattern matches somewhere in the text (no MULTILINE);
+  /// false also when it does not compile or the library stops the search.
+  bool Test(const std::u16string& pattern, const std::u16string& text);
+  /// As Test.
+  bool TestRaw(const std::u16string& pattern, const std::u16string& text);
+  /// Byte offset of the first match, or -1 (no match, bad pattern, library error).
+  int64_t TestCore(const std::u16string& pattern, const std::u16string& text);
+
+  /// "" when the pattern compiles (no options), else the library's English
+  /// message for the error, e.g. "unmatched close parenthesis".
+  static std::u16string CheckRegexSyntax(const std::u16string& pattern);
+  /// The library's version, as onig_version() gives it ("6.9.8").
+  static std::u16string VersionText();
+
+ private:
+  std::vector<MatchSet> matches_;
+  bool aborted_ = false;
+};
