@@ -1,0 +1,88 @@
+// platform/os/FileSystem.h - Windows paths translated to host files, atomic writes.
+//
+// The kernel builds Windows paths exactly as it would on Windows
+// (DotFolder + "\vnkt_reg.ini", drive roots, "..\"). They become host paths
+// only here: "X:\a\b" is the file a/b in a folder per drive letter under the
+// file-system root that the host program and the tests set, and "\" becomes
+// "/". Nothing above platform/ sees a host path.
+//
+// Translation rules (HostPath):
+//   "X:\a\b", "x:/a/b", "X:a\b"  -> <root>/X/a/b     (drive letter upper-cased)
+//   "\a\b"                      -> <root>/C/a/b     (the current drive is C:)
+//   "a\b" (relative)            -> <root>/C/a/b     (the current folder is C:\)
+//   "\\server\share\a"          -> <root>/UNC/server/share/a
+//   "\" and "/" both separate; empty and "." components are dropped; ".."
+//   removes the component before it but never climbs above the drive (or
+//   share) folder, so no Windows path reaches outside the root. The text ends
+//   at its first U+0000. The empty path has no host path.
+//
+// Files that the system writes are written to a temporary file in the same
+// folder and renamed over the target (WriteFileAtomic), so a crash or a full
+// disk never leaves half a file: the old file stays whole or is replaced whole.
+//
+// Thread safety: the root is process-wide and set once before use (by the host
+// or a test fixture); the functions themselves keep no other state.
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+// ---- The root ------------------------------------------------------------------
+
+/// Sets the host folder under which drive folders live. An empty text restores
+/// the default: $VN_FS_ROOT when set, otherwise $HOME/.local/share/varnoke/drives
+/// (or /tmp/varnoke-drives without HOME).
+void SetFileSystemRoot(std::string hostFolder);
+
+/// The host folder now in use as the root (never empty).
+[[nodiscard]] std::string FileSystemRoot();
+
+// ---- Translation ---------------------------------------------------------------
+
+/// The host path of a Windows path under the root (see the rules above); the
+/// empty string for the empty path (or one that is empty up to its first NUL).
+[[nodiscard]] std::string HostPath(std::u16string_view windowsPath);
+
+// ---- Queries and folders -------------------------------------------------------
+
+/// True when a file or folder exists at the path.
+[[nodiscard]] bool PathExists(std::u16string_view windowsPath);
+
+/// Creates the folder and every missing folder above it (for the host and
+/// test fixtures that prepare a DotFolder). True when the folder exists
+/// afterwards.
+bool CreateFolders(std::u16string_view windowsPath);
+
+// ---- Whole-file reading and writing --------------------------------------------
+
+enum class ReadStatus {
+  Ok,        ///< the bytes were read
+  NotFound,  ///< no file at the path (or the path is empty)
+  Failed,    ///< a file is there but could not be read (rights, a folder, I/O)
+};
+
+struct FileBytes {
+  ReadStatus status = ReadStatus::NotFound;
+  std::string bytes;  ///< the whole file when status is Ok, otherwise empty
+};
+
+/// Reads the whole file, byte for byte.
+[[nodiscard]] FileBytes ReadFileBytes(std::u16string_view windowsPath);
+
+/// Replaces the file's content by `bytes` atomically: the bytes go to a new
+/// temporary file in the target's folder, which is flushed and renamed over the
+/// target. True on success. On failure (missing folder, no rights, full disk,
+/// empty path) the target is left exactly as it was, the temporary file is
+/// removed, and the result is false. An existing file keeps its permissions.
+bool WriteFileAtomic(std::u16string_view windowsPath, std::string_view bytes);
+
+/// Test hook: the next WriteFileAtomic calls write at most `bytes` bytes of
+/// their data and then fail as a full disk would; std::nullopt ends the
+/// simulation. Only tests call this.
+void SimulateWriteFailureAfter(std::optional<std::size_t> bytes);
+
+}  // namespace platform
