@@ -1,0 +1,192 @@
+#include "host/vnword/CommandLine.h"
+
+#include <charconv>
+#include <fstream>
+#include <sstream>
+
+namespace {
+
+bool ToNumber(const std::string& text, long long& out) {
+  const char* first = text.data();
+  const char* last = text.data() + text.size();
+  auto [ptr, ec] = std::from_chars(first, last, out);
+  return ec == std::errc() && ptr == last && !text.empty();
+}
+
+class Parser {
+ public:
+  explicit Parser(std::string& error) : error_(error) {}
+
+  // Handles option name with its argument (when it takes one). Returns false
+  // with error_ set on a bad value. Options that are not steps go to cl.
+  bool Option(const std::string& name, const std::string* value, CommandLine& cl,
+              bool inScript, int depth) {
+    auto need = [&]() {
+      if (!value) error_ = "option --" + name + " needs a value";
+      return value != nullptr;
+    };
+    auto number = [&](long long& out) {
+      if (!need()) return false;
+      if (!ToNumber(*value, out)) {
+        error_ = "option --" + name + " needs a number, got '" + *value + "'";
+        return false;
+      }
+      return true;
+    };
+    Step step;
+    if (name == "dot" || name == "root" || name == "answers") {
+      if (inScript) {
+        error_ = "option --" + name + " cannot stand in a script";
+        return false;
+      }
+      if (!need()) return false;
+      (name == "dot" ? cl.dotFolder : name == "root" ? cl.rootFolder : cl.answersFile) = *value;
+      return true;
+    }
+    if (name == "version") {
+      cl.version = true;
+      return true;
+    }
+    if (name == "caret") {
+      step.kind = StepKind::Caret;
+      if (!number(step.number)) return false;
+      if (step.number < 0) {
+        error_ = "option --caret needs a position of 0 or more";
+        return false;
+      }
+    } else if (name == "caret-after") {
+      step.kind = StepKind::CaretAfter;
+      if (!need()) return false;
+      if (value->empty()) {
+        error_ = "option --caret-after needs a text that is not empty";
+        return false;
+      }
+      step.text = *value;
+      step.number2 = 1;
+    } else if (name == "nth") {
+      if (cl.steps.empty() || cl.steps.back().kind != StepKind::CaretAfter) {
+        error_ = "option --nth must follow --caret-after";
+        return false;
+      }
+      long long k = 0;
+      if (!number(k)) return false;
+      if (k < 1) {
+        error_ = "option --nth needs a number of 1 or more";
+        return false;
+      }
+      cl.steps.back().number2 = k;
+      return true;
+    } else if (name == "select") {
+      step.kind = StepKind::Select;
+      if (!need()) return false;
+      const auto colon = value->find(':');
+      if (colon == std::string::npos || !ToNumber(value->substr(0, colon), step.number) ||
+          !ToNumber(value->substr(colon + 1), step.number2) || step.number < 0 ||
+          step.number2 < step.number) {
+        error_ = "option --select needs START:END with 0 <= START <= END, got '" + *value + "'";
+        return false;
+      }
+    } else if (name == "word-version") {
+      step.kind = StepKind::WordVersion;
+      if (!number(step.number)) return false;
+    } else if (name == "drive") {
+      step.kind = StepKind::Drive;
+      if (!number(step.number)) return false;
+    } else if (name == "command" || name == "pick" || name == "save") {
+      step.kind = name == "command" ? StepKind::Command
+                  : name == "pick"  ? StepKind::Pick
+                                    : StepKind::Save;
+      if (!need()) return false;
+      step.text = *value;
+    } else if (name == "script") {
+      if (!need()) return false;
+      return Script(*value, cl, depth + 1);
+    } else {
+      error_ = "unknown option --" + name;
+      return false;
+    }
+    cl.steps.push_back(std::move(step));
+    return true;
+  }
+
+  bool Script(const std::string& path, CommandLine& cl, int depth) {
+    if (depth > 8) {
+      error_ = "scripts include each other too deeply at " + path;
+      return false;
+    }
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+      error_ = "cannot read script file " + path;
+      return false;
+    }
+    std::string line;
+    int number = 0;
+    while (std::getline(in, line)) {
+      ++number;
+      if (number == 1 && line.rfind("\xEF\xBB\xBF", 0) == 0) line.erase(0, 3);
+      if (!line.empty() && line.back() == '\r') line.pop_back();
+      const auto first = line.find_first_not_of(" \t");
+      if (first == std::string::npos || line[first] == '#') continue;
+      line.erase(0, first);
+      if (line.rfind("--", 0) == 0) line.erase(0, 2);
+      const auto space = line.find_first_of(" \t");
+      const std::string name = line.substr(0, space);
+      std::string value;
+      const bool hasValue = space != std::string::npos;
+      if (hasValue) value = line.substr(line.find_first_not_of(" \t", space));
+      if (!Option(name, hasValue ? &value : nullptr, cl, true, depth)) {
+        error_ = path + ":" + std::to_string(number) + ": " + error_;
+        return false;
+      }
+    }
+    return true;
+  }
+
+ private:
+  std::string& error_;
+};
+
+bool TakesNoValue(const std::string& name) { return name == "version"; }
+
+}  // namespace
+
+std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args,
+                                            std::string& error) {
+  CommandLine cl;
+  Parser parser(error);
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    if (a.rfind("--", 0) == 0 && a.size() > 2) {
+      const std::string name = a.substr(2);
+      const std::string* value = nullptr;
+      if (!TakesNoValue(name) && i + 1 < args.size()) value = &args[++i];
+      if (!parser.Option(name, value, cl, false, 0)) return std::nullopt;
+    } else if (cl.document.empty()) {
+      cl.document = a;
+    } else {
+      error = "more than one document given: '" + cl.document + "' and '" + a + "'";
+      return std::nullopt;
+    }
+  }
+  if (cl.document.empty() && !cl.version) {
+    error = "no document given";
+    return std::nullopt;
+  }
+  return cl;
+}
+
+std::string UsageText() {
+  return "usage: vnword [options] DOCUMENT.txt\n"
+         "  --dot DIR                 the template folder (DotFolder); default: a per-user folder\n"
+         "  --root DIR                the folder that holds the drives of Windows paths\n"
+         "  --caret N | --caret-after TEXT [--nth K]   put the caret at code unit N, or after the K-th occurrence of TEXT\n"
+         "  --select START:END        select a range instead\n"
+         "  --word-version YEAR       WordVersion (default 2016)\n"
+         "  --drive CODE              call VarnokeKernel with CODE (repeatable, in order)\n"
+         "  --command TEXT            drive 102, the command window answering TEXT\n"
+         "  --pick CAPTION|N          choose an item of the menu that the last call published\n"
+         "  --answers FILE            answers for dialogs, message boxes and file dialogs, one a line\n"
+         "  --script FILE             any of the steps above, one a line, in order\n"
+         "  --save OUT.txt            write the document afterwards\n"
+         "  --version                 print the Varnoke object's Version text\n";
+}

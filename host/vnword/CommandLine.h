@@ -1,0 +1,51 @@
+// host/vnword/CommandLine.h - vnword's command line and script files.
+//
+//   vnword [options] DOCUMENT.txt
+//     --dot DIR                 DotFolder (default: a per-user folder)
+//     --root DIR                folder that holds the drives of Windows paths
+//     --caret N | --caret-after TEXT [--nth K]
+//     --select START:END
+//     --word-version YEAR       (default 2016)
+//     --drive CODE              (repeatable, in order)
+//     --command TEXT            drive 102, the command window answering TEXT
+//     --pick CAPTION|N          choose an item of the last published menu
+//     --answers FILE            answers for dialogs and message boxes
+//     --script FILE             steps, one a line, in order
+//     --save OUT.txt            write the document afterwards
+//     --version                 print the Varnoke object's Version text
+//
+// Caret, selection, word version, drive, command, pick and save are steps run
+// in the order given; a script's lines are steps too ("--drive 101" or
+// "drive 101"; the rest of the line after the option is its one argument).
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+enum class StepKind { Caret, CaretAfter, Select, WordVersion, Drive, Command, Pick, Save };
+
+struct Step {
+  StepKind kind = StepKind::Drive;
+  long long number = 0;  // Caret: position; Select: start; WordVersion: year; Drive: code
+  long long number2 = 0; // Select: end; CaretAfter: occurrence (1 = first)
+  std::string text;      // CaretAfter, Command, Pick: the text; Save: the path
+};
+
+struct CommandLine {
+  std::string document;  // empty only with --version
+  std::string dotFolder;  // empty: the per-user default
+  std::string rootFolder;
+  std::string answersFile;
+  bool version = false;
+  std::vector<Step> steps;
+};
+
+/// Parses argv[1..]; script files named by --script are read and their steps
+/// spliced in at that place. On a wrong argument returns nullopt and sets error
+/// to a message naming it.
+[[nodiscard]] std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args,
+                                                          std::string& error);
+
+/// The usage text printed with an argument error.
+[[nodiscard]] std::string UsageText();

@@ -1,0 +1,66 @@
+#include "host/vnword/Document.h"
+
+#include <algorithm>
+
+Document::Document(std::u16string name, std::u16string_view text)
+    : name_(std::move(name)), text_(text) {
+  if (text.empty() || text.back() != u'\r') text_.Insert(text_.Length(), u"\r");
+}
+
+void Document::Select(std::size_t start, std::size_t end) {
+  if (start > end) std::swap(start, end);
+  selStart_ = std::min(start, LastCaret());
+  selEnd_ = std::min(end, LastCaret());
+}
+
+void Document::SelectionExpand(long long startExpand, long long endPosition) {
+  long long end = static_cast<long long>(selEnd_) + endPosition;
+  end = std::clamp<long long>(end, 0, static_cast<long long>(LastCaret()));
+  const long long start = std::max<long long>(0, end - std::max<long long>(0, startExpand));
+  Select(static_cast<std::size_t>(start), static_cast<std::size_t>(end));
+}
+
+void Document::Replace(std::size_t pos, std::size_t count, std::u16string_view text) {
+  text_.Erase(pos, count);
+  highlights_.Erase(pos, count);
+  text_.Insert(pos, text);
+  highlights_.Insert(pos, text.size());
+  for (auto& [name, at] : bookmarks_) {
+    if (at >= pos + count) {
+      at = at - count + text.size();
+    } else if (at > pos) {
+      at = pos;
+    }
+  }
+  // Text typed over the last paragraph mark never removes it.
+  if (Length() == 0 || text_.At(Length() - 1) != u'\r') text_.Insert(Length(), u"\r");
+}
+
+void Document::TypeText(std::u16string_view text) {
+  const std::size_t start = selStart_;
+  Replace(start, selEnd_ - selStart_, text);
+  selStart_ = selEnd_ = std::min(start + text.size(), LastCaret());
+}
+
+void Document::TypeBackSpace() {
+  if (selEnd_ > selStart_) {
+    TypeText(u"");
+  } else if (selStart_ > 0) {
+    Replace(selStart_ - 1, 1, u"");
+    selStart_ = selEnd_ = selStart_ - 1;
+  }
+}
+
+void Document::TypeDelete() {
+  if (selEnd_ > selStart_) {
+    TypeText(u"");
+  } else if (selStart_ < LastCaret()) {
+    Replace(selStart_, 1, u"");
+  }
+}
+
+void Document::HighLight(int colour) { highlights_.Assign(selStart_, selEnd_, colour); }
+
+void Document::SetBookmark(const std::u16string& name, std::size_t pos) {
+  bookmarks_[name] = std::min(pos, LastCaret());
+}

@@ -1,0 +1,85 @@
+// host/vnword/Document.h - one Word document as the Word side sees it.
+//
+// UTF-16 text with CR (U+000D) as the paragraph mark; VT, FF and TAB are plain
+// characters. The text always ends with a paragraph mark (an empty document is
+// "\r"), and like Word's caret the selection never reaches past that last mark.
+// One selection [SelStart, SelEnd]; highlight colours (Word's colour indexes,
+// 0 = none) and bookmarks follow the text through edits. Every edit costs the
+// distance the text's gap moves plus the size of the change, never a copy of
+// the whole document.
+#pragma once
+
+#include <cstddef>
+#include <map>
+#include <string>
+#include <string_view>
+
+#include "host/vnword/GapBuffer.h"
+#include "host/vnword/IntervalMap.h"
+
+class Document {
+ public:
+  /// A document named name holding text; "\r" is appended when text does not
+  /// end with a paragraph mark. The caret starts at 0.
+  explicit Document(std::u16string name = u"", std::u16string_view text = u"");
+
+  [[nodiscard]] const std::u16string& Name() const { return name_; }
+  [[nodiscard]] std::size_t Length() const { return text_.Length(); }
+  [[nodiscard]] std::u16string Text() const { return text_.Text(); }
+  [[nodiscard]] std::u16string Text(std::size_t pos, std::size_t count) const {
+    return text_.Text(pos, count);
+  }
+
+  // Selection ---------------------------------------------------------------
+  [[nodiscard]] std::size_t SelStart() const { return selStart_; }
+  [[nodiscard]] std::size_t SelEnd() const { return selEnd_; }
+  /// Selects [start, end); both are clamped to the last paragraph mark and
+  /// swapped when given in reverse order.
+  void Select(std::size_t start, std::size_t end);
+  /// Collapses the selection to its end, moves that point by endPosition
+  /// characters (negative: towards the start; clamped to the document), then
+  /// selects the startExpand characters that end there (fewer at the start of
+  /// the document; a negative count selects nothing).
+  void SelectionExpand(long long startExpand, long long endPosition);
+  /// Puts the caret at the start of the document.
+  void SelectionHome() { Select(0, 0); }
+
+  // Condition texts -----------------------------------------------------------
+  [[nodiscard]] std::u16string SelEndLeft() const { return text_.Text(0, selEnd_); }
+  [[nodiscard]] std::u16string SelEndRight() const {
+    return text_.Text(selEnd_, Length() - selEnd_);
+  }
+  [[nodiscard]] std::u16string SelText() const {
+    return text_.Text(selStart_, selEnd_ - selStart_);
+  }
+
+  // Edits at the selection ------------------------------------------------------
+  /// Replaces the selection by text; the caret ends after the typed text.
+  void TypeText(std::u16string_view text);
+  /// Deletes a non-empty selection; else the character before the caret.
+  void TypeBackSpace();
+  /// Deletes a non-empty selection; else the character after the caret (never
+  /// the last paragraph mark). The caret stays where the deletion began.
+  void TypeDelete();
+  /// Gives the selected characters the highlight colour (0 removes it).
+  void HighLight(int colour);
+
+  [[nodiscard]] const IntervalMap<int>& Highlights() const { return highlights_; }
+
+  // Bookmarks -------------------------------------------------------------------
+  void SetBookmark(const std::u16string& name, std::size_t pos);
+  [[nodiscard]] const std::map<std::u16string, std::size_t>& Bookmarks() const {
+    return bookmarks_;
+  }
+
+ private:
+  void Replace(std::size_t pos, std::size_t count, std::u16string_view text);
+  [[nodiscard]] std::size_t LastCaret() const { return Length() - 1; }
+
+  std::u16string name_;
+  GapBuffer text_;
+  std::size_t selStart_ = 0;
+  std::size_t selEnd_ = 0;
+  IntervalMap<int> highlights_;
+  std::map<std::u16string, std::size_t> bookmarks_;
+};

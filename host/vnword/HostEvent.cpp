@@ -1,0 +1,54 @@
+#include "host/vnword/HostEvent.h"
+
+#include <sstream>
+
+#include "host/vnword/EventTable.h"
+#include "platform/os/Utf8.h"
+
+namespace {
+
+std::string Quote(const std::u16string& text) {
+  std::string out = "\"";
+  for (char c : platform::Utf16ToUtf8(text)) {
+    switch (c) {
+      case '\r': out += "\\r"; break;
+      case '\n': out += "\\n"; break;
+      case '\t': out += "\\t"; break;
+      case '"': out += "\\\""; break;
+      case '\\': out += "\\\\"; break;
+      default: out += c;
+    }
+  }
+  return out + "\"";
+}
+
+}  // namespace
+
+std::string FormatEvent(const HostEvent& event) {
+  const EventInfo* info = FindEvent(event.dispid);
+  std::ostringstream out;
+  if (info) {
+    out << info->name;
+  } else {
+    out << "Event#" << event.dispid;
+  }
+  out << '(';
+  for (std::size_t i = 0; i < event.args.size(); ++i) {
+    if (i) out << ", ";
+    const bool isBool = info && i < info->params.size() &&
+                        info->params[i] == static_cast<char>(EventParam::Bool);
+    if (const auto* n = std::get_if<std::int32_t>(&event.args[i])) {
+      if (isBool) {
+        out << (*n ? "true" : "false");
+      } else {
+        out << *n;
+      }
+    } else if (const auto* f = std::get_if<float>(&event.args[i])) {
+      out << *f;
+    } else {
+      out << Quote(std::get<std::u16string>(event.args[i]));
+    }
+  }
+  out << ')';
+  return out.str();
+}

@@ -1,0 +1,43 @@
+// host/vnword/WordSide.h - the state of the Word side that the events change.
+//
+// The open documents (the first is the one vnword was started on; documents
+// added later join the list), the status bar, screen updating and the open
+// undo records. Events are carried out on it by ApplyEvent.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "host/vnword/Document.h"
+#include "host/vnword/HostEvent.h"
+
+struct WordSide {
+  std::vector<Document> documents;
+  std::size_t active = 0;
+  std::u16string statusBar;
+  bool screenUpdating = true;
+  /// Labels of the undo records opened and not yet closed, innermost last.
+  std::vector<std::u16string> openUndoRecords;
+  /// Labels of the undo records closed so far, in closing order.
+  std::vector<std::u16string> closedUndoRecords;
+
+  /// The active document; there must be one.
+  [[nodiscard]] Document& Active() { return documents.at(active); }
+  [[nodiscard]] const Document& Active() const { return documents.at(active); }
+};
+
+/// Result of ApplyEvent.
+enum class EventOutcome {
+  Done,        // carried out on the Word side
+  Recorded,    // known event that this Word side only records
+  BadArgs,     // arguments do not match the event's declared parameters
+  UnknownId,   // dispid not declared by the interface
+};
+
+/// Carries out one event completely: SelectionExpand, SelectionHome, TypeText,
+/// TypeBackSpace, TypeDelete, HighLight, StatusBarOut, ScreenUpdate,
+/// UndoRecordStart and UndoRecordEnd change the state; every other declared
+/// event is left for the caller to record. An UndoRecordEnd with no open record
+/// changes nothing. On BadArgs or UnknownId the state is unchanged.
+EventOutcome ApplyEvent(WordSide& word, const HostEvent& event);
