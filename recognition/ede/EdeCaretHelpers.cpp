@@ -1,0 +1,41 @@
+#include "recognition/ede/EdeCaretHelpers.h"
+
+#include <algorithm>
+
+#include "foundation/strings/StringOps.h"
+#include "recognition/ede/EdeMatchHelpers.h"
+
+namespace {
+constexpr size_t kLongestTail = 10;
+}  // namespace
+
+std::u16string EdeGetNotFugouButElmTail(const EdePatternSet& patterns, const std::u16string& text,
+                                        BstrList& words) {
+  words.Clear();
+  const std::u16string mod = patterns.GetNotFugouButElm_mod();
+  const BstrList abbreviations(mod.size() < 2 ? std::u16string() : mod.substr(1, mod.size() - 2),
+                               u"|");
+  for (size_t l = std::min(kLongestTail, text.size()); l >= 1; --l) {
+    const std::u16string tail = Right(text, l);
+    for (int64_t i = 0; i < abbreviations.Count(); ++i) {
+      const std::u16string& word = abbreviations.ItemAt(i);
+      if (word.starts_with(tail)) words.Add(word);
+    }
+    if (words.Count() > 0) return tail;
+  }
+  return std::u16string();
+}
+
+std::u16string EdeGetDaiString(const EdePatternSet& patterns, const std::u16string& text) {
+  return RegexFirstMatchText(text, patterns.GetDaiPtn() + u"$", true);
+}
+
+std::u16string EdeGetShijigoString(const EdePatternSet& patterns, const std::u16string& text) {
+  std::u16string close = RegexFirstMatchText(text, patterns.GetShijigoStrClose(), false);
+  if (!close.empty()) return close;
+  return RegexFirstMatchText(text, patterns.GetShijigoStrNotClose(), false);
+}
+
+std::u16string EdeMatchShijigoClose(const EdePatternSet& patterns, const std::u16string& text) {
+  return RegexFirstMatchText(text, patterns.GetShijigoStrClose(), false);
+}
