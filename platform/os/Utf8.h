@@ -14,6 +14,10 @@ namespace platform {
 /// UTF-8 to UTF-16. Ill-formed sequences become U+FFFD, one per bad byte run.
 [[nodiscard]] std::u16string Utf8ToUtf16(std::string_view utf8);
 
+/// True when the bytes are well-formed UTF-8 (no overlong form, no surrogate,
+/// nothing above U+10FFFF, no cut sequence). The empty text is well-formed.
+[[nodiscard]] bool IsValidUtf8(std::string_view utf8);
+
 /// UTF-16 to UTF-8. A lone surrogate becomes U+FFFD.
 [[nodiscard]] std::string Utf16ToUtf8(std::u16string_view utf16);
 

@@ -1,0 +1,329 @@
+#include "foundation/store/IniFile.h"
+
+#include <stdexcept>
+
+#include "foundation/store/ParamList.h"
+#include "foundation/store/TextFile.h"
+#include "foundation/strings/BstrList.h"
+#include "foundation/strings/Numbers.h"
+#include "foundation/strings/StringOps.h"
+#include "platform/os/FileSystem.h"
+#include "platform/os/Utf8.h"
+
+namespace {
+
+std::u16string Lowered(std::u16string_view text) {
+  std::u16string s(text);
+  MakeLower(s);
+  return s;
+}
+
+bool HasLineBreakOrNul(std::u16string_view text) {
+  return text.find_first_of(std::u16string_view(u"\r\n\0", 3)) != std::u16string_view::npos;
+}
+
+// A setting that the file could not give back as written is refused: a line
+// break or NUL anywhere, "=" in a name, "\" in a key.
+bool Storable(std::u16string_view section, std::u16string_view key, std::u16string_view value) {
+  if (HasLineBreakOrNul(section) || HasLineBreakOrNul(key) || HasLineBreakOrNul(value)) return false;
+  if (section.find(u'=') != std::u16string_view::npos) return false;
+  return key.find_first_of(u"=\\") == std::u16string_view::npos;
+}
+
+std::int64_t FindIn(const std::vector<IniSection>& sections, std::u16string_view lowered) {
+  for (std::size_t i = 0; i < sections.size(); ++i) {
+    if (sections[i].Name == lowered) return static_cast<std::int64_t>(i);
+  }
+  return -1;
+}
+
+void SetIn(std::vector<IniSection>& sections, std::u16string_view section, std::u16string_view key,
+           std::u16string_view value) {
+  const std::u16string name = Lowered(section);
+  const auto i = FindIn(sections, name);
+  if (i < 0) {
+    IniSection s;
+    s.Name = name;
+    s.SetValue(key, value);
+    sections.push_back(std::move(s));
+  } else {
+    sections[static_cast<std::size_t>(i)].SetValue(key, value);
+  }
+}
+
+// The settings of the file's lines; lines of any other form are dropped.
+std::vector<IniSection> Parse(const BstrList& lines) {
+  std::vector<IniSection> sections;
+  for (std::int64_t n = 0; n < lines.Count(); ++n) {
+    const std::u16string& line = lines.ItemAt(n);
+    if (line.find(u'=') == std::u16string::npos) continue;
+    const std::u16string name = LeftOfFirst(line, u"=");
+    if (name.find(u'\\') == std::u16string::npos) continue;
+    SetIn(sections, LeftOfLast(name, u"\\"), RightOfLast(name, u"\\"), RightOfFirst(line, u"="));
+  }
+  return sections;
+}
+
+std::u16string Serialise(const std::vector<IniSection>& sections) {
+  BstrList lines;
+  for (const auto& s : sections) {
+    const std::u16string section = Lowered(s.Name);
+    for (const auto& [key, value] : s.Entries) {
+      lines.Add(section + u"\\" + Lowered(key) + u"=" + value);
+    }
+  }
+  return lines.Join(u"\r\n");
+}
+
+std::u16string PieceKey(std::u16string_view key, int digits, std::int64_t n) {
+  return std::u16string(key) + (digits == 2 ? IntToStr2(n) : IntToStr4(n));
+}
+
+}  // namespace
+
+CIniFile::CIniFile(std::u16string_view path) { Open(path); }
+
+CIniFile::~CIniFile() {
+  try {
+    Save();
+  } catch (...) {
+    // Nothing may leave a destructor; the changes are lost as with a failed write.
+  }
+}
+
+void CIniFile::Reset() {
+  path_.clear();
+  sections_.clear();
+  changes_.clear();
+  modified_ = false;
+}
+
+bool CIniFile::Open(std::u16string_view path) {
+  if (path == path_) return true;
+  const bool saved = path_.empty() ? true : Save();
+  Reset();
+  Load(path);
+  return saved;
+}
+
+bool CIniFile::HasFile() const {
+  // A file name with nothing in front of it (an empty DotFolder) would land at
+  // the root of the drive: such a store keeps no file.
+  const auto sep = path_.find_last_of(u"\\/");
+  if (sep == std::u16string::npos) return false;
+  const std::u16string_view folder = std::u16string_view(path_).substr(0, sep);
+  return folder.find_first_not_of(u"\\/") != std::u16string_view::npos;
+}
+
+void CIniFile::Load(std::u16string_view path) {
+  path_.assign(path);
+  sections_.clear();
+  changes_.clear();
+  modified_ = false;
+  if (!HasFile()) return;
+  if (platform::ReadFileBytes(path_).status == platform::ReadStatus::NotFound) {
+    WriteTextFileUtf8(path_, u"");
+    return;
+  }
+  sections_ = Parse(ReadTextFileLines(path_));
+}
+
+bool CIniFile::Save() {
+  if (!modified_) return true;
+  if (!HasFile()) {
+    changes_.clear();
+    modified_ = false;
+    return true;
+  }
+  // Apply this store's changes onto what the file holds now, so that the
+  // writes of other stores on the same file since this one loaded survive.
+  const platform::FileBytes now = platform::ReadFileBytes(path_);
+  if (now.status == platform::ReadStatus::Failed) return false;
+  std::vector<IniSection> merged;
+  if (now.status == platform::ReadStatus::Ok) merged = Parse(ReadTextFileLines(path_));
+  for (const auto& c : changes_) {
+    if (!c.erase) {
+      SetIn(merged, c.section, c.key, c.value);
+    } else if (const auto i = FindIn(merged, c.section); i >= 0) {
+      merged[static_cast<std::size_t>(i)].RemoveKey(c.key);
+    }
+  }
+  if (!WriteTextFileUtf8(path_, Serialise(merged))) return false;
+  sections_ = std::move(merged);
+  changes_.clear();
+  modified_ = false;
+  return true;
+}
+
+// ---- Lookups -------------------------------------------------------------------
+
+std::u16string CIniFile::GetString(std::u16string_view section, std::u16string_view key,
+                                   std::u16string_view def) const {
+  const auto i = FindSection(section);
+  if (i < 0) return std::u16string(def);
+  return sections_[static_cast<std::size_t>(i)].GetValue(key, def);
+}
+
+bool CIniFile::GetBool(std::u16string_view section, std::u16string_view key, bool def) const {
+  return StrToBool(GetString(section, key, BoolToStr(def)));
+}
+
+std::int64_t CIniFile::GetInt(std::u16string_view section, std::u16string_view key,
+                              std::int64_t def) const {
+  return StrToInt64Signed(GetString(section, key, IntToStrSigned(def)), def);
+}
+
+std::u16string CIniFile::GetLongString(std::u16string_view section, std::u16string_view key,
+                                       std::u16string_view def) const {
+  std::u16string joined;
+  for (std::int64_t n = 1;; ++n) {
+    const std::u16string piece = GetString(section, PieceKey(key, 2, n), u"");
+    if (piece.empty()) break;
+    joined += piece;
+  }
+  return joined.empty() ? std::u16string(def) : joined;
+}
+
+std::u16string CIniFile::GetLongString4(std::u16string_view section, std::u16string_view key,
+                                        std::u16string_view def) const {
+  std::u16string joined;
+  for (std::int64_t n = 1;; ++n) {
+    const std::u16string piece = GetString(section, PieceKey(key, 4, n), u"");
+    if (piece.empty()) break;
+    joined += piece;
+  }
+  return joined.empty() ? std::u16string(def) : joined;
+}
+
+// ---- Changes -------------------------------------------------------------------
+
+bool CIniFile::SetString(std::u16string_view section, std::u16string_view key,
+                         std::u16string_view value) {
+  if (!Storable(section, key, value)) return false;
+  SetIn(sections_, section, key, value);
+  changes_.push_back(Change{Lowered(section), Lowered(key), std::u16string(value), false});
+  modified_ = true;
+  return true;
+}
+
+bool CIniFile::SetBool(std::u16string_view section, std::u16string_view key, bool value) {
+  return SetString(section, key, BoolToStr(value));
+}
+
+bool CIniFile::SetInt(std::u16string_view section, std::u16string_view key, std::int64_t value) {
+  return SetString(section, key, IntToStrSigned(value));
+}
+
+void CIniFile::DeleteKey(std::u16string_view section, std::u16string_view key) {
+  const auto i = FindSection(section);
+  if (i < 0) return;
+  sections_[static_cast<std::size_t>(i)].RemoveKey(key);
+  changes_.push_back(Change{Lowered(section), Lowered(key), {}, true});
+  modified_ = true;
+}
+
+void CIniFile::RemovePieces(std::u16string_view section, std::u16string_view key, int digits,
+                            int limit, int first) {
+  const int last = first > limit ? first : limit;
+  for (int n = first; n <= last; ++n) {
+    const std::u16string piece = PieceKey(key, digits, n);
+    if (GetString(section, piece, kNotFound) == kNotFound) break;
+    DeleteKey(section, piece);
+  }
+}
+
+void CIniFile::SetPieces(std::u16string_view section, std::u16string_view key,
+                         std::u16string_view value, int digits, int limit) {
+  RemovePieces(section, key, digits, limit, 1);
+  std::u16string_view rest = value;
+  int n = 1;
+  for (;;) {
+    if (rest.size() <= 64) {
+      SetString(section, PieceKey(key, digits, n), rest);
+      ++n;
+      break;
+    }
+    SetString(section, PieceKey(key, digits, n), rest.substr(0, 64));
+    rest.remove_prefix(64);
+    if (n >= limit) {
+      ++n;
+      break;
+    }
+    ++n;
+  }
+  RemovePieces(section, key, digits, limit, n);
+}
+
+bool CIniFile::SetLongString(std::u16string_view section, std::u16string_view key,
+                             std::u16string_view value) {
+  if (!Storable(section, key, value)) return false;
+  SetPieces(section, key, value, 2, 20);
+  return true;
+}
+
+bool CIniFile::SetLongString4(std::u16string_view section, std::u16string_view key,
+                              std::u16string_view value) {
+  if (!Storable(section, key, value)) return false;
+  SetPieces(section, key, value, 4, 1000);
+  return true;
+}
+
+void CIniFile::DeletePieces(std::u16string_view section, std::u16string_view key) {
+  RemovePieces(section, key, 2, 20, 1);
+}
+
+void CIniFile::DeletePieces4(std::u16string_view section, std::u16string_view key) {
+  RemovePieces(section, key, 4, 1000, 1);
+}
+
+// ---- Option-file lines ---------------------------------------------------------
+
+std::u16string CIniFile::OptionLine(std::u16string_view section, std::u16string_view key,
+                                    std::u16string_view def) const {
+  return std::u16string(section) + u"\\" + std::u16string(key) + u"=" + GetString(section, key, def);
+}
+
+std::u16string CIniFile::OptionLineBool(std::u16string_view section, std::u16string_view key,
+                                        bool def) const {
+  return OptionLine(section, key, BoolToStr(def));
+}
+
+std::u16string CIniFile::OptionLineInt(std::u16string_view section, std::u16string_view key,
+                                       std::int64_t def) const {
+  return OptionLine(section, key, IntToStrSigned(def));
+}
+
+std::u16string CIniFile::OptionLineLong(std::u16string_view section, std::u16string_view key,
+                                        std::u16string_view def) const {
+  return std::u16string(section) + u"\\" + std::u16string(key) + u"=" +
+         GetLongString(section, key, def);
+}
+
+bool CIniFile::ImportOptionValue(std::u16string_view text, std::u16string_view lookupKey,
+                                 std::u16string_view section, std::u16string_view key) {
+  CParamList list;
+  list.Text.assign(text);
+  bool found = false;
+  const std::u16string value = list.GetValueSep(lookupKey, found);
+  return found && SetString(section, key, value);
+}
+
+bool CIniFile::ImportOptionLong(std::u16string_view text, std::u16string_view lookupKey,
+                                std::u16string_view section, std::u16string_view key) {
+  CParamList list;
+  list.Text.assign(text);
+  bool found = false;
+  const std::u16string value = list.GetValueSep(lookupKey, found);
+  return found && SetLongString(section, key, value);
+}
+
+// ---- Sections ------------------------------------------------------------------
+
+std::int64_t CIniFile::FindSection(std::u16string_view name) const {
+  return FindIn(sections_, Lowered(name));
+}
+
+IniSection CIniFile::SectionAt(std::int64_t index) const {
+  if (index < 0 || index >= SectionCount()) throw std::out_of_range("CIniFile section index out of range");
+  return sections_[static_cast<std::size_t>(index)];
+}

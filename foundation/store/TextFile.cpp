@@ -1,0 +1,77 @@
+#include "foundation/store/TextFile.h"
+
+#include "foundation/strings/StringOps.h"
+#include "platform/os/CodePage.h"
+#include "platform/os/FileSystem.h"
+#include "platform/os/Utf8.h"
+
+namespace {
+
+constexpr std::string_view kBom = "\xEF\xBB\xBF";
+
+std::u16string_view UpToNul(std::u16string_view text) {
+  const auto nul = text.find(u'\0');
+  return nul == std::u16string_view::npos ? text : text.substr(0, nul);
+}
+
+bool HasBom(const std::string& bytes) { return bytes.compare(0, kBom.size(), kBom) == 0; }
+
+}  // namespace
+
+std::u16string ReadTextFile(std::u16string_view path, bool& isUtf8) {
+  isUtf8 = false;
+  const platform::FileBytes file = platform::ReadFileBytes(path);
+  if (file.status != platform::ReadStatus::Ok) return {};
+  std::u16string text;
+  if (HasBom(file.bytes)) {
+    isUtf8 = true;
+    text = platform::Utf8ToUtf16(std::string_view(file.bytes).substr(kBom.size()));
+  } else {
+    text = platform::AnsiToUtf16(file.bytes);
+  }
+  text.resize(UpToNul(text).size());
+  return text;
+}
+
+BstrList ReadTextFileLines(std::u16string_view path) {
+  const platform::FileBytes file = platform::ReadFileBytes(path);
+  if (file.status != platform::ReadStatus::Ok) return {};
+
+  std::u16string text;
+  if (HasBom(file.bytes)) {
+    text = platform::Utf8ToUtf16(std::string_view(file.bytes).substr(kBom.size()));
+    text.resize(UpToNul(text).size());
+  } else {
+    // A file without mark: UTF-8 written by another program stays UTF-8;
+    // anything else is code page 932. The file is converted in place only when
+    // the text says everything the bytes said: no NUL cut, no byte that the
+    // code page could not decode.
+    bool lossless = false;
+    if (platform::IsValidUtf8(file.bytes)) {
+      text = platform::Utf8ToUtf16(file.bytes);
+      lossless = text.find(u'\0') == std::u16string::npos;
+    } else {
+      text = platform::AnsiToUtf16(file.bytes);
+      lossless = text.find(u'\0') == std::u16string::npos &&
+                 platform::Utf16ToAnsi(text) == file.bytes;
+    }
+    text.resize(UpToNul(text).size());
+    if (lossless) WriteTextFileUtf8(path, text);
+  }
+
+  ReplaceAll(text, u"\r\n", u"\n");
+  ReplaceAll(text, u"\r", u"\n");
+  return BstrList(text, u"\n");
+}
+
+bool WriteTextFileUtf8(std::u16string_view path, std::u16string_view text) {
+  std::string bytes(kBom);
+  bytes += platform::Utf16ToUtf8(UpToNul(text));
+  return platform::WriteFileAtomic(path, bytes);
+}
+
+bool WriteTextFileAnsi(std::u16string_view path, std::u16string_view text) {
+  std::u16string crlf(UpToNul(text));
+  ReplaceAll(crlf, u"\n", u"\r\n");
+  return platform::WriteFileAtomic(path, platform::Utf16ToAnsi(crlf));
+}

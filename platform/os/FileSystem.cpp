@@ -1,0 +1,218 @@
+#include "platform/os/FileSystem.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <vector>
+
+#include "platform/os/Utf8.h"
+
+namespace platform {
+namespace {
+
+std::string& RootOverride() {
+  static std::string root;
+  return root;
+}
+
+std::optional<std::size_t>& WriteFailureAfter() {
+  static std::optional<std::size_t> after;
+  return after;
+}
+
+std::string DefaultRoot() {
+  if (const char* env = std::getenv("VN_FS_ROOT"); env != nullptr && *env != '\0') return env;
+  if (const char* home = std::getenv("HOME"); home != nullptr && *home != '\0') {
+    return std::string(home) + "/.local/share/varnoke/drives";
+  }
+  return "/tmp/varnoke-drives";
+}
+
+bool IsSep(char16_t c) { return c == u'\\' || c == u'/'; }
+
+bool IsLetter(char16_t c) { return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z'); }
+
+std::vector<std::u16string> Components(std::u16string_view rest) {
+  std::vector<std::u16string> parts;
+  std::size_t i = 0;
+  while (i <= rest.size()) {
+    std::size_t j = i;
+    while (j < rest.size() && !IsSep(rest[j])) ++j;
+    std::u16string part(rest.substr(i, j - i));
+    if (part.empty() || part == u".") {
+      // nothing
+    } else if (part == u"..") {
+      if (!parts.empty()) parts.pop_back();
+    } else {
+      parts.push_back(std::move(part));
+    }
+    i = j + 1;
+  }
+  return parts;
+}
+
+std::string ParentOf(const std::string& hostPath) {
+  const auto slash = hostPath.rfind('/');
+  return slash == std::string::npos ? std::string(".") : hostPath.substr(0, slash == 0 ? 1 : slash);
+}
+
+bool WriteAll(int fd, std::string_view bytes) {
+  std::size_t limit = bytes.size();
+  const bool simulateFailure = WriteFailureAfter().has_value();
+  if (simulateFailure && *WriteFailureAfter() < limit) limit = *WriteFailureAfter();
+  std::size_t done = 0;
+  while (done < limit) {
+    const ssize_t n = ::write(fd, bytes.data() + done, limit - done);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    done += static_cast<std::size_t>(n);
+  }
+  if (simulateFailure && limit < bytes.size()) {
+    errno = ENOSPC;
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+void SetFileSystemRoot(std::string hostFolder) {
+  while (hostFolder.size() > 1 && hostFolder.back() == '/') hostFolder.pop_back();
+  RootOverride() = std::move(hostFolder);
+}
+
+std::string FileSystemRoot() {
+  return RootOverride().empty() ? DefaultRoot() : RootOverride();
+}
+
+std::string HostPath(std::u16string_view path) {
+  if (const auto nul = path.find(u'\0'); nul != std::u16string_view::npos) path = path.substr(0, nul);
+  if (path.empty()) return {};
+
+  std::u16string_view rest = path;
+  if (path.size() >= 2 && IsSep(path[0]) && IsSep(path[1])) {
+    // \\server\share\rest: server and share are the top that ".." cannot leave.
+    std::u16string_view r = path.substr(2);
+    std::string out = FileSystemRoot() + "/UNC";
+    std::size_t i = 0;
+    int kept = 0;
+    while (kept < 2 && i < r.size()) {
+      std::size_t j = i;
+      while (j < r.size() && !IsSep(r[j])) ++j;
+      const std::u16string_view part = r.substr(i, j - i);
+      if (!part.empty() && part != u"." && part != u"..") {
+        out += "/" + Utf16ToUtf8(part);
+        ++kept;
+      }
+      i = j + 1;
+    }
+    if (i < r.size()) {
+      for (const auto& p : Components(r.substr(i))) out += "/" + Utf16ToUtf8(p);
+    }
+    return out;
+  }
+  char16_t drive = u'C';
+  if (path.size() >= 2 && IsLetter(path[0]) && path[1] == u':') {
+    drive = path[0] >= u'a' ? static_cast<char16_t>(path[0] - u'a' + u'A') : path[0];
+    rest = path.substr(2);
+  }
+  std::string out = FileSystemRoot() + "/" + static_cast<char>(drive);
+  for (const auto& p : Components(rest)) out += "/" + Utf16ToUtf8(p);
+  return out;
+}
+
+bool PathExists(std::u16string_view windowsPath) {
+  const std::string host = HostPath(windowsPath);
+  struct stat st {};
+  return !host.empty() && ::stat(host.c_str(), &st) == 0;
+}
+
+bool CreateFolders(std::u16string_view windowsPath) {
+  const std::string host = HostPath(windowsPath);
+  if (host.empty()) return false;
+  for (std::size_t i = 1; i <= host.size(); ++i) {
+    if (i == host.size() || host[i] == '/') {
+      const std::string part = host.substr(0, i);
+      if (::mkdir(part.c_str(), 0777) != 0 && errno != EEXIST) return false;
+    }
+  }
+  struct stat st {};
+  return ::stat(host.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+FileBytes ReadFileBytes(std::u16string_view windowsPath) {
+  FileBytes result;
+  const std::string host = HostPath(windowsPath);
+  if (host.empty()) return result;
+  const int fd = ::open(host.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) {
+    result.status = (errno == ENOENT || errno == ENOTDIR) ? ReadStatus::NotFound : ReadStatus::Failed;
+    return result;
+  }
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    ::close(fd);
+    result.status = ReadStatus::Failed;
+    return result;
+  }
+  std::string bytes;
+  bytes.reserve(static_cast<std::size_t>(st.st_size));
+  char buffer[65536];
+  for (;;) {
+    const ssize_t n = ::read(fd, buffer, sizeof buffer);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      ::close(fd);
+      result.status = ReadStatus::Failed;
+      return result;
+    }
+    if (n == 0) break;
+    bytes.append(buffer, static_cast<std::size_t>(n));
+  }
+  ::close(fd);
+  result.status = ReadStatus::Ok;
+  result.bytes = std::move(bytes);
+  return result;
+}
+
+bool WriteFileAtomic(std::u16string_view windowsPath, std::string_view bytes) {
+  const std::string host = HostPath(windowsPath);
+  if (host.empty()) return false;
+  struct stat target {};
+  const bool exists = ::stat(host.c_str(), &target) == 0;
+  if (exists && !S_ISREG(target.st_mode)) return false;
+
+  std::string temp = host + ".vntmp.XXXXXX";
+  std::vector<char> name(temp.begin(), temp.end());
+  name.push_back('\0');
+  const int fd = ::mkstemp(name.data());
+  if (fd < 0) return false;
+  temp.assign(name.data());
+
+  bool ok = WriteAll(fd, bytes);
+  if (ok) ok = ::fchmod(fd, exists ? (target.st_mode & 07777) : 0644) == 0;
+  if (ok) ok = ::fsync(fd) == 0;
+  if (::close(fd) != 0) ok = false;
+  if (ok) ok = ::rename(temp.c_str(), host.c_str()) == 0;
+  if (!ok) {
+    ::unlink(temp.c_str());
+    return false;
+  }
+  // Make the rename itself durable.
+  const std::string folder = ParentOf(host);
+  const int dfd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (dfd >= 0) {
+    ::fsync(dfd);
+    ::close(dfd);
+  }
+  return true;
+}
+
+void SimulateWriteFailureAfter(std::optional<std::size_t> bytes) { WriteFailureAfter() = bytes; }
+
+}  // namespace platform
