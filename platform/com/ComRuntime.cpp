@@ -1,0 +1,127 @@
+#include "platform/com/ComRuntime.h"
+
+#include <dlfcn.h>
+#include <climits>
+#include <cstdlib>
+#include <map>
+#include <vector>
+
+#include "platform/com/Bstr.h"
+#include "platform/com/ComPtr.h"
+#include "platform/com/ObjectRoot.h"
+#include "platform/com/Registry.h"
+#include "platform/os/Utf8.h"
+
+namespace {
+
+struct RegisteredClass {
+  DWORD cookie;
+  CLSID clsid;
+  platform::ComPtr<IUnknown> factory;
+};
+
+// COM's process-wide tables: class objects registered in this process and
+// the modules loaded for InprocServer32 (kept loaded for the process's life).
+std::vector<RegisteredClass>& RegisteredClasses() {
+  static std::vector<RegisteredClass> table;
+  return table;
+}
+std::map<std::string, void*>& LoadedModules() {
+  static std::map<std::string, void*> modules;
+  return modules;
+}
+DWORD g_nextCookie = 1;
+
+HRESULT ClassObjectFromRegistry(REFCLSID clsid, REFIID riid, void** ppv) {
+  std::string error;
+  auto reg = platform::Registry::Load(platform::RegistryFilePath(), error);
+  if (!reg) return REGDB_E_CLASSNOTREG;
+  const std::u16string sub = u"CLSID\\" + platform::GuidToString(clsid) + u"\\InprocServer32";
+  const auto path16 = reg->GetClassesValue(sub, u"");
+  if (!path16 || path16->empty()) return REGDB_E_CLASSNOTREG;
+  const std::string path = platform::Utf16ToUtf8(*path16);
+  void*& handle = LoadedModules()[path];
+  if (handle == nullptr) {
+    handle = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+    if (handle == nullptr) {
+      LoadedModules().erase(path);
+      return CO_E_DLLNOTFOUND;
+    }
+  }
+  auto get = reinterpret_cast<DllGetClassObjectFn>(dlsym(handle, "DllGetClassObject"));
+  if (get == nullptr) return CO_E_ERRORINDLL;
+  return get(clsid, riid, ppv);
+}
+
+}  // namespace
+
+HRESULT CoGetClassObject(REFCLSID clsid, DWORD context, void*, REFIID riid, void** ppv) {
+  if (ppv == nullptr) return E_POINTER;
+  *ppv = nullptr;
+  if ((context & CLSCTX_INPROC_SERVER) == 0) return REGDB_E_CLASSNOTREG;
+  return platform::Guarded([&]() -> HRESULT {
+    for (const auto& c : RegisteredClasses())
+      if (c.clsid == clsid) return c.factory->QueryInterface(riid, ppv);
+    return ClassObjectFromRegistry(clsid, riid, ppv);
+  });
+}
+
+HRESULT CoCreateInstance(REFCLSID clsid, IUnknown* outer, DWORD context, REFIID riid, void** ppv) {
+  if (ppv == nullptr) return E_POINTER;
+  *ppv = nullptr;
+  platform::ComPtr<IClassFactory> factory;
+  HRESULT hr = CoGetClassObject(clsid, context, nullptr, IID_IClassFactory,
+                                reinterpret_cast<void**>(factory.Out()));
+  if (FAILED(hr)) return hr;
+  return factory->CreateInstance(outer, riid, ppv);
+}
+
+HRESULT CLSIDFromProgID(LPCOLESTR progId, CLSID* clsid) {
+  if (progId == nullptr || clsid == nullptr) return E_INVALIDARG;
+  *clsid = GUID_NULL;
+  return platform::Guarded([&]() -> HRESULT {
+    std::string error;
+    auto reg = platform::Registry::Load(platform::RegistryFilePath(), error);
+    if (!reg) return CO_E_CLASSSTRING;
+    const auto text = reg->GetClassesValue(std::u16string(progId) + u"\\CLSID", u"");
+    if (!text) return CO_E_CLASSSTRING;
+    const auto guid = platform::GuidFromString(*text);
+    if (!guid) return CO_E_CLASSSTRING;
+    *clsid = *guid;
+    return S_OK;
+  });
+}
+
+HRESULT CoRegisterClassObject(REFCLSID clsid, IUnknown* factory, DWORD, DWORD, DWORD* cookie) {
+  if (factory == nullptr || cookie == nullptr) return E_INVALIDARG;
+  *cookie = 0;
+  return platform::Guarded([&]() -> HRESULT {
+    RegisteredClasses().push_back({g_nextCookie, clsid, platform::ComPtr<IUnknown>(factory)});
+    *cookie = g_nextCookie++;
+    return S_OK;
+  });
+}
+
+HRESULT CoRevokeClassObject(DWORD cookie) {
+  auto& table = RegisteredClasses();
+  for (auto it = table.begin(); it != table.end(); ++it) {
+    if (it->cookie == cookie) {
+      auto gone = std::move(it->factory);  // released after the table is consistent
+      table.erase(it);
+      return S_OK;
+    }
+  }
+  return E_INVALIDARG;
+}
+
+namespace platform {
+
+std::u16string ModulePathOf(const void* address) {
+  Dl_info info{};
+  if (dladdr(address, &info) == 0 || info.dli_fname == nullptr) return {};
+  char resolved[PATH_MAX];
+  if (realpath(info.dli_fname, resolved) == nullptr) return Utf8ToUtf16(info.dli_fname);
+  return Utf8ToUtf16(resolved);
+}
+
+}  // namespace platform

@@ -1,0 +1,45 @@
+// platform/com/ComRuntime.h - object creation through the class registry.
+//
+// CoCreateInstance finds a class first among the class objects registered in
+// this process (CoRegisterClassObject), then in the registry file: the
+// CLSID's InprocServer32 names a shared library, which is loaded with dlopen
+// (and kept loaded) and asked through its DllGetClassObject export.
+#pragma once
+
+#include <string>
+
+#include "platform/com/Unknown.h"
+
+inline constexpr DWORD CLSCTX_INPROC_SERVER = 0x1;
+inline constexpr DWORD REGCLS_MULTIPLEUSE = 0x1;
+
+/// Signature of a module's class-object export.
+using DllGetClassObjectFn = HRESULT (*)(REFCLSID, REFIID, void**);
+
+/// A new object of class `clsid` asked for `riid`. REGDB_E_CLASSNOTREG when
+/// the class is neither registered in-process nor in the registry file,
+/// CO_E_DLLNOTFOUND / CO_E_ERRORINDLL when its module cannot be loaded or has
+/// no DllGetClassObject, CLASS_E_NOAGGREGATION for an outer object, else the
+/// class factory's result. *ppv is null on failure.
+HRESULT CoCreateInstance(REFCLSID clsid, IUnknown* outer, DWORD context, REFIID riid, void** ppv);
+
+/// The class object of `clsid`, found as for CoCreateInstance.
+HRESULT CoGetClassObject(REFCLSID clsid, DWORD context, void* reserved, REFIID riid, void** ppv);
+
+/// The CLSID under the ProgID's "CLSID" key (user classes before machine
+/// classes); CO_E_CLASSSTRING when the ProgID is not registered.
+HRESULT CLSIDFromProgID(LPCOLESTR progId, CLSID* clsid);
+
+/// Makes `factory` (an IClassFactory) the class object of `clsid` in this
+/// process, ahead of the registry file. The cookie revokes it.
+HRESULT CoRegisterClassObject(REFCLSID clsid, IUnknown* factory, DWORD context, DWORD flags,
+                              DWORD* cookie);
+HRESULT CoRevokeClassObject(DWORD cookie);
+
+namespace platform {
+
+/// Absolute path of the shared object or program that contains `address`
+/// (UTF-16 of the file system's bytes); empty when it cannot be told.
+[[nodiscard]] std::u16string ModulePathOf(const void* address);
+
+}  // namespace platform

@@ -1,0 +1,67 @@
+// platform/com/Registry.h - the file-backed registry of COM classes.
+//
+// The classes root of Windows (HKEY_CLASSES_ROOT, a merged view of
+// HKEY_LOCAL_MACHINE\Software\Classes and HKEY_CURRENT_USER\Software\Classes)
+// is kept as keys and values in one UTF-8 text file:
+//
+//   [HKEY_CURRENT_USER\Software\Classes\VNDLL.Varnoke]
+//   @="Varnoke Class"
+//   "ThreadingModel"="Apartment"
+//
+// `@` is a key's default value; in quoted texts `\\`, `\"`, `\r` and `\n`
+// stand for a backslash, a quotation mark, CR and LF. Key and value names
+// compare without regard to ASCII case. The file's path is the environment
+// variable VARNOKE_REGISTRY, else $XDG_CONFIG_HOME/varnoke/registry.txt, else
+// $HOME/.config/varnoke/registry.txt. Not thread-safe; one process writes at a
+// time (registration is a single tool run).
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace platform {
+
+inline constexpr std::u16string_view kMachineClasses = u"HKEY_LOCAL_MACHINE\\Software\\Classes";
+inline constexpr std::u16string_view kUserClasses = u"HKEY_CURRENT_USER\\Software\\Classes";
+
+/// The registry file's path as described above (UTF-8, POSIX form).
+[[nodiscard]] std::string RegistryFilePath();
+
+class Registry {
+ public:
+  /// Reads `path`. A missing file is an empty registry. Returns nullopt and
+  /// sets `error` when the file exists but cannot be read or has a line that
+  /// is neither blank, a comment (`;`), a key nor a value.
+  [[nodiscard]] static std::optional<Registry> Load(const std::string& path, std::string& error);
+
+  /// Writes the whole registry to `path` through a temporary file in the same
+  /// folder renamed over it, creating the folder when needed; the old file
+  /// stays intact on failure. Returns false and sets `error` on failure.
+  [[nodiscard]] bool Save(const std::string& path, std::string& error) const;
+
+  /// Creates the key (and its value) when absent; `name` empty is the default value.
+  void SetValue(std::u16string_view key, std::u16string_view name, std::u16string_view value);
+  void CreateKey(std::u16string_view key);
+  [[nodiscard]] std::optional<std::u16string> GetValue(std::u16string_view key,
+                                                       std::u16string_view name) const;
+  [[nodiscard]] bool KeyExists(std::u16string_view key) const;
+  /// Deletes the key, its values and every key below it. No effect when absent.
+  void DeleteTree(std::u16string_view key);
+
+  /// HKEY_CLASSES_ROOT lookup of `subKey` (such as "CLSID\{...}\InprocServer32"):
+  /// the user's classes first, then the machine's.
+  [[nodiscard]] std::optional<std::u16string> GetClassesValue(std::u16string_view subKey,
+                                                              std::u16string_view name) const;
+
+ private:
+  struct Key {
+    std::u16string path;  // as first written
+    std::vector<std::pair<std::u16string, std::u16string>> values;
+  };
+  std::map<std::u16string, Key> keys_;  // by folded path
+};
+
+}  // namespace platform
