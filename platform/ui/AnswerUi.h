@@ -1,0 +1,46 @@
+// platform/ui/AnswerUi.h - the host's backend: answers one a line, or asked on
+// a terminal.
+//
+// Every modal dialog and file dialog takes the next line of the answers
+// stream (DialogSteps.h grammar for dialogs; a path, "" or "cancel" for file
+// dialogs). When the stream has no line left and a terminal is attached
+// (`question` set), the dialog is described on `question` and the line is
+// read from `terminal`; otherwise the missing answer is recorded as an error
+// and the dialog is closed as the title-bar button would. Malformed lines are
+// errors too, recorded in the transcript with the line's text.
+// The streams must outlive the backend.
+#pragma once
+
+#include <istream>
+#include <optional>
+#include <ostream>
+#include <string>
+
+#include "platform/ui/UiBackend.h"
+
+namespace platform {
+
+class AnswerUi : public UiBackend {
+ public:
+  /// `answers` may be null (no answers file); `terminal` and `question`
+  /// together make the interactive fallback (both null: none).
+  AnswerUi(std::istream* answers, std::istream* terminal, std::ostream* question);
+
+  /// What the terminal shows for a dialog: its title, its texts and its
+  /// visible buttons, one per line, UTF-8.
+  [[nodiscard]] static std::string Describe(const DialogWindow& dialog);
+
+ protected:
+  void Play(DialogWindow& dialog) override;
+  std::optional<std::u16string> AnswerFileDialog(const OPENFILENAMEW& ofn, bool save) override;
+
+ private:
+  /// The next answer line: from the answers stream, else from the terminal
+  /// after printing `prompt`; nullopt when neither has one.
+  std::optional<std::u16string> NextLine(const std::string& prompt);
+  std::istream* answers_;
+  std::istream* terminal_;
+  std::ostream* question_;
+};
+
+}  // namespace platform

@@ -1,0 +1,186 @@
+// platform/ui/DialogWindow.h - the dialog class: a template, its controls' state
+// and the handlers of the dialog class that derives from it.
+//
+// A kernel dialog derives from CDialogImpl<T> (below), gives its template
+// through `static const platform::DialogTemplate& GetDialogTemplate()` and
+// overrides the handlers it needs. The backend that plays the user
+// (UiBackend.h) creates the window from the template, calls OnInitDialog,
+// paints it, then sends the clicks, keys and texts of its answer through the
+// same entry points a window system would (`Click`, `KeyDown`, `Char`,
+// `Close`, `Help`); the dialog ends when a handler calls EndDialog.
+//
+// Handlers and their defaults (what the dialog manager does when the class
+// does not override them):
+//   OnInitDialog()        true: the first visible, enabled tab stop (else the
+//                         default button) takes the focus. Return false when
+//                         the handler set the focus itself.
+//   OnCommand(id, code)   IDOK -> OnOK(), IDCANCEL -> OnCancel(), else nothing.
+//   OnOK() / OnCancel()   EndDialog(IDOK) / EndDialog(IDCANCEL).
+//   OnClose()             OnCommand(IDCANCEL, BN_CLICKED), as the title-bar
+//                         close button and the window menu's Close do.
+//   OnHelp()              F1 anywhere: nothing.
+//   OnKeyDown(id, vk)     false: the dialog manager handles the key. Enter
+//                         presses the focused push button, else the default
+//                         button; Escape sends IDCANCEL; Tab / Shift+Tab move
+//                         the focus; F1 calls OnHelp. Return true to take the
+//                         key (a control that wants all keys).
+//   OnChar(id, ch, alt)   false: an edit with the focus types the character;
+//                         otherwise the control whose text holds "&" + ch
+//                         (letters without regard to case) is pressed.
+//   OnNotify(id, code)    nothing (selection changes, EN_CHANGE, ...).
+//   OnPaint(dc)           nothing.
+//   OnDestroy()           nothing.
+// Not thread-safe: a dialog lives on the thread that runs it.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/ui/DeviceContext.h"
+#include "platform/ui/DialogTemplate.h"
+#include "platform/ui/Window.h"
+
+namespace platform {
+
+struct KeyMods {
+  bool shift = false;
+  bool ctrl = false;
+  bool alt = false;
+};
+
+class DialogWindow : public Window {
+ public:
+  explicit DialogWindow(const DialogTemplate& tmpl);
+  ~DialogWindow() override;
+
+  // ---- Running (through the current backend, UiBackend.h) ----------------
+  /// Runs the dialog modally over the active window and returns the code
+  /// given to EndDialog; -1 when the window cannot be created (no backend
+  /// that shows windows, or the backend refuses), in which case no handler
+  /// runs.
+  std::intptr_t DoModal(HWND owner = nullptr);
+  /// Creates the dialog modeless (OnInitDialog runs). False when it cannot
+  /// be created. The window lives until DestroyWindow or destruction.
+  bool Create(HWND owner = nullptr);
+  /// Destroys a window made by Create (OnDestroy runs); no effect otherwise.
+  void DestroyWindow();
+  [[nodiscard]] bool IsWindow() const { return created_; }
+
+  /// Ends a modal run with `code` (no effect on a modeless window).
+  void EndDialog(std::intptr_t code);
+  [[nodiscard]] bool Ended() const { return ended_; }
+  [[nodiscard]] std::intptr_t EndCode() const { return endCode_; }
+
+  // ---- Controls ----------------------------------------------------------
+  [[nodiscard]] const DialogTemplate& Template() const { return *template_; }
+  /// The control with this id, or nullptr (before creation or for an unknown id).
+  [[nodiscard]] Control* GetDlgItem(int id);
+  [[nodiscard]] const Control* GetDlgItem(int id) const;
+  [[nodiscard]] std::vector<std::unique_ptr<Control>>& Controls() { return controls_; }
+  [[nodiscard]] const std::vector<std::unique_ptr<Control>>& Controls() const {
+    return controls_;
+  }
+  [[nodiscard]] int FocusId() const { return focusId_; }
+  void SetFocus(int id);
+  /// Makes `id` the default push button (DM_SETDEFID): it alone is drawn as
+  /// the default; 0 clears.
+  void SetDefId(int id);
+  [[nodiscard]] int GetDefId() const { return defId_; }
+  /// Greys (or enables) the Close item of the window menu; a greyed Close
+  /// also makes the title-bar close button do nothing.
+  void EnableCloseMenu(bool enable) { closeEnabled_ = enable; }
+  [[nodiscard]] bool CloseMenuEnabled() const { return closeEnabled_; }
+  /// The dialog font's pixel height (the template's points at the screen's
+  /// LOGPIXELSY) and the screen's LOGPIXELSY, fixed at creation.
+  [[nodiscard]] int DialogFontHeight() const { return dialogFontHeight_; }
+  [[nodiscard]] int LogPixelsY() const { return logPixelsY_; }
+  [[nodiscard]] RECT ClientRect() const override;
+  /// Moves the window to x, y keeping its size.
+  void MoveTo(long x, long y);
+  /// Centres the window over the owner's rectangle (or the work area).
+  void CenterWindow();
+  /// Repaints at once: counts, then runs OnPaint on a fresh context whose
+  /// drawings are kept in LastPaint().
+  void UpdateWindow();
+  [[nodiscard]] const DeviceContext& LastPaint() const { return lastPaint_; }
+
+  // ---- Input, as the user or the window system sends it -----------------
+  /// A click on a push button, check box or radio button: auto check boxes
+  /// and radio buttons change state, then OnCommand(id, BN_CLICKED). Hidden
+  /// or disabled controls ignore it. Returns false when ignored.
+  bool Click(int id);
+  /// A key pressed while control `FocusId()` has the focus.
+  void KeyDown(unsigned vk, KeyMods mods = {});
+  /// A character typed while control `FocusId()` has the focus.
+  void Char(char16_t ch, bool alt = false);
+  /// The title-bar close button or the window menu's Close.
+  void Close();
+  /// F1 (WM_HELP).
+  void Help();
+  /// Sets an edit's whole text as the user would (limit applies, EN_CHANGE).
+  bool SetUserText(int id, std::u16string_view value);
+  /// Selects an item of a combo or list box as the user would (SELCHANGE).
+  bool SelectItem(int id, int index);
+  /// Sets a check box or radio button as the user would: the state changes
+  /// (a radio button unchecks the other radio buttons next to it), then
+  /// OnCommand(id, BN_CLICKED) runs. False for a missing, hidden or disabled
+  /// control or one that is not a check box or radio button.
+  bool SetUserCheck(int id, bool checked);
+
+  // ---- For backends -------------------------------------------------------
+  /// Builds the window and controls from the template for a screen of
+  /// `logPixelsY` and an owner rectangle; runs OnInitDialog and a first paint.
+  void CreateWindowState(int logPixelsY, const RECT& ownerRect, const RECT& workArea,
+                         bool modal);
+  /// A one-line description for transcripts: "dialog", "msgbox", ...
+  [[nodiscard]] virtual const char* TranscriptKind() const { return "dialog"; }
+  /// What the transcript shows of the dialog (default: id and title).
+  [[nodiscard]] virtual std::u16string TranscriptText() const;
+  /// How the transcript names an end code (default: its number).
+  [[nodiscard]] virtual std::u16string TranscriptResult(std::intptr_t code) const;
+
+ protected:
+  virtual bool OnInitDialog() { return true; }
+  virtual void OnCommand(int id, int notifyCode);
+  virtual void OnOK() { EndDialog(IDOK); }
+  virtual void OnCancel() { EndDialog(IDCANCEL); }
+  virtual void OnClose() { OnCommand(IDCANCEL, BN_CLICKED); }
+  virtual void OnHelp() {}
+  virtual bool OnKeyDown(int /*ctrlId*/, unsigned /*vk*/, KeyMods /*mods*/) { return false; }
+  virtual bool OnChar(int /*ctrlId*/, char16_t /*ch*/, bool /*alt*/) { return false; }
+  virtual void OnNotify(int /*id*/, int /*code*/) {}
+  virtual void OnPaint(DeviceContext& /*dc*/) {}
+  virtual void OnDestroy() {}
+
+  /// Moves the focus to the next (or previous) visible, enabled tab stop.
+  void NextTabStop(bool backward);
+
+ private:
+  friend class UiBackend;
+  const DialogTemplate* template_;
+  std::vector<std::unique_ptr<Control>> controls_;
+  bool created_ = false;
+  bool modal_ = false;
+  bool ended_ = false;
+  std::intptr_t endCode_ = 0;
+  int focusId_ = 0;
+  int defId_ = 0;
+  bool closeEnabled_ = true;
+  int dialogFontHeight_ = 12;
+  int logPixelsY_ = 96;
+  RECT ownerRect_;
+  RECT workArea_;
+  DeviceContext lastPaint_;
+};
+
+}  // namespace platform
+
+/// The class library's modal dialog over a template: T supplies
+/// `static const platform::DialogTemplate& GetDialogTemplate()`.
+template <class T>
+class CDialogImpl : public platform::DialogWindow {
+ public:
+  CDialogImpl() : platform::DialogWindow(T::GetDialogTemplate()) {}
+};

@@ -1,0 +1,122 @@
+// platform/ui/UiBackend.h - the window system's stand-in: who plays the user,
+// and the transcript of everything shown.
+//
+// One backend is current at a time. Constructing a backend makes it current;
+// destroying it makes the previous one current again (backends nest like
+// scopes and must be destroyed in reverse order). With none constructed, a
+// built-in backend is current that cannot create windows: every DoModal
+// returns -1 and Create fails, so kernel code runs headless and reports the
+// failure path. Not thread-safe: the kernel's UI runs on one thread.
+//
+// Every dialog, message box, help request, clipboard change, shell request
+// and file dialog is appended to the current backend's transcript, and also
+// handed to the sink when one is set (the host prints as it goes).
+//
+// The backend also holds what the OS would hold for the whole session: the
+// screen (LOGPIXELSY, desktop, work area, the active window's rectangle), the
+// clipboard, the input-method status and a beep counter.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/ui/DialogSteps.h"
+#include "platform/ui/DialogWindow.h"
+#include "platform/ui/WinUiTypes.h"
+
+struct OPENFILENAMEW;
+
+namespace platform {
+
+struct TranscriptEntry {
+  std::string kind;     ///< "dialog", "msgbox", "help", "clipboard", "shell", "filedialog", "ime", "error"
+  std::u16string text;  ///< one line; CR/LF of shown texts become " / "
+  /// "kind: text" in UTF-8, as the host prints it.
+  [[nodiscard]] std::string Line() const;
+};
+
+struct ScreenInfo {
+  int logPixelsY = 96;
+  RECT desktop{0, 0, 1920, 1080};
+  RECT workArea{0, 0, 1920, 1040};
+  RECT activeWindow{160, 90, 1760, 990};  ///< the owner of modal dialogs (Word)
+};
+
+struct ImeStatus {
+  bool open = false;            ///< the input method is on
+  std::u16string composition;   ///< the text being composed, not yet in the document
+};
+
+class UiBackend {
+ public:
+  UiBackend();
+  virtual ~UiBackend();
+  // The backend is registered by address as the current one.
+  UiBackend(const UiBackend&) = delete;
+  UiBackend& operator=(const UiBackend&) = delete;
+
+  // ---- Dialogs (called by DialogWindow) ---------------------------------
+  /// Creates the window, plays the answer, destroys the window, and returns
+  /// the end code; -1 when no window can be created.
+  std::intptr_t RunModal(DialogWindow& dialog, HWND owner);
+  /// Creates a modeless window; false when no window can be created.
+  bool CreateModeless(DialogWindow& dialog, HWND owner);
+  /// A common open or save dialog: plays the answer into `ofn.file`; true
+  /// when a file was chosen. Calls the hook with CDN_INITDONE first.
+  bool RunFileDialog(OPENFILENAMEW& ofn, bool save);
+
+  // ---- Session state -------------------------------------------------------
+  ScreenInfo screen;
+  ImeStatus ime;
+  /// The clipboard's Unicode text; nullopt when it holds none.
+  std::optional<std::u16string> clipboardText;
+  /// When true OpenClipboard fails (another program holds it).
+  bool clipboardLocked = false;
+  bool clipboardOpen = false;
+  int beeps = 0;
+
+  void Record(std::string kind, std::u16string text);
+  /// Records a failure of the answers (unscripted dialog, unusable step, a
+  /// dialog left open) in Errors() and as an "error" transcript entry.
+  void Fail(std::u16string message);
+  [[nodiscard]] const std::vector<std::u16string>& Errors() const { return errors_; }
+  [[nodiscard]] const std::vector<TranscriptEntry>& Transcript() const { return transcript_; }
+  /// The transcript as "kind: text" lines in UTF-8.
+  [[nodiscard]] std::vector<std::string> TranscriptLines() const;
+  void ClearTranscript() { transcript_.clear(); }
+  void SetSink(std::function<void(const TranscriptEntry&)> sink) { sink_ = std::move(sink); }
+
+  /// The current backend (never null).
+  [[nodiscard]] static UiBackend& Current();
+
+ protected:
+  /// Whether windows can be made at all (false for the built-in backend).
+  [[nodiscard]] virtual bool CanCreateWindows() const { return true; }
+  /// Plays the user's part on a created modal dialog until it ends. When the
+  /// backend leaves it open, RunModal closes it as the title-bar button does
+  /// and records an error.
+  virtual void Play(DialogWindow& dialog) = 0;
+  /// The answer of a file dialog: a path, or nullopt for Cancel.
+  virtual std::optional<std::u16string> AnswerFileDialog(const OPENFILENAMEW& ofn,
+                                                         bool save) = 0;
+  /// Applies steps in order until the dialog ends; records an error for a
+  /// step that cannot be applied and stops there.
+  void ApplySteps(DialogWindow& dialog, const std::vector<DialogStep>& steps);
+
+ private:
+  UiBackend* previous_;
+  std::vector<TranscriptEntry> transcript_;
+  std::vector<std::u16string> errors_;
+  std::function<void(const TranscriptEntry&)> sink_;
+};
+
+/// The current backend (shorthand for UiBackend::Current()).
+[[nodiscard]] inline UiBackend& CurrentUi() { return UiBackend::Current(); }
+
+}  // namespace platform
+
+/// MessageBeep stand-in: counts the beep in the current backend.
+bool MessageBeep(unsigned type);

@@ -1,0 +1,84 @@
+// platform/ui/Window.h - windows and controls as state.
+//
+// A Window is what the kernel can observe and change of a window: its id,
+// text, rectangle, visibility, enabled state and font. A Control adds what
+// the common controls hold (check state, list items and selection, edit
+// selection and limit, up-down and progress positions). Nothing is drawn;
+// every change is a field change that tests read back.
+//
+// HWND is a pointer to a Window owned by its dialog (controls) or by the code
+// that runs the dialog; it stays valid until the dialog is destroyed.
+// Rectangles: a dialog's rectangle is in screen pixels, a control's in its
+// dialog's client coordinates.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/ui/DialogTemplate.h"
+#include "platform/ui/UiFont.h"
+#include "platform/ui/WinUiTypes.h"
+
+namespace platform {
+
+class Window {
+ public:
+  Window() = default;
+  virtual ~Window() = default;
+  // A window is identified by its address (HWND): copying would split it.
+  Window(const Window&) = delete;
+  Window& operator=(const Window&) = delete;
+
+  int id = 0;                ///< control id (0 for a top-level window)
+  std::u16string text;       ///< title or control text; line breaks are CR LF
+  RECT rect;                 ///< see the file comment for the coordinates
+  bool visible = true;
+  bool enabled = true;
+  bool topmost = false;
+  UiFont font;
+  Window* parent = nullptr;  ///< the dialog of a control, the owner of a dialog
+  int paintCount = 0;        ///< how often the window was repainted at once
+  int textSetCount = 0;      ///< how often `SetText` changed or re-set the text
+
+  /// Sets the text (as WM_SETTEXT: no limit applies) and counts the call.
+  void SetText(std::u16string_view value);
+  /// The client rectangle in the window's own coordinates (0,0 at top left).
+  [[nodiscard]] virtual RECT ClientRect() const;
+};
+
+class Control : public Window {
+ public:
+  ControlKind kind = ControlKind::Static;
+  std::uint32_t style = kStyleNone;
+  int check = BST_UNCHECKED;           ///< check boxes and radio buttons
+  bool isDefault = false;              ///< push button drawn as the default
+  std::vector<std::u16string> items;   ///< combo and list boxes
+  int curSel = -1;                     ///< combo and list boxes, -1 for none
+  std::size_t selStart = 0, selEnd = 0;  ///< edit selection, code units
+  std::size_t limit = 30000;           ///< edit text limit (EM_LIMITTEXT)
+  bool imeDetached = false;            ///< ImmAssociateContext(item, nullptr)
+  bool caretHidden = false;
+  bool vscroll = false;                ///< shows a vertical scroll bar
+  int rangeLow = 0, rangeHigh = 100;   ///< up-down and progress ranges
+  int pos = 0;                         ///< up-down or progress position
+  std::vector<int> posHistory;         ///< every position set on a progress bar
+
+  [[nodiscard]] bool IsEdit() const;
+  [[nodiscard]] bool IsButton() const;  ///< push, check, radio
+  [[nodiscard]] bool IsPushButton() const;
+  [[nodiscard]] bool IsMultiLine() const { return (style & kMultiLine) != 0; }
+  [[nodiscard]] RECT ClientRect() const override;
+
+  /// The visual lines of the control's text: for a multi-line edit, as it
+  /// wraps at its client width in its font (WrapLines); otherwise one line.
+  [[nodiscard]] std::vector<std::u16string> Lines() const;
+  /// Replaces the selection with `typed` as a user types it: read-only edits
+  /// refuse, the text limit cuts what does not fit, the caret ends after the
+  /// insertion. Returns true when the text changed.
+  bool TypeText(std::u16string_view typed);
+};
+
+}  // namespace platform
+
+using HWND = platform::Window*;
