@@ -35,6 +35,10 @@ constexpr const char16_t* kLoosenings[6][2] = {
 constexpr const char16_t* kNumberReading =
     u"([１-９1-9][０-９0-9]*)(?:(?:ないし|乃至|から|〜)(?:請求項)?([１-９1-9][０-９0-9]*)(?:まで)?)?";
 
+// A full-width one that belongs to the tail: right after "れか" or right
+// before "項" or "つ".
+constexpr const char16_t* kTailOne = u"(?<=れか)１|(?<![０-９0-9])１(?=[項つ])";
+
 constexpr const char16_t* kHead = u"請求項@の従属表現「&」が、";
 constexpr const char16_t* kSelfReference = u"自分自身（請求項@）に従属する表現となってしまっています。";
 constexpr const char16_t* kLaterClaim =
@@ -67,7 +71,10 @@ std::u16string BuildDependencyPhrasePattern(const std::u16string& numberGroupPat
 Int64List CheckClaimDependency(const std::u16string& phrase, int64_t claimNumber,
                                bool& error, std::u16string& message) {
   CRegex re;
-  const int64_t count = re.ExecuteGlobal(kNumberReading, phrase);
+  // The tail accepts "１" for "一" (のいずれか１項, １つ); that digit counts one
+  // claim, it does not cite claim 1. Read it as the kanji it stands for.
+  const std::u16string reading = re.Replace(kTailOne, phrase, u"一");
+  const int64_t count = re.ExecuteGlobal(kNumberReading, reading);
   std::u16string listText;
   for (int64_t i = 0; i < count; ++i) {
     listText += ZenToHan(re.SubMatchValue(i, 0));

@@ -37,6 +37,9 @@ std::u16string StripBracketedParts(const std::u16string& text) {
     if (wide == u"（") ++depth;
     if (depth == 0) result += wide;
     if (wide == u"）") --depth;
+    // A ")" before its "(" is unbalanced too; going on would drop the text
+    // between it and the next "(".
+    if (depth < 0) return text;
   }
   return depth == 0 ? result : text;
 }

@@ -48,7 +48,8 @@ struct TitleExtractSettings {
 
 // The text without every part in full-width parentheses (nested pairs too),
 // after each character has been made full-width, so "(" and ")" count as
-// well; when the parentheses do not balance, the text exactly as given.
+// well; when the parentheses do not balance (also when a ")" comes before
+// its "("), the text exactly as given.
 [[nodiscard]] std::u16string StripBracketedParts(const std::u16string& text);
 
 // The "RUTA" method on a prepared text: the dependency phrase and the part up
