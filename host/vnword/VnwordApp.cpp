@@ -1,0 +1,182 @@
+#include "host/vnword/VnwordApp.h"
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "host/vnword/CommandLine.h"
+#include "host/vnword/DocumentFile.h"
+#include "host/vnword/VnwordSession.h"
+#include "platform/os/FileSystem.h"
+#include "platform/os/Utf8.h"
+
+namespace {
+
+constexpr std::u16string_view kProgId = u"VNDLL.Varnoke";
+
+std::u16string DefaultDotFolder() {
+  const char* user = std::getenv("USER");
+  const std::string name = user != nullptr && *user != '\0' ? user : "user";
+  return u"C:\\Users\\" + platform::Utf8ToUtf16(name) +
+         u"\\AppData\\Roaming\\Microsoft\\Templates";
+}
+
+// The Windows folder of a host file when it lies under the file-system root
+// ("<root>/D/a/b.txt" is D:\a); empty otherwise (a document with no folder).
+std::u16string WindowsFolderOf(const std::string& hostFile) {
+  std::error_code ec;
+  const auto folder = std::filesystem::weakly_canonical(hostFile, ec).parent_path();
+  const auto root = std::filesystem::weakly_canonical(platform::FileSystemRoot(), ec);
+  if (ec) return u"";
+  const auto relative = folder.lexically_relative(root);
+  auto it = relative.begin();
+  if (relative.empty() || it == relative.end()) return u"";
+  const std::string drive = it->string();
+  if (drive.size() != 1 || !std::isalpha(static_cast<unsigned char>(drive[0]))) return u"";
+  std::string path = drive + ":";
+  for (++it; it != relative.end(); ++it) path += "\\" + it->string();
+  if (path.size() == 2) path += "\\";
+  return platform::Utf8ToUtf16(path);
+}
+
+bool FindOccurrence(const Document& doc, const std::string& utf8, long long nth, std::size_t& after) {
+  const std::u16string text = doc.Text();
+  const std::u16string needle = platform::Utf8ToUtf16(utf8);
+  std::size_t from = 0;
+  for (long long k = 0; k < nth; ++k) {
+    const std::size_t at = text.find(needle, from);
+    if (at == std::u16string::npos) return false;
+    after = at + needle.size();
+    from = at + 1;
+  }
+  return true;
+}
+
+class App {
+ public:
+  App(std::ostream& out, std::ostream& err) : out_(out), err_(err), session_(word_, out) {}
+
+  int Run(const CommandLine& cl) {
+    if (!cl.rootFolder.empty()) platform::SetFileSystemRoot(cl.rootFolder);
+    std::string error;
+    if (!session_.Create(kProgId, error)) return Fail(error);
+    if (cl.version) {
+      std::u16string version;
+      if (!session_.Version(version, error)) return Fail(error);
+      out_ << platform::Utf16ToUtf8(version) << '\n';
+      if (cl.document.empty()) return 0;
+    }
+    auto doc = LoadTextDocument(cl.document, style_, error);
+    if (!doc) return Fail(error);
+    word_.documents.push_back(std::move(*doc));
+
+    SessionEnvironment env;
+    env.dotFolder = cl.dotFolder.empty() ? DefaultDotFolder() : platform::Utf8ToUtf16(cl.dotFolder);
+    platform::CreateFolders(env.dotFolder);
+    env.docFolder = WindowsFolderOf(cl.document);
+    env.docName = word_.documents.front().Name();
+    if (!session_.SetEnvironment(env, error)) return Fail(error);
+
+    for (const Step& step : cl.steps) {
+      if (!RunStep(step, error)) {
+        PrintDocument();
+        return Fail(error);
+      }
+    }
+    PrintDocument();
+    return 0;
+  }
+
+ private:
+  bool RunStep(const Step& step, std::string& error) {
+    Document& doc = word_.Active();
+    const auto last = static_cast<long long>(doc.Length()) - 1;
+    switch (step.kind) {
+      case StepKind::Caret:
+        if (step.number > last) {
+          error = "--caret " + std::to_string(step.number) + " lies beyond the document (last caret position " +
+                  std::to_string(last) + ")";
+          return false;
+        }
+        doc.Select(static_cast<std::size_t>(step.number), static_cast<std::size_t>(step.number));
+        return true;
+      case StepKind::CaretAfter: {
+        std::size_t after = 0;
+        if (!FindOccurrence(doc, step.text, step.number2, after)) {
+          error = "--caret-after: occurrence " + std::to_string(step.number2) + " of '" + step.text +
+                  "' is not in the document";
+          return false;
+        }
+        doc.Select(after, after);
+        return true;
+      }
+      case StepKind::Select:
+        if (step.number2 > last) {
+          error = "--select end " + std::to_string(step.number2) + " lies beyond the document";
+          return false;
+        }
+        doc.Select(static_cast<std::size_t>(step.number), static_cast<std::size_t>(step.number2));
+        return true;
+      case StepKind::WordVersion:
+        return session_.SetWordVersion(static_cast<std::int32_t>(step.number), error);
+      case StepKind::Drive:
+        return session_.Drive(static_cast<std::int32_t>(step.number), error);
+      case StepKind::Command:
+        error = "--command needs the dialog layer's answers, which this build does not have";
+        return false;
+      case StepKind::Pick:
+        return session_.Pick(platform::Utf8ToUtf16(step.text), error);
+      case StepKind::Save:
+        return SaveTextDocument(word_.documents.front(), style_, step.text, error);
+    }
+    return true;
+  }
+
+  void PrintDocument() {
+    if (!word_.documents.empty()) out_ << DocumentLine(word_.Active()) << '\n';
+  }
+
+  int Fail(const std::string& error) {
+    err_ << "vnword: " << error << '\n';
+    return 1;
+  }
+
+  std::ostream& out_;
+  std::ostream& err_;
+  WordSide word_;
+  TextFileStyle style_;
+  VnwordSession session_;
+};
+
+}  // namespace
+
+std::string DocumentLine(const Document& doc) {
+  const std::u16string text = doc.Text();
+  const std::size_t start = doc.SelStart();
+  const std::size_t end = doc.SelEnd();
+  const std::size_t cr = start == 0 ? std::u16string::npos : text.rfind(u'\r', start - 1);
+  const std::size_t from = cr == std::u16string::npos ? 0 : cr + 1;
+  const std::size_t to = text.find(u'\r', end);
+  std::u16string line = text.substr(from, start - from) + u"|";
+  if (end > start) line += text.substr(start, end - start) + u"|";
+  line += text.substr(end, (to == std::u16string::npos ? text.size() : to) - end);
+  std::string utf8;
+  for (char c : platform::Utf16ToUtf8(line)) {
+    if (c == '\r') {
+      utf8 += " / ";
+    } else {
+      utf8 += c;
+    }
+  }
+  return "document: " + utf8;
+}
+
+int RunVnword(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+  std::string error;
+  const auto cl = ParseCommandLine(args, error);
+  if (!cl) {
+    err << "vnword: " << error << '\n' << UsageText();
+    return 2;
+  }
+  App app(out, err);
+  return app.Run(*cl);
+}

@@ -1,0 +1,16 @@
+// host/vnword/VnwordApp.h - the vnword program as a function, so tests run it whole.
+#pragma once
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+/// Runs vnword with the arguments after the program name (see CommandLine.h),
+/// printing facts to out and problems to err. Returns 0 on success, 1 when a
+/// call or a step fails (a failing HRESULT, a missing menu item, an unreadable
+/// document), 2 for wrong arguments (with the usage text).
+int RunVnword(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+
+/// "document: " line: the paragraph around the caret with "|" at the caret
+/// (at both ends of a selection), CR/LF shown as " / ".
+[[nodiscard]] std::string DocumentLine(const class Document& doc);

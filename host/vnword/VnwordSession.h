@@ -1,0 +1,92 @@
+// host/vnword/VnwordSession.h - one Word session talking to the kernel object.
+//
+// Makes each call as the template's macros do: fill the Condition object once
+// from the active document, empty MenuString and set DriveType to 0, call the
+// member, then print the status text, parse MenuString into the menu (kept for
+// Pick) and follow a new NextCommand. Every event fired during a call is
+// carried out on the WordSide before the fire returns and printed as
+// "event: ...". RecognizedStr is never typed here: the drives type a chosen
+// candidate themselves.
+//
+// Output lines (UTF-8, one fact each): "event: Name(args)", "status: text",
+// "menu: <indent>ID. caption [flags]", "next: name", "run: macro(parameter)"
+// for a template macro this Word side does not have, "error: ..." for an
+// event that could not be decoded.
+#pragma once
+
+#include <cstdint>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "host/vnword/Automation.h"
+#include "host/vnword/EventSink.h"
+#include "host/vnword/MenuTree.h"
+#include "host/vnword/WordSide.h"
+
+struct SessionEnvironment {
+  std::u16string dotFolder;
+  std::u16string docFolder;
+  std::u16string docName;
+  std::int32_t wordVersion = 2016;
+};
+
+class VnwordSession {
+ public:
+  /// word and out must outlive the session.
+  VnwordSession(WordSide& word, std::ostream& out) : word_(word), out_(out) {}
+  ~VnwordSession();
+  // Holds a connection cookie that must be unadvised exactly once.
+  VnwordSession(const VnwordSession&) = delete;
+  VnwordSession& operator=(const VnwordSession&) = delete;
+
+  /// Creates the object of progId through the registry and connects to it.
+  /// False with a message in error when it cannot.
+  bool Create(std::u16string_view progId, std::string& error);
+  /// Connects to an existing kernel object: takes its Condition and Result
+  /// objects and advises the sink on its event connection point.
+  bool Connect(platform::ComPtr<IDispatch> varnoke, std::string& error);
+
+  /// Stores the environment properties (DotFolder, DocFolder, DocName,
+  /// WordVersion, DelTextHidden and IsFugouhyou false, PopUpPosX/Y 0).
+  bool SetEnvironment(const SessionEnvironment& env, std::string& error);
+  bool SetWordVersion(std::int32_t year, std::string& error);
+
+  /// VarnokeKernel(code) with the full call sequence.
+  bool Drive(std::int32_t code, std::string& error);
+  /// Varnoke_HandleAfterSelect(parameter) with the full call sequence.
+  bool HandleAfterSelect(std::u16string_view parameter, std::string& error);
+  /// Chooses an item of the menu that the last call published (see
+  /// FindMenuEntry): "HandleAfterSelect" items go back with their Parameter
+  /// unchanged, "VNHdl_FindChoices" calls FindChoices with it; other macros are
+  /// printed as "run:". False for no menu, no such item, a sub-menu or a
+  /// disabled item.
+  bool Pick(std::u16string_view choice, std::string& error);
+
+  /// The Version text of the kernel object.
+  bool Version(std::u16string& version, std::string& error);
+
+  [[nodiscard]] const std::vector<MenuEntry>& Menu() const { return menu_; }
+
+ private:
+  bool Call(std::u16string_view member, std::vector<OwnedVariant> args, std::string& error);
+  bool FillCondition(std::string& error);
+  bool AfterCall(std::string& error);
+  void OnEvent(const HostEvent& event);
+  void OnBadEvent(DISPID dispid, HRESULT hr);
+  void PrintMenu();
+
+  WordSide& word_;
+  std::ostream& out_;
+  AutomationObject varnoke_;
+  AutomationObject condition_;
+  AutomationObject result_;
+  platform::ComPtr<IConnectionPoint> point_;
+  DWORD cookie_ = 0;
+  std::vector<MenuEntry> menu_;
+  std::u16string lastNextCommand_;
+  int nextDepth_ = 0;
+};
+
+/// "8007000E"-style text of an HRESULT for messages.
+[[nodiscard]] std::string HResultText(HRESULT hr);
