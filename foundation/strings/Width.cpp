@@ -41,11 +41,39 @@ char16_t ToFull(char16_t c) {
   return c;
 }
 
+// Full-width characters: the block U+FF00..U+FF5F through a direct table, the
+// few others (U+3000, U+301C, U+2212 and the quote forms) through a short list.
+struct FullToHalfTable {
+  static constexpr char16_t kBlock = 0xFF00;
+  std::array<char16_t, 0x60> block{};
+  std::array<char16_t, 16> otherFull{};
+  std::array<char16_t, 16> otherHalf{};
+  std::size_t others = 0;
+  constexpr FullToHalfTable() {
+    for (const Group& g : kGroups) {
+      for (std::size_t i = 0; i < g.full.size(); ++i) {
+        const char16_t c = g.full[i];
+        if (c >= kBlock && c < kBlock + block.size()) {
+          if (block[c - kBlock] == 0) block[c - kBlock] = g.half[i];
+        } else {
+          otherFull[others] = c;
+          otherHalf[others] = g.half[i];
+          ++others;
+        }
+      }
+    }
+  }
+};
+constexpr FullToHalfTable kFullToHalf;
+
 char16_t ToHalf(char16_t c) {
   if (c < 0x00B4) return c;  // nothing below U+00B4 is full-width
-  for (const Group& g : kGroups) {
-    const auto p = g.full.find(c);
-    if (p != std::u16string_view::npos) return g.half[p];
+  if (c >= FullToHalfTable::kBlock && c < FullToHalfTable::kBlock + kFullToHalf.block.size()) {
+    const char16_t half = kFullToHalf.block[c - FullToHalfTable::kBlock];
+    return half != 0 ? half : c;
+  }
+  for (std::size_t i = 0; i < kFullToHalf.others; ++i) {
+    if (kFullToHalf.otherFull[i] == c) return kFullToHalf.otherHalf[i];
   }
   return c;
 }
