@@ -1,0 +1,122 @@
+// tests/host/EventSinkTest.cpp - decoding fires as the kernel encodes them, and carrying them out.
+#include "host/vnword/EventSink.h"
+
+#include <gtest/gtest.h>
+
+#include "host/vnword/WordSide.h"
+
+namespace {
+
+VARIANT I4(std::int32_t v) {
+  VARIANT x;
+  VariantInit(&x);
+  x.vt = VT_I4;
+  x.lVal = v;
+  return x;
+}
+VARIANT I2(std::int16_t v) {
+  VARIANT x;
+  VariantInit(&x);
+  x.vt = VT_I2;
+  x.iVal = v;
+  return x;
+}
+VARIANT Str(BSTR b) {
+  VARIANT x;
+  VariantInit(&x);
+  x.vt = VT_BSTR;
+  x.bstrVal = b;
+  return x;
+}
+
+TEST(EventSink, DecodesArgumentsFromReverseOrder) {
+  platform::Bstr text(u"done");
+  struct Case {
+    const char* name;
+    DISPID dispid;
+    std::vector<VARIANT> rgvarg;  // as DISPPARAMS holds them: last parameter first
+    HRESULT hr;
+    std::string printed;
+  } cases[] = {
+      {"SelectionExpand(3, 0)", 1, {I4(0), I4(3)}, S_OK, "SelectionExpand(3, 0)"},
+      {"StatusBarOut's VARIANT_BOOL as VT_I2 -1", 2, {I2(-1), Str(text.Get())}, S_OK,
+       "StatusBarOut(\"done\", true)"},
+      {"a null BSTR is the empty text", 3, {Str(nullptr)}, S_OK, "TypeText(\"\")"},
+      {"HLDelete's SelectionOnly sent as 1", 20, {Str(nullptr), I2(0), I2(1)}, S_OK,
+       "HLDelete(true, false, \"\")"},
+      {"no parameters, no array", 16, {}, S_OK, "SelectionHome()"},
+      {"too few arguments", 1, {I4(0)}, DISP_E_BADPARAMCOUNT, ""},
+      {"a text where a number belongs", 5, {Str(nullptr)}, DISP_E_TYPEMISMATCH, ""},
+      {"dispid outside the interface", 63, {}, DISP_E_MEMBERNOTFOUND, ""},
+  };
+  for (Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    DISPPARAMS params{c.rgvarg.empty() ? nullptr : c.rgvarg.data(), nullptr,
+                      static_cast<UINT>(c.rgvarg.size()), 0};
+    HostEvent event;
+    EXPECT_EQ(EventSink::Decode(c.dispid, &params, event), c.hr);
+    if (c.hr == S_OK) {
+      EXPECT_EQ(FormatEvent(event), c.printed);
+    }
+  }
+}
+
+// The kernel relies on each event being done before its fire returns.
+TEST(EventSink, CarriesOutEachEventBeforeInvokeReturns) {
+  WordSide word;
+  word.documents.emplace_back(u"d", u"abcdef");
+  word.Active().Select(4, 4);
+  auto sink = EventSink::Create(IID_IDispatch, [&](const HostEvent& e) { ApplyEvent(word, e); });
+
+  std::vector<VARIANT> expand{I4(0), I4(2)};
+  DISPPARAMS p1{expand.data(), nullptr, 2, 0};
+  EXPECT_EQ(sink->Invoke(1, IID_NULL, LOCALE_USER_DEFAULT, DISPATCH_METHOD, &p1, nullptr, nullptr,
+                         nullptr),
+            S_OK);
+  EXPECT_EQ(word.Active().SelStart(), 2u);
+
+  platform::Bstr typed(u"XY");
+  std::vector<VARIANT> type{Str(typed.Get())};
+  DISPPARAMS p2{type.data(), nullptr, 1, 0};
+  sink->Invoke(3, IID_NULL, LOCALE_USER_DEFAULT, DISPATCH_METHOD, &p2, nullptr, nullptr, nullptr);
+  EXPECT_EQ(word.Active().Text(), u"abXYef\r");
+  EXPECT_EQ(word.Active().SelEnd(), 4u);
+}
+
+TEST(EventSink, ReportsAFireItCannotDecode) {
+  DISPID badId = 0;
+  auto sink = EventSink::Create(
+      IID_IDispatch, [](const HostEvent&) { FAIL() << "handler called for a bad fire"; },
+      [&](DISPID id, HRESULT) { badId = id; });
+  DISPPARAMS none{nullptr, nullptr, 0, 0};
+  EXPECT_EQ(sink->Invoke(1, IID_NULL, 0, DISPATCH_METHOD, &none, nullptr, nullptr, nullptr),
+            DISP_E_BADPARAMCOUNT);
+  EXPECT_EQ(badId, 1);
+}
+
+TEST(WordSide, UndoAndScreenEventsAndRecordedOnes) {
+  WordSide word;
+  word.documents.emplace_back(u"d", u"abc");
+  struct Case {
+    const char* name;
+    HostEvent event;
+    EventOutcome outcome;
+  } cases[] = {
+      {"open a record", {52, {std::u16string(u"vnA")}}, EventOutcome::Done},
+      {"screen off", {13, {0}}, EventOutcome::Done},
+      {"close it", {53, {}}, EventOutcome::Done},
+      {"closing with none open changes nothing", {53, {}}, EventOutcome::Done},
+      {"a report event is only recorded", {29, {}}, EventOutcome::Recorded},
+      {"wrong argument kind", {3, {7}}, EventOutcome::BadArgs},
+      {"undeclared dispid", {99, {}}, EventOutcome::UnknownId},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(ApplyEvent(word, c.event), c.outcome);
+  }
+  EXPECT_TRUE(word.openUndoRecords.empty());
+  EXPECT_EQ(word.closedUndoRecords, std::vector<std::u16string>{u"vnA"});
+  EXPECT_FALSE(word.screenUpdating);
+}
+
+}  // namespace
