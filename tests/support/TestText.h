@@ -15,11 +15,3 @@ inline std::u16string U(const std::string& utf8) { return platform::Utf8ToUtf16(
 inline std::string S(const std::u16string& utf16) { return platform::Utf16ToUtf8(utf16); }
 
 }  // namespace testing_text
-
-// GoogleTest prints a std::u16string through this overload, so a failing
-// EXPECT_EQ shows Japanese text instead of code-unit escapes.
-namespace std {
-inline void PrintTo(const u16string& s, ostream* os) {
-  *os << "u\"" << platform::Utf16ToUtf8(s) << "\"";
-}
-}  // namespace std
