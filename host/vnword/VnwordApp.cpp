@@ -33,7 +33,10 @@ std::u16string WindowsFolderOf(const std::string& hostFile) {
   const std::string drive = it->string();
   if (drive.size() != 1 || !std::isalpha(static_cast<unsigned char>(drive[0]))) return u"";
   std::string path = drive + ":";
-  for (++it; it != relative.end(); ++it) path += "\\" + it->string();
+  for (++it; it != relative.end(); ++it) {
+    path += '\\';
+    path += it->string();
+  }
   if (path.size() == 2) path += "\\";
   return platform::Utf8ToUtf16(path);
 }
