@@ -1,0 +1,146 @@
+// bench/ede/EdeCandidatesBench.cpp - EdeFindCandidates for every numeral occurrence of a generated application.
+//
+// The drives and the numeral tools call EdeFindCandidates once per numeral
+// occurrence of the document. This bench runs it for every occurrence of a
+// generated 200,000-character application (search text padded with 40
+// blanks at either end, as the drives build it) and reports:
+//   ns_per_occurrence  the time of one EdeFindCandidates call;
+//   vs_bare_scan       the time of all calls over the time of one bare
+//                      Oniguruma scan of the text with the numeral-group
+//                      pattern (the floor no recogniser can beat), both
+//                      measured in the same iterations.
+// Compiled patterns come from the wrapper's cache; the first, untimed pass
+// fills it.
+#include <chrono>
+#include <string>
+#include <vector>
+
+#include <benchmark/benchmark.h>
+#include <oniguruma.h>
+
+#include "bench/gen/PatentDocGenerator.h"
+#include "foundation/regex/Regex.h"
+#include "recognition/ede/EdeCandidates.h"
+#include "recognition/ede/EdePatternLoading.h"
+#include "recognition/patterns/MPattern.h"
+
+namespace {
+
+struct Occurrence {
+  std::u16string text;  // the character in front of the numeral + the numeral
+  int64_t position = 0;
+};
+
+struct Workload {
+  EdePatternSet patterns;
+  std::u16string searchText;
+  std::vector<Occurrence> occurrences;
+};
+
+const Workload& Load(std::size_t chars) {
+  static Workload w = [chars] {
+    Workload out;
+    CMPattern pattern;
+    ApplyEdePrm(pattern, u"", u"", u"", u"", u"");
+    pattern.PatternInit();
+    LoadPatternsFromMPattern(pattern, out.patterns);
+    vnbench::PatentDocOptions options;
+    options.TargetChars = chars;
+    const std::u16string pad(40, u' ');
+    out.searchText = pad + vnbench::GeneratePatentApplication(options).Text + pad;
+    CRegex re;
+    const int64_t count = re.ExecuteGlobal(out.patterns.GetFugouGMatchPtn(), out.searchText);
+    for (int64_t i = 0; i < count; ++i) {
+      const int64_t at = re.MatchFirstIndex(i) - 1;
+      out.occurrences.push_back(
+          {out.searchText.substr(static_cast<size_t>(at), static_cast<size_t>(re.MatchLength(i) + 1)),
+           at});
+    }
+    return out;
+  }();
+  return w;
+}
+
+// One bare scan for all matches of a pattern: compiled once, one region reused.
+class BareScan {
+ public:
+  explicit BareScan(const std::u16string& pattern) {
+    OnigEncoding encodings[] = {ONIG_ENCODING_UTF16_LE};
+    onig_initialize(encodings, 1);
+    const auto* p = reinterpret_cast<const OnigUChar*>(pattern.data());
+    OnigErrorInfo info;
+    if (onig_new(&reg_, p, p + pattern.size() * 2, ONIG_OPTION_NONE, ONIG_ENCODING_UTF16_LE,
+                 ONIG_SYNTAX_RUBY, &info) != ONIG_NORMAL) {
+      reg_ = nullptr;
+    }
+    region_ = onig_region_new();
+  }
+  ~BareScan() {
+    onig_region_free(region_, 1);
+    if (reg_) onig_free(reg_);
+  }
+  BareScan(const BareScan&) = delete;
+  BareScan& operator=(const BareScan&) = delete;
+
+  [[nodiscard]] bool ok() const { return reg_ != nullptr; }
+
+  long Count(const std::u16string& text) {
+    const auto* str = reinterpret_cast<const OnigUChar*>(text.data());
+    const auto* end = str + text.size() * 2;
+    const OnigUChar* start = str;
+    long n = 0;
+    while (onig_search(reg_, str, end, start, end, region_, ONIG_OPTION_NONE) >= 0) {
+      ++n;
+      const OnigUChar* matchEnd = str + region_->end[0];
+      start = matchEnd > str + region_->beg[0] ? matchEnd : matchEnd + 2;
+      if (start > end) break;
+    }
+    return n;
+  }
+
+ private:
+  OnigRegex reg_ = nullptr;
+  OnigRegion* region_ = nullptr;
+};
+
+void BM_EdeFindCandidates_AllOccurrences_200k(benchmark::State& state) {
+  const Workload& w = Load(200'000);
+  BareScan bare(w.patterns.GetFugouGMatchPtn());
+  if (!bare.ok() || w.occurrences.empty()) {
+    state.SkipWithError("numeral pattern did not compile or found nothing");
+    return;
+  }
+  BstrTriplePair pair;
+  for (const Occurrence& o : w.occurrences) {  // fills the compiled-pattern cache
+    EdeFindCandidates(w.patterns, pair, w.searchText, o.text, o.position,
+                      static_cast<int64_t>(o.text.size()));
+  }
+  using Clock = std::chrono::steady_clock;
+  Clock::duration candidatesTime{}, bareTime{};
+  for (auto _ : state) {
+    const auto t0 = Clock::now();
+    for (const Occurrence& o : w.occurrences) {
+      EdeFindCandidates(w.patterns, pair, w.searchText, o.text, o.position,
+                        static_cast<int64_t>(o.text.size()));
+      benchmark::DoNotOptimize(pair);
+    }
+    const auto t1 = Clock::now();
+    benchmark::DoNotOptimize(bare.Count(w.searchText));
+    const auto t2 = Clock::now();
+    candidatesTime += t1 - t0;
+    bareTime += t2 - t1;
+  }
+  const double occurrences = static_cast<double>(w.occurrences.size());
+  const double candidatesNs = std::chrono::duration<double, std::nano>(candidatesTime).count();
+  const double bareNs = std::chrono::duration<double, std::nano>(bareTime).count();
+  state.counters["occurrences"] = occurrences;
+  state.counters["ns_per_occurrence"] =
+      candidatesNs / (occurrences * static_cast<double>(state.iterations()));
+  state.counters["vs_bare_scan"] = bareNs > 0 ? candidatesNs / bareNs : 0;
+  state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(w.occurrences.size()));
+}
+BENCHMARK(BM_EdeFindCandidates_AllOccurrences_200k)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
