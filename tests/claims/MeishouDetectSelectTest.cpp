@@ -1,6 +1,8 @@
 // tests/claims/MeishouDetectSelectTest.cpp - dialog 243 and the stored title method.
 #include "claims/MeishouDetectSelect.h"
 
+#include "claims/TitleDetectSettings.h"
+
 #include <filesystem>
 #include <string>
 
@@ -115,6 +117,23 @@ TEST_F(EditTitleDetectMethodTest, WritesOnlyAConfirmedChoice) {
       helped = true;
   EXPECT_TRUE(helped);
   EXPECT_TRUE(ui.Errors().empty());
+}
+
+TEST_F(EditTitleDetectMethodTest, LoadedSettingsFollowTheStoredMethod) {
+  CMPattern pattern;
+  pattern.PatternInit();
+  TitleExtractSettings settings;
+  settings.Method = u"EDE";
+  LoadTitleDetectSettings(pattern, kIni, settings);
+  EXPECT_EQ(S(settings.Method), "RUTA");  // the default
+  EXPECT_EQ(settings.Ede.GetNumDigitMatchPtn(), pattern.get_NumDigitMatchPtn());
+
+  platform::ScriptedUi ui;
+  ui.Answer(kId, {platform::CheckItem(315), platform::ClickId(IDOK)});
+  ASSERT_TRUE(EditTitleDetectMethod(kIni, u"C:\\dot\\vnktHelp.chm"));
+  LoadTitleDetectSettings(pattern, kIni, settings);
+  EXPECT_EQ(S(settings.Method), "EDE");
+  EXPECT_EQ(S(ExtractInventionTitle(settings, U("ＡとＢとを備える装置。"))), "装置");
 }
 
 }  // namespace
