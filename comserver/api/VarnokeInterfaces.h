@@ -16,59 +16,15 @@
 #include <cstdint>
 
 #include "comserver/api/VarnokeIds.h"
+#include "recognition/patterns/MPatternProperties.h"
 #include "platform/com/Unknown.h"
-
-/// The 42 pattern properties of IMPattern: X(dispid, name), in dispid order.
-#define VN_MPATTERN_PROPERTIES(X) \
-  X(0x01, FugouMatchPtn) \
-  X(0x02, FugouCharMatchPtn) \
-  X(0x03, FugouGMatchPtn) \
-  X(0x04, FugouGMatchPtn_atatat) \
-  X(0x05, DaiPtn) \
-  X(0x06, DaiGMatchPtn) \
-  X(0x07, NotElmAfter) \
-  X(0x08, NotElmAfter_RepChar) \
-  X(0x09, PluralFugouAfter) \
-  X(0x0a, GuardCommon) \
-  X(0x0b, GuardCommon_RepChar) \
-  X(0x0c, GuardCommonRepGuardSingle) \
-  X(0x0d, GuardCommonRepGuardPluralDaiG) \
-  X(0x0e, GuardSingle) \
-  X(0x0f, GuardPlural) \
-  X(0x10, GuardPlural_Repchar) \
-  X(0x11, NotElm) \
-  X(0x12, NotElm_RepChar) \
-  X(0x13, NotElmOneChar) \
-  X(0x14, NotFugouButElm) \
-  X(0x15, EndPtn) \
-  X(0x16, ConnectPtn) \
-  X(0x17, NotElmAfterRepFugouCharMatchPtn) \
-  X(0x18, NotElmRepNull) \
-  X(0x19, NotElmRepFugouCharMatchPtn) \
-  X(0x1a, ArphabetPtn) \
-  X(0x1b, NumPtn) \
-  X(0x1c, DashPtn) \
-  X(0x1e, FugouG_WholePtn) \
-  X(0x1f, GroupPtn_WholePtn) \
-  X(0x20, KanjiNumPtn) \
-  X(0x21, DaiG_WholePtn) \
-  X(0x22, RightTerminatePtn) \
-  X(0x23, NotElm2) \
-  X(0x24, ShijigoStrNotClose) \
-  X(0x25, ShijigoStrClose) \
-  X(0x26, DrvOneChar) \
-  X(0x27, NotFugouButElm_mod) \
-  X(0x28, ShijigoFugouhyouCheck) \
-  X(0x29, NumDigitMatchPtn) \
-  X(0x2a, NumDigitPtn) \
-  X(0x2b, ElementTerminate)
 
 /// The pattern set. Each property has get_Name (a copy of the stored text,
 /// full length; null when nothing was ever stored there) and put_Name (stores
 /// the text up to its first NUL; a null BSTR stores ""; nothing is checked or
 /// recomposed). The property with dispid d answers Invoke at d.
 struct IMPattern : IDispatch {
-#define VN_DECLARE(id, name)                    \
+#define VN_DECLARE(name, id)                    \
   virtual HRESULT get_##name(BSTR* value) = 0; \
   virtual HRESULT put_##name(BSTR value) = 0;
   VN_MPATTERN_PROPERTIES(VN_DECLARE)

@@ -1,0 +1,244 @@
+#include "comserver/com/CVarnoke.h"
+
+#include "comserver/com/ComText.h"
+#include "comserver/com/ConditionReaders.h"
+#include "comserver/com/VndllVersion.h"
+#include "foundation/store/VersionText.h"
+#include "platform/com/ComRuntime.h"
+
+namespace {
+
+HRESULT InvokeVarnokeKernel(IVarnoke& s, const platform::DispatchArgs& a, VARIANT*) {
+  a.Expect(1);
+  return s.VarnokeKernel(a.Int(0));
+}
+HRESULT InvokeHandleAfterSelect(IVarnoke& s, const platform::DispatchArgs& a, VARIANT*) {
+  a.Expect(1);
+  return s.Varnoke_HandleAfterSelect(a.Bstr(0));
+}
+HRESULT InvokeClaimFigNewInfo(IVarnoke& s, const platform::DispatchArgs& a, VARIANT*) {
+  a.Expect(2);
+  return s.ClaimFigNewInfo(a.Bstr(0), a.Int(1));
+}
+HRESULT InvokeFindChoices(IVarnoke& s, const platform::DispatchArgs& a, VARIANT*) {
+  a.Expect(1);
+  return s.FindChoices(a.Bstr(0));
+}
+HRESULT InvokeRevTrace(IVarnoke& s, const platform::DispatchArgs& a, VARIANT*) {
+  a.Expect(3);
+  return s.RevTrace(a.Int(0), a.Int(1), a.Int(2));
+}
+HRESULT InvokePageLog(IVarnoke& s, const platform::DispatchArgs& a, VARIANT*) {
+  a.Expect(2);
+  return s.PageLog(a.Int(0), a.Int(1));
+}
+HRESULT InvokePagePrint(IVarnoke& s, const platform::DispatchArgs& a, VARIANT*) {
+  a.Expect(2);
+  return s.PagePrint(a.Bstr(0), a.Int(1));
+}
+HRESULT InvokeHtmlCreate(IVarnoke& s, const platform::DispatchArgs& a, VARIANT*) {
+  a.Expect(3);
+  return s.HtmlCreate(a.Bstr(0), a.Int(1), a.Bool(2));
+}
+HRESULT InvokeCreatePctE(IVarnoke& s, const platform::DispatchArgs& a, VARIANT*) {
+  a.Expect(1);
+  return s.CreatePctE(a.Bstr(0));
+}
+
+using V = IVarnoke;
+using namespace platform;
+constexpr DispatchEntry<IVarnoke> kTable[] = {
+    {2, u"MPattern", DISPATCH_PROPERTYGET, &CallGetObject<V, IMPattern, &V::get_MPattern>},
+    {3, u"Condition", DISPATCH_PROPERTYGET, &CallGetObject<V, ICondition, &V::get_Condition>},
+    {4, u"RegistryKey", DISPATCH_PROPERTYPUT, &CallPutBstr<V, &V::put_RegistryKey>},
+    {5, u"Result", DISPATCH_PROPERTYGET, &CallGetObject<V, IResult, &V::get_Result>},
+    {6, u"CmdAnalysis", DISPATCH_PROPERTYGET, &CallGetObject<V, ICmdAnalysis, &V::get_CmdAnalysis>},
+    {7, u"VarnokeKernel", DISPATCH_METHOD, &InvokeVarnokeKernel},
+    {8, u"Varnoke_HandleAfterSelect", DISPATCH_METHOD, &InvokeHandleAfterSelect},
+    {9, u"ClaimFigNewInfo", DISPATCH_METHOD, &InvokeClaimFigNewInfo},
+    {10, u"FindChoices", DISPATCH_METHOD, &InvokeFindChoices},
+    {11, u"PopUpPosX", DISPATCH_PROPERTYPUT, &CallPutInt<V, &V::put_PopUpPosX>},
+    {12, u"PopUpPosY", DISPATCH_PROPERTYPUT, &CallPutInt<V, &V::put_PopUpPosY>},
+    {13, u"PatternModifyByReg", DISPATCH_METHOD, &CallMethod0<V, &V::PatternModifyByReg>},
+    {14, u"IsFugouhyou", DISPATCH_PROPERTYGET, &CallGetBool<V, &V::get_IsFugouhyou>},
+    {14, u"IsFugouhyou", DISPATCH_PROPERTYPUT, &CallPutBool<V, &V::put_IsFugouhyou>},
+    {15, u"Version", DISPATCH_PROPERTYGET, &CallGetBstr<V, &V::get_Version>},
+    {16, u"DotFolder", DISPATCH_PROPERTYPUT, &CallPutBstr<V, &V::put_DotFolder>},
+    {17, u"DocFolder", DISPATCH_PROPERTYPUT, &CallPutBstr<V, &V::put_DocFolder>},
+    {18, u"DocName", DISPATCH_PROPERTYPUT, &CallPutBstr<V, &V::put_DocName>},
+    {19, u"DelTextHidden", DISPATCH_PROPERTYPUT, &CallPutBool<V, &V::put_DelTextHidden>},
+    {20, u"RevTraceReset", DISPATCH_METHOD, &CallMethod0<V, &V::RevTraceReset>},
+    {21, u"RevTrace", DISPATCH_METHOD, &InvokeRevTrace},
+    {22, u"PageLog", DISPATCH_METHOD, &InvokePageLog},
+    {23, u"PagePrint", DISPATCH_METHOD, &InvokePagePrint},
+    {24, u"NextCommand", DISPATCH_PROPERTYGET, &CallGetBstr<V, &V::get_NextCommand>},
+    {25, u"DeleteRevisionConvert", DISPATCH_METHOD, &CallMethod0<V, &V::DeleteRevisionConvert>},
+    {26, u"WordVersion", DISPATCH_PROPERTYPUT, &CallPutInt<V, &V::put_WordVersion>},
+    {27, u"HtmlCreate", DISPATCH_METHOD, &InvokeHtmlCreate},
+    {28, u"CreatePctE", DISPATCH_METHOD, &InvokeCreatePctE},
+};
+
+template <class T>
+HRESULT HandOut(const ComPtr<T>& object, T** out) {
+  if (out == nullptr) return E_POINTER;
+  *out = object.Get();
+  if (*out != nullptr) (*out)->AddRef();
+  return S_OK;
+}
+
+}  // namespace
+
+std::span<const DispatchEntry<IVarnoke>> VarnokeDispatchTable() { return kTable; }
+
+CVarnoke::CVarnoke()
+    : CProxy_IVarnokeEvents(static_cast<IVarnoke&>(*this), static_cast<IConnectionPointContainer&>(*this)) {
+  state_.Version = GetFileProductVersion(VndllModulePath()) + u" (" + GetPlatformBitsText() + u"bit)";
+}
+
+void* CVarnoke::GetInterface(REFIID riid) {
+  if (riid == IID_IUnknown || riid == IID_IDispatch || riid == IID_IVarnoke)
+    return static_cast<IVarnoke*>(this);
+  if (riid == IID_IConnectionPointContainer) return static_cast<IConnectionPointContainer*>(this);
+  if (riid == IID_IProvideClassInfo || riid == IID_IProvideClassInfo2)
+    return static_cast<IProvideClassInfo2*>(this);
+  return nullptr;
+}
+
+HRESULT CVarnoke::FinalConstruct() {
+  auto create = [](REFCLSID clsid, REFIID iid, auto& into) {
+    return CoCreateInstance(clsid, nullptr, CLSCTX_INPROC_SERVER, iid, reinterpret_cast<void**>(into.Out()));
+  };
+  HRESULT hr = create(CLSID_MPattern, IID_IMPattern, MPattern_);
+  if (SUCCEEDED(hr)) hr = create(CLSID_Condition, IID_ICondition, Condition_);
+  if (SUCCEEDED(hr)) hr = create(CLSID_Result, IID_IResult, Result_);
+  if (SUCCEEDED(hr)) hr = create(CLSID_CmdAnalysis, IID_ICmdAnalysis, CmdAnalysis_);
+  if (FAILED(hr)) FinalRelease();
+  return hr;
+}
+
+void CVarnoke::FinalRelease() {
+  MPattern_.Reset();
+  Condition_.Reset();
+  CmdAnalysis_.Reset();
+  Result_.Reset();
+  EventConnectionPoint().Clear();
+}
+
+HRESULT CVarnoke::Store(std::u16string& field, BSTR value) {
+  return Guarded([&] {
+    field = BstrToString(value);
+    return S_OK;
+  });
+}
+
+HRESULT CVarnoke::get_MPattern(IMPattern** v) { return HandOut(MPattern_, v); }
+HRESULT CVarnoke::get_Condition(ICondition** v) { return HandOut(Condition_, v); }
+HRESULT CVarnoke::get_Result(IResult** v) { return HandOut(Result_, v); }
+HRESULT CVarnoke::get_CmdAnalysis(ICmdAnalysis** v) { return HandOut(CmdAnalysis_, v); }
+HRESULT CVarnoke::put_RegistryKey(BSTR v) { return Store(state_.RegistryKey, v); }
+HRESULT CVarnoke::put_DotFolder(BSTR v) { return Store(state_.DotFolder, v); }
+HRESULT CVarnoke::put_DocFolder(BSTR v) { return Store(state_.DocFolder, v); }
+HRESULT CVarnoke::put_DocName(BSTR v) { return Store(state_.DocName, v); }
+HRESULT CVarnoke::put_PopUpPosX(std::int32_t v) {
+  state_.PopUpPosX = v;
+  return S_OK;
+}
+HRESULT CVarnoke::put_PopUpPosY(std::int32_t v) {
+  state_.PopUpPosY = v;
+  return S_OK;
+}
+HRESULT CVarnoke::get_IsFugouhyou(VARIANT_BOOL* v) {
+  if (v == nullptr) return E_POINTER;
+  *v = state_.IsFugouhyou;
+  return S_OK;
+}
+HRESULT CVarnoke::put_IsFugouhyou(VARIANT_BOOL v) {
+  state_.IsFugouhyou = v;
+  return S_OK;
+}
+HRESULT CVarnoke::put_DelTextHidden(VARIANT_BOOL v) {
+  state_.DelTextHidden = v;
+  return S_OK;
+}
+HRESULT CVarnoke::put_WordVersion(std::int32_t v) {
+  state_.WordVersion = v;
+  return S_OK;
+}
+HRESULT CVarnoke::get_Version(BSTR* v) { return Guarded([&] { return CopyOut(state_.Version, v); }); }
+HRESULT CVarnoke::get_NextCommand(BSTR* v) { return Guarded([&] { return CopyOut(state_.NextCommand, v); }); }
+HRESULT CVarnoke::CreatePctE(BSTR) { return S_OK; }
+
+// The drive codes are dispatched by the kernel's dispatch table; until a
+// drive is built its code is one the kernel does not know, which answers S_OK.
+HRESULT CVarnoke::VarnokeKernel(std::int32_t) { return S_OK; }
+HRESULT CVarnoke::Varnoke_HandleAfterSelect(BSTR) { return S_OK; }
+
+// Members whose features are not built yet say so instead of pretending.
+HRESULT CVarnoke::ClaimFigNewInfo(BSTR, std::int32_t) { return E_NOTIMPL; }
+HRESULT CVarnoke::FindChoices(BSTR) { return E_NOTIMPL; }
+HRESULT CVarnoke::PatternModifyByReg() { return E_NOTIMPL; }
+HRESULT CVarnoke::RevTraceReset() { return E_NOTIMPL; }
+HRESULT CVarnoke::RevTrace(std::int32_t, std::int32_t, std::int32_t) { return E_NOTIMPL; }
+HRESULT CVarnoke::PageLog(std::int32_t, std::int32_t) { return E_NOTIMPL; }
+HRESULT CVarnoke::PagePrint(BSTR, std::int32_t) { return E_NOTIMPL; }
+HRESULT CVarnoke::DeleteRevisionConvert() { return E_NOTIMPL; }
+HRESULT CVarnoke::HtmlCreate(BSTR, std::int32_t, VARIANT_BOOL) { return E_NOTIMPL; }
+
+HRESULT CVarnoke::EnumConnectionPoints(IEnumConnectionPoints** e) {
+  if (e != nullptr) *e = nullptr;
+  return E_NOTIMPL;
+}
+
+HRESULT CVarnoke::FindConnectionPoint(REFIID riid, IConnectionPoint** point) {
+  if (point == nullptr) return E_POINTER;
+  *point = nullptr;
+  if (riid != DIID__IVarnokeEvents) return CONNECT_E_NOCONNECTION;
+  *point = &EventConnectionPoint();
+  (*point)->AddRef();
+  return S_OK;
+}
+
+HRESULT CVarnoke::GetClassInfo(ITypeInfo** info) {
+  if (info != nullptr) *info = nullptr;
+  return E_NOTIMPL;
+}
+
+HRESULT CVarnoke::GetGUID(DWORD kind, GUID* guid) {
+  if (guid == nullptr) return E_POINTER;
+  if (kind != GUIDKIND_DEFAULT_SOURCE_DISP_IID) return E_INVALIDARG;
+  *guid = DIID__IVarnokeEvents;
+  return S_OK;
+}
+
+std::u16string CVarnoke::ReadCondition(HRESULT (ICondition::*get)(BSTR*)) {
+  Bstr text;
+  if ((Condition_.Get()->*get)(text.Out()) == E_OUTOFMEMORY) throw std::bad_alloc();
+  return text.Str();
+}
+std::u16string CVarnoke::GetSelEndLeft() { return ReadCondition(&ICondition::get_SelEndLeft); }
+std::u16string CVarnoke::GetSelEndRight() { return ReadCondition(&ICondition::get_SelEndRight); }
+std::u16string CVarnoke::GetSelText() { return ReadCondition(&ICondition::get_SelText); }
+std::u16string CVarnoke::GetWholeText() { return ReadCondition(&ICondition::get_WholeText); }
+std::u16string CVarnoke::GetDocumentName() { return ReadCondition(&ICondition::get_DocumentName); }
+std::u16string CVarnoke::GetCurrentFieldHeading() { return GetFieldHeading(false); }
+std::u16string CVarnoke::GetFieldHeading(bool paragraphOnly) {
+  return FieldHeadingBeforeCaret(GetSelEndLeft(), paragraphOnly);
+}
+std::u16string CVarnoke::GetWorkFolder() { return WorkFolderOf(state_.DocFolder, state_.DotFolder); }
+std::u16string CVarnoke::GetHelpFilePath() { return HelpFilePathOf(state_.DotFolder); }
+
+void CVarnoke::UndoRecordStart(std::u16string_view label) {
+  if (state_.WordVersion > 2009) Fire_UndoRecordStart(label);
+}
+void CVarnoke::UndoRecordEnd() {
+  if (state_.WordVersion > 2009) Fire_UndoRecordEnd();
+}
+void CVarnoke::SelectFromHome(bool expand, std::int32_t position, std::int32_t offset) {
+  Fire_SelectionHome();
+  if (expand) Fire_SelectionExpand(0, position - offset);
+}
+void CVarnoke::CommentListDoc() { Fire_CommentListDoc(); }
+void CVarnoke::DeleteAllComment() { Fire_DeleteAllComment(); }
+void CVarnoke::HiddenTextVisibleToggle() { Fire_HiddenTextVisibleToggle(); }
+void CVarnoke::RevDelHiddenOff() { Fire_RevDelHiddenOff(); }
+void CVarnoke::TrackRevisionsToggle() { Fire_TrackRevisionsToggle(); }

@@ -1,0 +1,49 @@
+#include "host/regsvr32/RegisterModule.h"
+
+#include "platform/com/Bstr.h"
+#include "platform/com/HResult.h"
+#include "platform/com/ModuleEntry.h"
+#include "platform/os/Utf8.h"
+
+bool ParseRegisterArgs(const std::vector<std::string>& args, RegisterRequest& r, std::string& error) {
+  for (const auto& a : args) {
+    if (a.size() >= 2 && (a[0] == '/' || a[0] == '-')) {
+      std::string opt = a.substr(1);
+      for (auto& c : opt) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c + 32 : c);
+      if (opt == "s") r.silent = true;
+      else if (opt == "u") r.unregister = true;
+      else if (opt == "i") r.install = true;
+      else if (opt.rfind("i:", 0) == 0) {
+        r.install = true;
+        r.installCmd = platform::Utf8ToUtf16(a.substr(3));
+      } else {
+        error = "unknown option: " + a;
+        return false;
+      }
+    } else if (r.modulePath.empty()) {
+      r.modulePath = a;
+    } else {
+      error = "more than one module given: " + a;
+      return false;
+    }
+  }
+  if (r.modulePath.empty()) {
+    error = "usage: regsvr32 [/s] [/u] [/i[:cmdline]] MODULE";
+    return false;
+  }
+  return true;
+}
+
+int RunRegistration(const RegisterRequest& r, std::string& error) {
+  platform::LoadedModule module;
+  if (!module.Load(r.modulePath, error)) return E_FAIL;
+  if (r.install) {
+    auto fn = module.Entry<HRESULT (*)(BOOL, LPCOLESTR)>("DllInstall", error);
+    if (fn == nullptr) return E_FAIL;
+    return fn(r.unregister ? FALSE : TRUE, r.installCmd.c_str());
+  }
+  const char* name = r.unregister ? "DllUnregisterServer" : "DllRegisterServer";
+  auto fn = module.Entry<HRESULT (*)()>(name, error);
+  if (fn == nullptr) return E_FAIL;
+  return fn();
+}

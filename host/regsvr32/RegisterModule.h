@@ -1,0 +1,25 @@
+// host/regsvr32/RegisterModule.h - run a module's registration entry points.
+#pragma once
+
+#include <string>
+#include <vector>
+
+/// What the command line asked for.
+struct RegisterRequest {
+  bool silent = false;       // /s: print nothing on success
+  bool unregister = false;   // /u
+  bool install = false;      // /i or /i:CMD: call DllInstall instead of (Un)RegisterServer
+  std::u16string installCmd; // the text after /i:
+  std::string modulePath;
+};
+
+/// Parses "[/s] [/u] [/i[:cmd]] MODULE" (options in any order, "-" also
+/// accepted). Returns false and sets `error` for an unknown option or a
+/// missing or second module.
+bool ParseRegisterArgs(const std::vector<std::string>& args, RegisterRequest& request, std::string& error);
+
+/// Loads the module with dlopen and calls DllRegisterServer,
+/// DllUnregisterServer or DllInstall(!unregister, installCmd). Returns the
+/// entry point's HRESULT, or a failure with `error` set when the module or
+/// the entry point cannot be found.
+int RunRegistration(const RegisterRequest& request, std::string& error);
