@@ -7,6 +7,7 @@
 #include "foundation/strings/BstrTriple.h"
 #include "foundation/strings/Numbers.h"
 #include "foundation/strings/StringOps.h"
+#include "foundation/ui/Progress.h"
 #include "recognition/ede/EdeMatchHelpers.h"
 #include "recognition/ede/EdeRecognize.h"
 
@@ -71,6 +72,7 @@ void EdeNounPhraseFinder::SetPatterns(EdePatternSet patterns) { patterns_ = std:
 std::int64_t EdeNounPhraseFinder::FindNounPhrases(const std::u16string& text) {
   Results.clear();
   std::vector<EdePhraseCandidate> candidates;
+  std::int64_t registered = 0;  // every registration, also of finds excluded later
   CRegex re;
 
   for (const Trigger& trigger : FindTriggers(text)) {
@@ -108,6 +110,12 @@ std::int64_t EdeNounPhraseFinder::FindNounPhrases(const std::u16string& text) {
         if (re.TestRaw(kProhibitedPattern, cand.Phrase)) continue;
         cand.RemovedTail = tail;
         cand.End -= static_cast<std::int64_t>(tail.size());
+      }
+    }
+    if (!cand.Phrase.empty()) {
+      ++registered;
+      if (progress_ != nullptr) {
+        progress_->SetText(u"検出(" + IntToStr(registered) + u")；" + cand.Phrase + u"...");
       }
     }
     candidates.push_back(std::move(cand));

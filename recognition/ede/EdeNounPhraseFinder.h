@@ -29,6 +29,8 @@
 #include "recognition/ede/EdeNounPhrase.h"
 #include "recognition/patterns/EdePatternSet.h"
 
+class CProgress;
+
 class EdeNounPhraseFinder {
  public:
   /// Empty pattern set, no results.
@@ -36,6 +38,11 @@ class EdeNounPhraseFinder {
 
   /// Copies a filled pattern set into the finder.
   void SetPatterns(EdePatternSet patterns);
+
+  /// Attaches a progress window (not owned; it must outlive every search).
+  /// Each registered phrase shows the running count and the phrase in it.
+  /// The results are the same with and without it.
+  void SetProgress(CProgress* progress) { progress_ = progress; }
 
   /// Searches `text` and replaces the results; returns their number (0 for a
   /// text without triggers or recognisable names).
@@ -49,4 +56,5 @@ class EdeNounPhraseFinder {
 
  private:
   EdePatternSet patterns_;
+  CProgress* progress_ = nullptr;
 };

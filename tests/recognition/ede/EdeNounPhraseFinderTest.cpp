@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/ui/Progress.h"
 #include "tests/recognition/ede/DefaultEdePatterns.h"
 #include "tests/support/TestText.h"
 
@@ -78,4 +79,18 @@ TEST(EdeNounPhraseFinder, EachSearchReplacesTheResults) {
   ASSERT_EQ(finder.FindNounPhrases(U("前記部材が回転する")), 1);
   EXPECT_EQ(finder.FindNounPhrases(u""), 0);
   EXPECT_TRUE(finder.GetResultList().empty());
+}
+
+TEST(EdeNounPhraseFinder, ProgressWindowChangesNoResult) {
+  const std::u16string text = U("前記部材が逃がし溝に当接し、駆動側の内部空間が広い");
+  EdeNounPhraseFinder plain;
+  plain.SetPatterns(DefaultPatterns());
+  plain.FindNounPhrases(text);
+  CProgress progress;  // never created: the finder only sets its text
+  EdeNounPhraseFinder shown;
+  shown.SetPatterns(DefaultPatterns());
+  shown.SetProgress(&progress);
+  shown.FindNounPhrases(text);
+  EXPECT_FALSE(plain.GetResultList().empty());
+  EXPECT_TRUE(plain.GetResultList() == shown.GetResultList());
 }

@@ -50,6 +50,7 @@ const RecognizeCase kCases[] = {
     // Guard words are never cut inside, though し ends a name elsewhere.
     {"逃がし溝１０", -1, "", false, "逃がし溝", "１０", "１０"},
     {"押し溝１０", -1, "", false, "溝", "１０", "１０"},
+    {"ならい１０", -1, "", false, "ならい", "１０", "１０"},
     // The cut words of the EDE parameters.
     {"結果メインシャフト１１", -1, "", false, "メインシャフト", "１１", "１１"},
     // A dummy numeral appended by the caller.
