@@ -1,13 +1,17 @@
 #include "host/vnword/VnwordApp.h"
 
+#include <cctype>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <memory>
 
 #include "host/vnword/CommandLine.h"
 #include "host/vnword/DocumentFile.h"
 #include "host/vnword/VnwordSession.h"
 #include "platform/os/FileSystem.h"
 #include "platform/os/Utf8.h"
+#include "platform/ui/AnswerUi.h"
 
 namespace {
 
@@ -56,11 +60,21 @@ bool FindOccurrence(const Document& doc, const std::string& utf8, long long nth,
 
 class App {
  public:
-  App(std::ostream& out, std::ostream& err) : out_(out), err_(err), session_(word_, out) {}
+  App(std::ostream& out, std::ostream& err, std::istream* terminal)
+      : out_(out), err_(err), terminal_(terminal), session_(word_, out) {}
 
   int Run(const CommandLine& cl) {
     if (!cl.rootFolder.empty()) platform::SetFileSystemRoot(cl.rootFolder);
     std::string error;
+    if (!cl.answersFile.empty()) {
+      answers_ = std::make_unique<std::ifstream>(cl.answersFile, std::ios::binary);
+      if (!*answers_) return Fail("cannot read answers file " + cl.answersFile);
+    }
+    // Dialogs take their answers from the file, then from the terminal; what
+    // they show is printed as it happens ("dialog: ...", "msgbox: ...").
+    platform::AnswerUi ui(answers_.get(), terminal_, terminal_ != nullptr ? &err_ : nullptr);
+    ui.SetSink([this](const platform::TranscriptEntry& e) { out_ << e.Line() << '\n'; });
+
     if (!session_.Create(kProgId, error)) return Fail(error);
     if (cl.version) {
       std::u16string version;
@@ -145,6 +159,8 @@ class App {
 
   std::ostream& out_;
   std::ostream& err_;
+  std::istream* terminal_;
+  std::unique_ptr<std::ifstream> answers_;
   WordSide word_;
   TextFileStyle style_;
   VnwordSession session_;
@@ -173,13 +189,14 @@ std::string DocumentLine(const Document& doc) {
   return "document: " + utf8;
 }
 
-int RunVnword(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+int RunVnword(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
+              std::istream* terminal) {
   std::string error;
   const auto cl = ParseCommandLine(args, error);
   if (!cl) {
     err << "vnword: " << error << '\n' << UsageText();
     return 2;
   }
-  App app(out, err);
+  App app(out, err, terminal);
   return app.Run(*cl);
 }

@@ -1,6 +1,7 @@
 // host/vnword/VnwordApp.h - the vnword program as a function, so tests run it whole.
 #pragma once
 
+#include <istream>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -8,8 +9,11 @@
 /// Runs vnword with the arguments after the program name (see CommandLine.h),
 /// printing facts to out and problems to err. Returns 0 on success, 1 when a
 /// call or a step fails (a failing HRESULT, a missing menu item, an unreadable
-/// document), 2 for wrong arguments (with the usage text).
-int RunVnword(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+/// document), 2 for wrong arguments (with the usage text). Dialogs without an
+/// answer in --answers are asked on terminal (questions go to err); with a null
+/// terminal they close as their title-bar button would.
+int RunVnword(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
+              std::istream* terminal = nullptr);
 
 /// "document: " line: the paragraph around the caret with "|" at the caret
 /// (at both ends of a selection), CR/LF shown as " / ".

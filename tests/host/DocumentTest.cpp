@@ -3,14 +3,12 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/os/Utf8.h"
+#include "tests/support/TestText.h"
 
 namespace {
 
-// (The shared test-text header's u16string printer clashes with this
-// GoogleTest's own, so these two are spelled out here.)
-std::u16string U(const std::string& utf8) { return platform::Utf8ToUtf16(utf8); }
-std::string S(const std::u16string& utf16) { return platform::Utf16ToUtf8(utf16); }
+using testing_text::S;
+using testing_text::U;
 
 struct Sel {
   std::size_t start;
