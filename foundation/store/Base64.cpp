@@ -31,7 +31,7 @@ template <typename T>
 void Reserve(std::vector<T>& buffer, std::size_t n) {
   if (buffer.size() < n) {
     buffer = std::vector<T>(n / kBlock * kBlock + kBlock);  // zero-filled
-  } else {
+  } else if (!buffer.empty()) {
     std::memset(buffer.data(), 0, buffer.size());
   }
 }
