@@ -1,0 +1,53 @@
+#include "platform/ui/ShellServices.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/ui/FileDialog.h"
+#include "platform/ui/ScriptedUi.h"
+
+using namespace platform;
+
+TEST(ShellServices, RecordHelpShellAndClipboard) {
+  ScriptedUi ui;
+  HtmlHelpW(nullptr, u"C:\\t\\vnktHelp.chm", HH_HELP_CONTEXT, 10373);
+  EXPECT_EQ(ShellExecuteW(nullptr, u"open", u"C:\\t\\a.html", u"", u"", SW_SHOWNORMAL), 42);
+  ASSERT_TRUE(OpenClipboard(nullptr));
+  EXPECT_FALSE(OpenClipboard(nullptr));  // already open
+  EXPECT_TRUE(EmptyClipboard());
+  EXPECT_TRUE(SetClipboardUnicodeText(u"特開2020-1"));
+  EXPECT_TRUE(CloseClipboard());
+  EXPECT_EQ(ui.clipboardText, std::u16string(u"特開2020-1"));
+  const std::vector<std::string> expected = {"help: C:\\t\\vnktHelp.chm#10373",
+                                             "shell: open C:\\t\\a.html",
+                                             "clipboard: 特開2020-1"};
+  EXPECT_EQ(ui.TranscriptLines(), expected);
+}
+
+TEST(ShellServices, ClipboardHeldElsewhereCannotBeWritten) {
+  ScriptedUi ui;
+  ui.clipboardText = u"old";
+  ui.clipboardLocked = true;
+  EXPECT_FALSE(OpenClipboard(nullptr));
+  EXPECT_FALSE(SetClipboardUnicodeText(u"new"));
+  EXPECT_EQ(ui.clipboardText, std::u16string(u"old"));
+}
+
+TEST(FileDialog, AnswersAndCallsTheHookFirst) {
+  ScriptedUi ui;
+  ui.AnswerFileDialog(u"C:\\doc\\a.vnopt");
+  ui.AnswerFileDialog(std::nullopt);
+  static int hookCalls = 0;
+  OPENFILENAMEW ofn;
+  ofn.title = u"開く";
+  ofn.hook = [](HWND, unsigned msg, std::uintptr_t, std::intptr_t lParam) -> std::uintptr_t {
+    if (msg == WM_NOTIFY && reinterpret_cast<const NMHDR*>(lParam)->code == CDN_INITDONE)
+      ++hookCalls;
+    return 0;
+  };
+  EXPECT_TRUE(GetOpenFileNameW(ofn));
+  EXPECT_EQ(ofn.file, u"C:\\doc\\a.vnopt");
+  EXPECT_FALSE(GetSaveFileNameW(ofn));
+  EXPECT_EQ(hookCalls, 2);
+  EXPECT_EQ(ui.TranscriptLines()[1], "filedialog: save 開く -> cancel (at 160,90)");
+  EXPECT_TRUE(ui.Errors().empty());
+}
