@@ -10,7 +10,7 @@ namespace {
 // are inserted and removed here only and never reach a result.
 constexpr char16_t kOpenMarker[] = u"~\\^→";
 constexpr char16_t kCloseMarker[] = u"←^\\~";
-constexpr size_t kMarkerLength = 4;
+constexpr std::int64_t kMarkerLength = 4;
 // "$1" between the two markers: only the group is expanded, the backslashes
 // of the markers stay as they are.
 constexpr char16_t kMarkTemplate[] = u"~\\^→$1←^\\~";
