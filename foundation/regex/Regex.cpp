@@ -40,12 +40,13 @@ struct MatchParamDeleter {
 };
 using MatchParamPtr = std::unique_ptr<OnigMatchParam, MatchParamDeleter>;
 
-MatchParamPtr NewLimitedMatchParam() {
+// A match parameter carrying the retry limits for a range of rangeUnits code units.
+MatchParamPtr NewLimitedMatchParam(size_t rangeUnits) {
   MatchParamPtr mp(onig_new_match_param());
   if (!mp) throw std::bad_alloc();
   onig_initialize_match_param(mp.get());
   onig_set_retry_limit_in_match_of_match_param(mp.get(), kRegexRetryLimitInMatch);
-  onig_set_retry_limit_in_search_of_match_param(mp.get(), kRegexRetryLimitInSearch);
+  onig_set_retry_limit_in_search_of_match_param(mp.get(), RegexRetryLimitInSearch(rangeUnits));
   return mp;
 }
 
@@ -55,7 +56,7 @@ MatchParamPtr NewLimitedMatchParam() {
 int SearchLoop(OnigRegex reg, std::u16string_view text, bool global, std::vector<MatchSet>& out) {
   RegionPtr region(onig_region_new());
   if (!region) throw std::bad_alloc();
-  MatchParamPtr mp = NewLimitedMatchParam();
+  MatchParamPtr mp = NewLimitedMatchParam(text.size());
 
   const OnigUChar* str = Bytes(text);
   const OnigUChar* end = str + text.size() * sizeof(char16_t);
@@ -66,22 +67,21 @@ int SearchLoop(OnigRegex reg, std::u16string_view text, bool global, std::vector
                                    mp.get());
     if (r < 0) return r;
 
-    MatchSet m;
+    MatchSet& m = out.emplace_back();
     for (int g = 0; g < region->num_regs; ++g) {
-      MatchRec rec;
+      // Push an empty record and fill it in place: one copy of the text.
+      m.Groups.Push(MatchRec());
       const auto b = region->beg[g];
       const auto e = region->end[g];
       if (b < 0) {
-        rec.Set(-1, -1, u"");
+        m.Groups.ItemAt(g).Set(-1, -1, u"");
       } else {
-        rec.Set(b, e, text.substr(b / 2, (e - b) / 2));
+        m.Groups.ItemAt(g).Set(b, e, text.substr(b / 2, (e - b) / 2));
       }
-      m.Groups.Push(rec);
     }
     const size_t matchBegin = static_cast<size_t>(region->beg[0]) / 2;
     const size_t matchEnd = static_cast<size_t>(region->end[0]) / 2;
     m.CharIndex = static_cast<int64_t>(matchBegin);
-    out.push_back(std::move(m));
     if (!global) return ONIG_MISMATCH;
 
     if (matchEnd > matchBegin) {
@@ -289,7 +289,7 @@ int64_t CRegex::TestCore(const std::u16string& pattern, const std::u16string& te
   const std::u16string_view subject = UpToNul(text);
   const OnigUChar* str = Bytes(subject);
   const OnigUChar* end = str + subject.size() * sizeof(char16_t);
-  MatchParamPtr mp = NewLimitedMatchParam();
+  MatchParamPtr mp = NewLimitedMatchParam(subject.size());
   const int r = onig_search_with_param(compiled.Pattern->Get(), str, end, str, end, nullptr,
                                        ONIG_OPTION_NONE, mp.get());
   return r < 0 ? -1 : r;

@@ -7,7 +7,20 @@
 // 1,000,000-character document.
 #pragma once
 
+#include <algorithm>
+#include <cstddef>
+
 /// Retries at one start position.
 inline constexpr unsigned long kRegexRetryLimitInMatch = 1'000'000;
-/// Retries over one search of the whole range (all start positions).
-inline constexpr unsigned long kRegexRetryLimitInSearch = 10'000'000;
+/// Retries over one search call (all start positions of its range): at least
+/// kRegexRetryFloorInSearch, and kRegexRetriesPerCodeUnit for each code unit
+/// of the range, so that a pattern with many alternatives may still scan a
+/// whole document while a runaway one stops in well under a second.
+inline constexpr unsigned long kRegexRetryFloorInSearch = 10'000'000;
+inline constexpr unsigned long kRegexRetriesPerCodeUnit = 200;
+
+/// The search limit for a range of rangeUnits code units.
+inline unsigned long RegexRetryLimitInSearch(std::size_t rangeUnits) {
+  return std::max<unsigned long>(kRegexRetryFloorInSearch,
+                                 kRegexRetriesPerCodeUnit * static_cast<unsigned long>(rangeUnits));
+}

@@ -179,6 +179,22 @@ TEST(CMPattern, ComposedPatternsCompileAndFindGroups) {
   EXPECT_EQ(re.GetSubMatch(p.get_DaiPtn(), U("第３"), 0, 0), U("３"));
 }
 
+// The retry limit must stop runaway patterns, not the many-alternative
+// patterns the recognisers run over a whole document.
+TEST(CMPattern, LongPatternsScanALongDocumentToTheEnd) {
+  CMPattern p;
+  p.PatternInit();
+  std::u16string text;
+  while (text.size() < 300000) text += U("前記支持部材２０は、筐体１０の上面に固定されている。\r");
+  const std::u16string patterns[] = {p.get_NotElmRepNull(), p.get_RightTerminatePtn(),
+                                     p.get_GuardCommonRepGuardPluralDaiG(), p.get_FugouGMatchPtn()};
+  for (const std::u16string& pattern : patterns) {
+    CRegex re;
+    re.ExecuteGlobal(pattern, text);
+    EXPECT_FALSE(re.SearchAborted()) << S(pattern.substr(0, 40));
+  }
+}
+
 TEST(CMPattern, CompositionIsRepeatableAndReadsCurrentPieces) {
   CMPattern p;
   p.PatternInit();

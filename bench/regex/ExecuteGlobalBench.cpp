@@ -1,0 +1,134 @@
+// bench/regex/ExecuteGlobalBench.cpp - CRegex::ExecuteGlobal against a bare onig_search loop.
+//
+// The bare loop is the floor: the same compiled pattern, the same text, one
+// region reused, no copies. ExecuteGlobal adds the cache lookup, the retry
+// limits and one MatchSet per match. "vs_bare" reports the ratio of the two
+// times measured side by side in the same iterations (target: within 1.2).
+#include <chrono>
+#include <memory>
+#include <string>
+
+#include <benchmark/benchmark.h>
+#include <oniguruma.h>
+
+#include "bench/gen/PatentDocGenerator.h"
+#include "foundation/regex/Regex.h"
+#include "recognition/patterns/MPattern.h"
+
+namespace {
+
+const std::u16string& Document(std::size_t chars) {
+  static std::u16string million;
+  static std::u16string small;
+  std::u16string& doc = chars >= 1'000'000 ? million : small;
+  if (doc.empty()) {
+    vnbench::PatentDocOptions options;
+    options.TargetChars = chars;
+    doc = vnbench::GeneratePatentApplication(options).Text;
+  }
+  return doc;
+}
+
+// The numeral-group pattern the recognisers search with.
+const std::u16string& NumeralPattern() {
+  static const std::u16string pattern = [] {
+    CMPattern p;
+    p.PatternInit();
+    return p.get_FugouGMatchPtn();
+  }();
+  return pattern;
+}
+
+class BareSearch {
+ public:
+  explicit BareSearch(const std::u16string& pattern) {
+    OnigEncoding encodings[] = {ONIG_ENCODING_UTF16_LE};
+    onig_initialize(encodings, 1);
+    const auto* p = reinterpret_cast<const OnigUChar*>(pattern.data());
+    OnigErrorInfo info;
+    if (onig_new(&reg_, p, p + pattern.size() * 2, ONIG_OPTION_NONE, ONIG_ENCODING_UTF16_LE,
+                 ONIG_SYNTAX_RUBY, &info) != ONIG_NORMAL) {
+      reg_ = nullptr;
+    }
+    region_ = onig_region_new();
+  }
+  ~BareSearch() {
+    onig_region_free(region_, 1);
+    if (reg_) onig_free(reg_);
+  }
+  BareSearch(const BareSearch&) = delete;
+  BareSearch& operator=(const BareSearch&) = delete;
+
+  bool ok() const { return reg_ != nullptr; }
+
+  // Counts all matches; after an empty match it moves on one code unit.
+  long Count(const std::u16string& text) {
+    const auto* str = reinterpret_cast<const OnigUChar*>(text.data());
+    const auto* end = str + text.size() * 2;
+    const OnigUChar* start = str;
+    long n = 0;
+    while (onig_search(reg_, str, end, start, end, region_, ONIG_OPTION_NONE) >= 0) {
+      ++n;
+      const OnigUChar* matchEnd = str + region_->end[0];
+      start = matchEnd > str + region_->beg[0] ? matchEnd : matchEnd + 2;
+      if (start > end) break;
+    }
+    return n;
+  }
+
+ private:
+  OnigRegex reg_ = nullptr;
+  OnigRegion* region_ = nullptr;
+};
+
+void BM_BareOnigSearch(benchmark::State& state) {
+  const std::u16string& text = Document(static_cast<std::size_t>(state.range(0)));
+  BareSearch bare(NumeralPattern());
+  if (!bare.ok()) return state.SkipWithError("pattern does not compile");
+  long matches = 0;
+  for (auto _ : state) benchmark::DoNotOptimize(matches = bare.Count(text));
+  state.counters["matches"] = static_cast<double>(matches);
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size() * 2));
+}
+
+void BM_ExecuteGlobal(benchmark::State& state) {
+  const std::u16string& text = Document(static_cast<std::size_t>(state.range(0)));
+  int64_t matches = 0;
+  for (auto _ : state) {
+    CRegex re;
+    benchmark::DoNotOptimize(matches = re.ExecuteGlobal(NumeralPattern(), text));
+  }
+  state.counters["matches"] = static_cast<double>(matches);
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size() * 2));
+}
+
+// Both in the same iterations, so the ratio is not skewed by machine noise
+// between two separate runs.
+void BM_ExecuteGlobalVsBare(benchmark::State& state) {
+  using Clock = std::chrono::steady_clock;
+  const std::u16string& text = Document(static_cast<std::size_t>(state.range(0)));
+  BareSearch bare(NumeralPattern());
+  if (!bare.ok()) return state.SkipWithError("pattern does not compile");
+  Clock::duration wrapped{}, floor{};
+  for (auto _ : state) {
+    auto t0 = Clock::now();
+    CRegex re;
+    const int64_t a = re.ExecuteGlobal(NumeralPattern(), text);
+    auto t1 = Clock::now();
+    const long b = bare.Count(text);
+    auto t2 = Clock::now();
+    wrapped += t1 - t0;
+    floor += t2 - t1;
+    if (a != b) return state.SkipWithError("match counts differ");
+  }
+  state.counters["vs_bare"] =
+      std::chrono::duration<double>(wrapped).count() / std::chrono::duration<double>(floor).count();
+}
+
+}  // namespace
+
+BENCHMARK(BM_BareOnigSearch)->Arg(200'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ExecuteGlobal)->Arg(200'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ExecuteGlobalVsBare)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
+
+BENCHMARK_MAIN();
