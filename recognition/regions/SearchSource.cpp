@@ -1,0 +1,68 @@
+// recognition/regions/SearchSource.cpp - building the drives' search source.
+#include "recognition/regions/SearchSource.h"
+
+#include <vector>
+
+#include "foundation/store/IniFile.h"
+#include "foundation/strings/StringOps.h"
+
+namespace {
+
+// The headings of the chosen switches, in the order in which they cut.
+std::vector<std::u16string_view> ChosenHeadings(const SearchSourceSettings& s) {
+  std::vector<std::u16string_view> headings;
+  if (s.SourceSplitShosaiSetsumei) headings.push_back(u"【発明の詳細な説明】");
+  if (s.SourceSplitJissiKeitai) {
+    headings.push_back(u"【発明の実施の形態】");
+    headings.push_back(u"【発明を実施するための形態】");
+    headings.push_back(u"【発明を実施するための最良の形態】");
+  }
+  if (s.SourceSplitShoruimei) headings.push_back(u"【書類名】");
+  return headings;
+}
+
+}  // namespace
+
+SearchSourceSettings ReadSearchSourceSettings(const std::u16string& dotFolder) {
+  const CIniFile ini(dotFolder + u"\\vnkt_reg.ini");
+  SearchSourceSettings s;
+  s.SourceSplitShosaiSetsumei = ini.GetBool(u"Option", u"SourceSplitShosaiSetsumei", false);
+  s.SourceSplitJissiKeitai = ini.GetBool(u"Option", u"SourceSplitJissiKeitai", false);
+  s.SourceSplitShoruimei = ini.GetBool(u"Option", u"SourceSplitShoruimei", false);
+  s.BackSourceDetect = ini.GetBool(u"Option", u"BackSourceDetect", true);
+  return s;
+}
+
+std::u16string SplitSearchSource(const SearchSourceSettings& settings, const std::u16string& before,
+                                 const std::u16string& after) {
+  const std::vector<std::u16string_view> headings = ChosenHeadings(settings);
+
+  std::u16string beforePart = before;
+  for (std::u16string_view h : headings) beforePart = RightOfLast(beforePart, h);
+
+  std::u16string afterPart;
+  const bool withAfter = settings.BackSourceDetect && !after.empty();
+  if (withAfter) {
+    afterPart = after;
+    for (std::u16string_view h : headings) afterPart = LeftOfFirst(afterPart, h);
+  }
+
+  const std::u16string pad(kSearchSourcePad, u' ');
+  std::u16string result;
+  result.reserve(2 * pad.size() + afterPart.size() + beforePart.size() + 32);
+  result += pad;
+  if (withAfter) {
+    result += afterPart;
+    result += u'\r';
+  }
+  result += kCaretMarker;
+  result += u'\r';
+  result += beforePart;
+  result += pad;
+  return result;
+}
+
+std::u16string SplitSearchSource(const std::u16string& dotFolder, const std::u16string& before,
+                                 const std::u16string& after) {
+  return SplitSearchSource(ReadSearchSourceSettings(dotFolder), before, after);
+}
