@@ -32,8 +32,8 @@ TEST_F(EventProxy, EncodesArgumentsInReverseOrder) {
       {"HLDelete", [](CVarnoke& k) { k.Fire_HLDelete(1, -1, u"m"); }, 20, {Text(u"m"), I2(-1), I2(1)}},
       {"SaveAsPdf, the last dispid", [](CVarnoke& k) { k.Fire_SaveAsPdf(u"a.pdf"); }, 62, {Text(u"a.pdf")}},
   };
+  RecordingSink sink;  // outlives the kernel object that holds it
   auto v = CreateVarnoke();
-  RecordingSink sink;
   Advise(v, sink);
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -48,8 +48,8 @@ TEST_F(EventProxy, EncodesArgumentsInReverseOrder) {
 }
 
 TEST_F(EventProxy, EventWithoutParametersSendsNoArray) {
+  RecordingSink sink;  // outlives the kernel object that holds it
   auto v = CreateVarnoke();
-  RecordingSink sink;
   Advise(v, sink);
   Impl(v).Fire_SelectionHome();
   ASSERT_EQ(sink.calls.size(), 1u);
@@ -59,8 +59,8 @@ TEST_F(EventProxy, EventWithoutParametersSendsNoArray) {
 }
 
 TEST_F(EventProxy, SkipsTheSlotOfAnUnadvisedSink) {
-  auto v = CreateVarnoke();
   RecordingSink first, second;
+  auto v = CreateVarnoke();
   const DWORD cookie = Advise(v, first);
   Advise(v, second);
   Unadvise(v, cookie);
@@ -89,8 +89,8 @@ TEST_F(EventProxy, UndoWrappersFollowWordVersion) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.wordVersion);
-    auto v = CreateVarnoke();
     RecordingSink sink;
+    auto v = CreateVarnoke();
     Advise(v, sink);
     ASSERT_EQ(v->put_WordVersion(c.wordVersion), S_OK);
     Impl(v).UndoRecordStart(u"vn入力");
@@ -103,8 +103,8 @@ TEST_F(EventProxy, UndoWrappersFollowWordVersion) {
 }
 
 TEST_F(EventProxy, SelectFromHome) {
+  RecordingSink sink;  // outlives the kernel object that holds it
   auto v = CreateVarnoke();
-  RecordingSink sink;
   Advise(v, sink);
   Impl(v).SelectFromHome(false, 9, 1);
   ASSERT_EQ(sink.calls.size(), 1u);
