@@ -55,7 +55,7 @@ constexpr std::array<sv, 10> kTitles = {
 constexpr std::array<sv, 6> kMaterials = {u"樹脂材料", u"金属材料", u"ステンレス鋼",
                                           u"アルミニウム合金", u"ゴム", u"セラミックス"};
 constexpr std::array<sv, 6> kFaces = {u"上面", u"下面", u"側面", u"端部", u"内周面", u"外周面"};
-constexpr std::array<sv, 6> kJoins = {u"固定", u"連結", u"接続", u"支持", u"取り付け", u"保持"};
+constexpr std::array<sv, 6> kJoins = {u"固定", u"連結", u"接続", u"支持", u"装着", u"保持"};
 constexpr std::array<sv, 5> kActs = {u"制御", u"駆動", u"保持", u"検出", u"冷却"};
 constexpr std::array<sv, 4> kNear = {u"前記", u"当該", u"この", u"その"};
 constexpr std::array<sv, 8> kFiller = {
@@ -262,6 +262,10 @@ class Writer {
                            : u"請求項" + FullWidth(Number(a)) + u"に記載の";
           break;
         default:
+          if (k - 1 == lastIndependent) {
+            cite = u"請求項" + FullWidth(Number(lastIndependent)) + u"に記載の";
+            break;
+          }
           cite = u"請求項" + FullWidth(Number(lastIndependent)) + u"から" +
                  FullWidth(Number(k - 1)) + u"のいずれか一項に記載の";
           break;

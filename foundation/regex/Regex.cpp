@@ -1,5 +1,6 @@
 #include "foundation/regex/Regex.h"
 
+#include <algorithm>
 #include <memory>
 #include <stdexcept>
 #include <string_view>
@@ -57,6 +58,11 @@ int SearchLoop(OnigRegex reg, std::u16string_view text, bool global, std::vector
   RegionPtr region(onig_region_new());
   if (!region) throw std::bad_alloc();
   MatchParamPtr mp = NewLimitedMatchParam(text.size());
+
+  // Room for one match per 16 code units up front: the pages are touched
+  // only as matches arrive, and a long document is spared the repeated
+  // copying of a doubling vector.
+  if (global) out.reserve(std::min<size_t>(text.size() / 16, size_t{1} << 20));
 
   const OnigUChar* str = Bytes(text);
   const OnigUChar* end = str + text.size() * sizeof(char16_t);
