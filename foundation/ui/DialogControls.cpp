@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/ui/ShellServices.h"
+
 using platform::Control;
 using platform::ControlKind;
 
@@ -132,7 +134,7 @@ void SetDlgCtrlIdOf(HWND wnd, int id) {
 }
 HWND GetDlgItemHwnd(DialogWindow& dlg, int id) { return Item(dlg, id); }
 void DisableImeDlgItem(DialogWindow& dlg, int id) {
-  if (Control* c = Item(dlg, id)) c->imeDetached = true;
+  if (Control* c = Item(dlg, id)) ImmAssociateContext(c, nullptr);
 }
 void DisableImeComboEdit(DialogWindow& dlg, int id) { DisableImeDlgItem(dlg, id); }
 void SetTopmost(platform::Window& wnd) { wnd.topmost = true; }

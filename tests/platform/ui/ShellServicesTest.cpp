@@ -51,3 +51,16 @@ TEST(FileDialog, AnswersAndCallsTheHookFirst) {
   EXPECT_EQ(ui.TranscriptLines()[1], "filedialog: save 開く -> cancel (at 160,90)");
   EXPECT_TRUE(ui.Errors().empty());
 }
+
+TEST(ShellServices, InputMethodDetachAndFlush) {
+  ScriptedUi ui;
+  Control edit;
+  ImmAssociateContext(&edit, nullptr);
+  EXPECT_TRUE(edit.imeDetached);
+  ImmFlushComposition();  // nothing composed: nothing recorded
+  ui.ime.open = true;
+  ui.ime.composition = u"ふごう";
+  ImmFlushComposition();
+  EXPECT_TRUE(ui.ime.composition.empty());
+  EXPECT_EQ(ui.TranscriptLines(), std::vector<std::string>{"ime: flush ふごう"});
+}
