@@ -145,14 +145,17 @@ class EditExcludeRegionTest : public ::testing::Test {
 
 TEST_F(EditExcludeRegionTest, WritesOnlyAfterOk) {
   platform::ScriptedUi ui;
-  ui.Answer(kId, {platform::ClickId(381), platform::ClickId(382), platform::ClickId(IDCANCEL)});
+  ui.Answer(kId, {platform::ClickId(381), platform::ClickId(382), platform::ClickId(9),
+                  platform::ClickId(IDCANCEL)});
   EXPECT_TRUE(EditExcludeRegion(kDot, kHelp));
+  EXPECT_TRUE(HelpShown(ui));
   {
     CIniFile ini(u"C:\\dot\\vnkt_reg.ini");
     EXPECT_EQ(S(ini.GetString(u"ExcludeRegion", u"ExcludeGansho", u"(none)")), "(none)");
   }
 
   Seen opened;
+  ui.ClearTranscript();
   ui.Answer(kId, {Look(opened), platform::PressF1(), platform::ClickId(381), platform::ClickId(382),
                   platform::SetItemText(383, u"特許文献○|参考資料○"), platform::ClickId(IDOK)});
   EXPECT_TRUE(EditExcludeRegion(kDot, kHelp));
