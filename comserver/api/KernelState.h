@@ -30,6 +30,9 @@ struct KernelState {
   std::int64_t FigFormatCount = 0;
   bool FormatListsLoaded = false;
   std::int64_t DriveChoiceCount = 0;  // at most 30 per activation
+  // The drive-choice list: ChoiceSeparator, then "ChoiceNN=" + candidate +
+  // ChoiceSeparator per kept candidate (at most 30; DriveChoiceCount counts all).
+  std::u16string DriveChoiceList = u"^@^-*+/^@^";
   std::int32_t PopUpPosX = 0, PopUpPosY = 0;
   VARIANT_BOOL IsFugouhyou = 0;
   VARIANT_BOOL DelTextHidden = 0;
