@@ -1,0 +1,109 @@
+// doctools/RevDelStopDialog.cpp - dialog 248: deleted revisions are shown inline.
+#include "doctools/RevDelStopDialog.h"
+
+#include "foundation/strings/StringOps.h"
+#include "platform/ui/ShellServices.h"
+
+using platform::ControlKind;
+
+const platform::DialogTemplate& CRevDelStop::GetDialogTemplate() {
+  static const platform::DialogTemplate tmpl = [] {
+    platform::DialogTemplate t;
+    t.id = IDD;
+    t.title = u"varnoke";
+    t.style |= platform::kDlgCenter;
+    t.cx = 323;
+    t.cy = 139;
+    t.controls = {
+        {-1, ControlKind::GroupBox, u"", 7, 4, 309, 112, platform::kStyleNone},
+        {kExplanation, ControlKind::Static, u"", 15, 12, 293, 30, platform::kStyleNone},
+        {kRadioBalloons, ControlKind::RadioButton,
+         u"削除部分を吹き出し表示にし、表示モードを印刷レイアウトにする", 22, 46, 280, 10,
+         platform::kTabStop | platform::kGroup},
+        {kNoteBalloons, ControlKind::Static, u"", 34, 57, 270, 9, platform::kStyleNone},
+        {kRadioHidden, ControlKind::RadioButton, u"削除部分の文字を隠し文字に設定する", 22, 70,
+         280, 10, platform::kTabStop},
+        {kNoteHidden, ControlKind::Static, u"", 34, 81, 270, 9, platform::kStyleNone},
+        {kRadioNothing, ControlKind::RadioButton, u"何もしない", 22, 96, 280, 10, platform::kTabStop},
+        {IDOK, ControlKind::DefPushButton, u"OK", 105, 120, 50, 14, platform::kTabStop},
+        {kHelpButton, ControlKind::PushButton, u"ヘルプ(&H)", 168, 120, 50, 14, platform::kTabStop},
+    };
+    return t;
+  }();
+  return tmpl;
+}
+
+void CRevDelStop::SetParams(std::u16string_view stoppedText, std::u16string_view possibleText,
+                            std::u16string_view operationText) {
+  stoppedText_.assign(stoppedText);
+  possibleText_.assign(possibleText);
+  operationText_.assign(operationText);
+}
+
+bool CRevDelStop::OnInitDialog() {
+  std::u16string explanation =
+      u"　変更履歴の削除部分を文章の中で（例えば取消し線を伴って）表示する設定がされています。\n"
+      u"このままでは誤入力・誤動作の原因となるため、@1されました。\n"
+      u"　処理を以下から選択して下さい。";
+  ReplaceAll(explanation, u"@1", stoppedText_);
+  GetDlgItem(kExplanation)->SetText(explanation);
+
+  std::u16string note = u"（これで@2できる状態になります。お手数ですがもう一度@3して下さい）";
+  ReplaceAll(note, u"@2", possibleText_);
+  ReplaceAll(note, u"@3", operationText_);
+  GetDlgItem(kNoteBalloons)->SetText(note);
+  GetDlgItem(kNoteHidden)->SetText(note);
+
+  if (oldWordMode_) {
+    GetDlgItem(kRadioBalloons)->enabled = false;
+    GetDlgItem(kNoteBalloons)->enabled = false;
+  }
+  GetDlgItem(kRadioBalloons)->check = choice_ == 1 ? BST_CHECKED : BST_UNCHECKED;
+  GetDlgItem(kRadioHidden)->check = choice_ == 2 ? BST_CHECKED : BST_UNCHECKED;
+  GetDlgItem(kRadioNothing)->check = choice_ == 3 ? BST_CHECKED : BST_UNCHECKED;
+  return true;
+}
+
+void CRevDelStop::Accept() {
+  if (GetDlgItem(kRadioBalloons)->check == BST_CHECKED) {
+    choice_ = 1;
+  } else if (GetDlgItem(kRadioHidden)->check == BST_CHECKED) {
+    choice_ = 2;
+  } else if (GetDlgItem(kRadioNothing)->check == BST_CHECKED) {
+    choice_ = 3;
+  }
+  accepted_ = 1;
+  EndDialog(IDOK);
+}
+
+void CRevDelStop::OnCommand(int id, int notifyCode) {
+  if (id == IDOK) {
+    Accept();
+    return;
+  }
+  if (notifyCode == kDoubleClicked &&
+      (id == kRadioBalloons || id == kRadioHidden || id == kRadioNothing)) {
+    // The double click has checked the radio under the pointer first.
+    if (platform::Control* c = GetDlgItem(id); c && c->enabled) {
+      for (int other : {kRadioBalloons, kRadioHidden, kRadioNothing}) {
+        GetDlgItem(other)->check = other == id ? BST_CHECKED : BST_UNCHECKED;
+      }
+      Accept();
+    }
+    return;
+  }
+  if (id == IDCANCEL) {
+    accepted_ = 0;
+    EndDialog(IDCANCEL);
+    return;
+  }
+  if (id == kHelpButton && notifyCode == BN_CLICKED) {
+    OnHelp();
+    return;
+  }
+  DialogWindow::OnCommand(id, notifyCode);
+}
+
+void CRevDelStop::OnHelp() {
+  HtmlHelpW(nullptr, helpFile_, HH_HELP_CONTEXT, static_cast<std::uintptr_t>(helpTopic_));
+}

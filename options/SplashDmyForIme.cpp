@@ -1,0 +1,30 @@
+// options/SplashDmyForIme.cpp - dialog 411: the tiny window that takes the focus for a moment.
+#include "options/SplashDmyForIme.h"
+
+#include "platform/ui/ShellServices.h"
+
+const platform::DialogTemplate& CSplashDmyForIme::GetDialogTemplate() {
+  static const platform::DialogTemplate tmpl = [] {
+    platform::DialogTemplate t;
+    t.id = IDD;
+    t.title = u"";
+    t.style = platform::kDlgPopup | platform::kDlgCenter;
+    t.cx = 10;
+    t.cy = 10;
+    return t;
+  }();
+  return tmpl;
+}
+
+bool CSplashDmyForIme::OnInitDialog() {
+  CenterWindow();
+  // Becoming the active window takes the focus from the typing window; the
+  // input method commits its composition on that change.
+  ImmFlushComposition();
+  // The window system has no message loop here that could wait displayTime
+  // milliseconds: the timer's first message arrives at once.
+  OnTimer(kTimerId);
+  return true;
+}
+
+void CSplashDmyForIme::OnTimer(unsigned /*timerId*/) { EndDialog(0); }
