@@ -5,6 +5,7 @@
 #include "foundation/store/ParamList.h"
 #include "foundation/strings/Numbers.h"
 #include "foundation/strings/StringOps.h"
+#include "foundation/ui/CustomMessageBox.h"
 #include "resources/strings/StringTable.h"
 
 namespace {
@@ -76,3 +77,5 @@ void StatusBarOutput(KernelApi& k, bool warning) {
 std::u16string ProductVersionText(KernelApi& k) { return u"varnoke  " + k.State().Version; }
 
 std::u16string SettingsFilePath(KernelApi& k) { return k.State().DotFolder + u"\\vnkt_reg.ini"; }
+
+void InitMessageBox(KernelApi& k, CCustomMessageBox& box) { box.SetHelpFile(k.GetHelpFilePath()); }

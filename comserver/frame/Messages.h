@@ -14,6 +14,7 @@
 #include <string>
 #include <string_view>
 
+class CCustomMessageBox;
 class KernelApi;
 
 /// Separator of the template lists: at sign, circumflex, tilde, backslash,
@@ -50,6 +51,10 @@ void StatusBarOutput(KernelApi& k, bool warning);
 /// "varnoke" + two blanks + the kernel object's Version text: the caption of
 /// the information message boxes.
 [[nodiscard]] std::u16string ProductVersionText(KernelApi& k);
+
+/// Prepares the program's message box for a kernel operation: its help file
+/// is the kernel's (GetHelpFilePath). The caller shows it.
+void InitMessageBox(KernelApi& k, CCustomMessageBox& box);
 
 /// DotFolder + "\vnkt_reg.ini": the settings file every operation opens.
 [[nodiscard]] std::u16string SettingsFilePath(KernelApi& k);
