@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "foundation/log/InternalLog.h"
 #include "foundation/regex/Regex.h"
 #include "foundation/strings/BstrTriple.h"
 #include "foundation/strings/Numbers.h"
@@ -65,7 +66,24 @@ std::u16string DemonstrativeBefore(const std::u16string& text, std::int64_t star
   return RegexFirstMatchText(before, kDemonstrativePattern, false);
 }
 
+// What the log shows around a trigger at `i` (1-based): up to 30 characters
+// in front of it, the trigger in ≪≪ ≫≫, then the text behind it up to 15
+// characters with the trigger; paragraph marks shown as "｜".
+std::u16string TriggerContext(const std::u16string& text, std::int64_t i, const std::u16string& m) {
+  const std::u16string before = Right(Left(text, static_cast<std::uint64_t>(i - 1)), 30);
+  const std::int64_t afterLength = 15 - static_cast<std::int64_t>(m.size());
+  std::u16string after;
+  if (afterLength > 0) after = Mid(text, i + static_cast<std::int64_t>(m.size()), afterLength);
+  std::u16string context = before + u"≪≪" + m + u"≫≫" + after;
+  ReplaceAll(context, u"\r", u"｜");
+  return context;
+}
+
 }  // namespace
+
+void EdeNounPhraseFinder::Log(const std::u16string& text) {
+  if (log_ != nullptr) log_->Add(text);
+}
 
 void EdeNounPhraseFinder::SetPatterns(EdePatternSet patterns) { patterns_ = std::move(patterns); }
 
@@ -74,10 +92,23 @@ std::int64_t EdeNounPhraseFinder::FindNounPhrases(const std::u16string& text) {
   std::vector<EdePhraseCandidate> candidates;
   std::int64_t registered = 0;  // every registration, also of finds excluded later
   CRegex re;
+  Log(u"SearchSourceTextの内容；｛" + text + u"｝");
+  Log(u"SearchSourceTextの長さ；" + IntToStr(static_cast<std::int64_t>(text.size())));
+  // The walk visits every position except those inside a trigger; only the
+  // log shows the positions without one.
+  std::int64_t walked = 1;
+  auto logWalkUpTo = [&](std::int64_t end) {
+    if (log_ == nullptr) return;
+    for (; walked < end; ++walked) Log(u"・" + IntToStr(walked) + u"文字目");
+  };
 
   for (const Trigger& trigger : FindTriggers(text)) {
     const std::int64_t i = trigger.start;
     const std::u16string& m = trigger.text;
+    logWalkUpTo(i + 1);
+    walked = i + static_cast<std::int64_t>(m.size());
+    Log(u"◎" + IntToStr(i) + u"文字目でトリガ文字列「" + m + u"」を検出、周囲の文字列は｛" +
+        (log_ != nullptr ? TriggerContext(text, i, m) : std::u16string()) + u"｝");
     EdePhraseCandidate cand;
     cand.TriggerStart = i;
     cand.TriggerEnd = i - 1 + static_cast<std::int64_t>(m.size());
@@ -88,12 +119,21 @@ std::int64_t EdeNounPhraseFinder::FindNounPhrases(const std::u16string& text) {
     const size_t cr = target.rfind(u'\r');
     if (cr != std::u16string::npos) target.erase(0, cr + 1);
     target += kDummyNumeral;
+    Log(u"ダミー文字を付加してEDE認識する対象の文字列は「" + target + u"」");
 
     BstrTriple found;
     EdeDetect(patterns_, found, target, 1, m, true);
     const std::u16string& name = found.First;
-    if (name.empty() || found.Second != kDummyNumeral) continue;
-    if (re.TestRaw(kProhibitedPattern, name)) continue;
+    if (name.empty() || found.Second != kDummyNumeral) {
+      Log(u"EDEにより、名詞的な語句を検出できなかった（検出結果「" + name + u"」、符号「" + found.Second +
+          u"」）");
+      continue;
+    }
+    Log(u"EDEにより、名詞的な語句「" + name + u"」を検出した");
+    if (re.TestRaw(kProhibitedPattern, name)) {
+      Log(u"「" + name + u"」は禁止パターンに該当したので、登録を中止");
+      continue;
+    }
 
     cand.Phrase = name;
     cand.Start = i - static_cast<std::int64_t>(name.size());
@@ -106,20 +146,28 @@ std::int64_t EdeNounPhraseFinder::FindNounPhrases(const std::u16string& text) {
     if (!re.TestRaw(kKeptWholePattern, name)) {
       const std::u16string tail = RegexFirstMatchText(name, kTrailingPattern, false);
       if (!tail.empty()) {
+        Log(u"検出した名詞的な語句「" + name + u"」は、削除すべき末尾文字「" + tail +
+            u"」を含んでいたので、削る");
         cand.Phrase = DropRight(name, tail.size());
-        if (re.TestRaw(kProhibitedPattern, cand.Phrase)) continue;
+        if (re.TestRaw(kProhibitedPattern, cand.Phrase)) {
+          Log(u"削った結果、「" + cand.Phrase + u"」は禁止パターンに該当したので、登録を中止");
+          continue;
+        }
         cand.RemovedTail = tail;
         cand.End -= static_cast<std::int64_t>(tail.size());
+        Log(u"削って修正；「" + cand.Phrase + u"」");
       }
     }
     if (!cand.Phrase.empty()) {
       ++registered;
+      Log(u"　　■■「" + cand.Phrase + u"」を登録した");
       if (progress_ != nullptr) {
         progress_->SetText(u"検出(" + IntToStr(registered) + u")；" + cand.Phrase + u"...");
       }
     }
     candidates.push_back(std::move(cand));
   }
+  logWalkUpTo(static_cast<std::int64_t>(text.size()) + 1);
 
   // Overlap pass: a phrase whose span reaches back over earlier triggers
   // excludes the candidates of those triggers.

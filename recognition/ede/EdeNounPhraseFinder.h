@@ -30,6 +30,7 @@
 #include "recognition/patterns/EdePatternSet.h"
 
 class CProgress;
+class InternalLog;
 
 class EdeNounPhraseFinder {
  public:
@@ -44,6 +45,15 @@ class EdeNounPhraseFinder {
   /// The results are the same with and without it.
   void SetProgress(CProgress* progress) { progress_ = progress; }
 
+  /// Attaches an internal log (not owned; it must outlive every search), or
+  /// none with nullptr. Each step of a search is written to it as one
+  /// sentence, one line per position walked; the results are the same with
+  /// and without it.
+  void SetLog(InternalLog* log) { log_ = log; }
+
+  /// Adds one line to the attached log; nothing without one.
+  void Log(const std::u16string& text);
+
   /// Searches `text` and replaces the results; returns their number (0 for a
   /// text without triggers or recognisable names).
   std::int64_t FindNounPhrases(const std::u16string& text);
@@ -57,4 +67,5 @@ class EdeNounPhraseFinder {
  private:
   EdePatternSet patterns_;
   CProgress* progress_ = nullptr;
+  InternalLog* log_ = nullptr;
 };
