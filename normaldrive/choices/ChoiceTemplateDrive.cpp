@@ -1,0 +1,112 @@
+#include "normaldrive/choices/ChoiceTemplateDrive.h"
+
+#include <string>
+
+#include "comserver/api/KernelApi.h"
+#include "comserver/frame/MenuPublishing.h"
+#include "comserver/frame/Messages.h"
+#include "foundation/regex/Regex.h"
+#include "foundation/store/ParamList.h"
+#include "foundation/strings/BstrList.h"
+#include "foundation/strings/Numbers.h"
+#include "foundation/strings/StringOps.h"
+
+namespace {
+
+constexpr VARIANT_BOOL kYes = -1;
+constexpr VARIANT_BOOL kNo = 0;
+
+/// Group 1 of the first match, "" when there is none.
+std::u16string FirstGroup(const std::u16string& pattern, const std::u16string& text) {
+  CRegex re;
+  if (re.ExecuteFirst(pattern, text) < 1 || re.SubMatchCount(0) < 1) return {};
+  return re.SubMatchValue(0, 0);
+}
+
+/// The action parameter of an alternative: code 2002 with the alternative and
+/// its message template (172 on success, 173 when already entered).
+std::u16string AlternativeParameter(std::u16string_view alternative, bool wholeParagraph) {
+  CParamList sbar;
+  sbar.Set(kTemplateSeparator);
+  sbar.AddNumber(u"tplsuc", 172);
+  sbar.AddNumber(u"tplerr", 173);
+  sbar.Add(u"sprm1", alternative);
+  CParamList p;
+  p.Clear();
+  p.AddNumber(u"Code", 2002);
+  p.Add(u"InputString", alternative);
+  p.Add(u"SBar", sbar.Text);
+  if (wholeParagraph) p.Add(u"GlobalReplaceTarget", u"CurParagraph");
+  return p.Text;
+}
+
+}  // namespace
+
+std::int64_t ChoiceTemplateDrive(KernelApi& k, std::u16string_view leftView,
+                                 std::u16string_view rightView) {
+  const std::u16string left(leftView), right(rightView);
+  std::u16string inner;
+  std::int64_t span = 0, tail = 0;
+  bool behind = false;
+
+  inner = FirstGroup(u"■《([^■]*?)》■$", left);
+  if (!inner.empty()) {
+    span = static_cast<std::int64_t>(inner.size()) + 4;
+    behind = true;
+  } else {
+    const std::u16string b = FirstGroup(u"■([^■]*?)$", left);
+    const std::u16string a = FirstGroup(u"^([^■]*?)■", right);
+    CRegex re;
+    if (!re.Test(u"^《.+》$", b + a)) return 0;
+    span = static_cast<std::int64_t>(b.size() + a.size()) + 2;
+    tail = static_cast<std::int64_t>(a.size()) + 1;
+    inner = Mid(b + a, 2, b.size() + a.size() - 2);
+  }
+
+  BstrList choices;
+  {
+    const BstrList pieces(inner, u"｜");
+    for (std::int64_t i = 0; i < pieces.Count(); ++i) {
+      if (!pieces.ItemAt(i).empty()) choices.Add(pieces.ItemAt(i));
+    }
+  }
+  k.Fire_SelectionExpand(static_cast<std::int32_t>(span), static_cast<std::int32_t>(tail));
+  if (choices.Count() == 0) return 0;
+
+  const std::u16string templateText = u"■《" + inner + u"》■";
+  std::u16string before = RightOfLast(left, u"\r");
+  if (behind) before = DropRight(before, 1);
+  const std::u16string after = LeftOfFirst(right, u"\r");
+  const bool again = InStr(before, templateText) >= 0 || InStr(after, templateText) >= 0;
+
+  const bool overflow = choices.Count() > kMaxTemplateChoices;
+  const std::int64_t count = overflow ? kMaxTemplateChoices : choices.Count();
+
+  std::int32_t id = 0;
+  for (std::int64_t i = 0; i < count; ++i) {
+    const std::u16string& c = choices.ItemAt(i);
+    const std::u16string caption = c + MenuAccessKeySuffix(k, i + 1);
+    if (!again) {
+      ++id;
+      k.MenuStringAdd(id, 0, kNo, caption, u"HandleAfterSelect", AlternativeParameter(c, false),
+                      kYes, kNo, kNo);
+    } else {
+      const std::int32_t parent = ++id;
+      k.MenuStringAdd(parent, 0, kYes, caption, u"HandleAfterSelect", u"", kYes, kNo, kNo);
+      ++id;
+      k.MenuStringAdd(id, parent, kNo, u"ここだけ" + MenuAccessKeySuffix(k, 1), u"HandleAfterSelect",
+                      AlternativeParameter(c, false), kYes, kNo, kNo);
+      ++id;
+      k.MenuStringAdd(id, parent, kNo, u"段落内の全部" + MenuAccessKeySuffix(k, 2),
+                      u"HandleAfterSelect", AlternativeParameter(c, true), kYes, kNo, kNo);
+    }
+  }
+  if (overflow) {
+    std::u16string note = u"（@より大きい数の選択肢には対応していません）";
+    ReplaceAll(note, u"@", IntToStr(kMaxTemplateChoices));
+    ++id;
+    k.MenuStringAdd(id, 0, kNo, note, u"", u"", kNo, kNo, kNo);
+  }
+  k.MenuStringAdd(id + 1, 0, kNo, u"キャンセル(&A)", u"VNHdl_InputCancel", u"", kYes, kYes, kNo);
+  return count;
+}
