@@ -1,0 +1,12 @@
+// recognition/commands/CommandLog.cpp - the log mode from the settings file.
+#include "recognition/commands/CommandLog.h"
+
+#include "comserver/frame/Messages.h"
+#include "foundation/store/IniFile.h"
+
+InternalLog MakeCommandLog(KernelApi& k) {
+  InternalLog log;
+  const CIniFile ini(SettingsFilePath(k));
+  log.Mode = ini.GetInt(u"InternalLog", u"LogSwitch", 0);
+  return log;
+}

@@ -1,0 +1,12 @@
+// recognition/commands/EditEdeParameters.h - the command "ede": editing the four EDE parameters.
+#pragma once
+
+#include "comserver/api/KernelApi.h"
+
+/// Reads Guard, NotElm, NotElmAfter and NotFugouButElm of section EdePrm
+/// (long values, each with its default when missing or empty), runs dialog
+/// 229 with the help file and topic 10403, and, when an edit was accepted in
+/// it, writes all four back and sets Option\RegEditSw to "Modified". Writes
+/// nothing otherwise. Shows no message and leaves the pattern object alone:
+/// the words take effect when the patterns are next spliced.
+void EditEdeParameters(KernelApi& k);
