@@ -1,10 +1,15 @@
 #include "comserver/com/CVarnoke.h"
 
+#include "comserver/com/CMPatternObject.h"
 #include "comserver/com/ComText.h"
+#include "comserver/com/KernelDispatch.h"
+#include "comserver/com/PendingOperations.h"
 #include "comserver/com/ConditionReaders.h"
 #include "comserver/com/VndllVersion.h"
 #include "foundation/store/VersionText.h"
+#include "normaldrive/choices/FindChoices.h"
 #include "platform/com/ComRuntime.h"
+#include "recognition/ede/EdePatternLoading.h"
 
 namespace {
 
@@ -168,21 +173,48 @@ HRESULT CVarnoke::get_Version(BSTR* v) { return Guarded([&] { return CopyOut(sta
 HRESULT CVarnoke::get_NextCommand(BSTR* v) { return Guarded([&] { return CopyOut(state_.NextCommand, v); }); }
 HRESULT CVarnoke::CreatePctE(BSTR) { return S_OK; }
 
-// The drive codes are dispatched by the kernel's dispatch table; until a
-// drive is built its code is one the kernel does not know, which answers S_OK.
-HRESULT CVarnoke::VarnokeKernel(std::int32_t) { return S_OK; }
-HRESULT CVarnoke::Varnoke_HandleAfterSelect(BSTR) { return S_OK; }
+HRESULT CVarnoke::VarnokeKernel(std::int32_t driveCode) {
+  return Guarded([&] {
+    DispatchDriveCode(*this, driveCode);
+    return S_OK;
+  });
+}
+HRESULT CVarnoke::Varnoke_HandleAfterSelect(BSTR prm) {
+  return Guarded([&] {
+    DispatchAction(*this, BstrToString(prm));
+    return S_OK;
+  });
+}
+HRESULT CVarnoke::FindChoices(BSTR choicesStr) {
+  return Guarded([&] {
+    ::FindChoices(*this, BstrToString(choicesStr));
+    return S_OK;
+  });
+}
+HRESULT CVarnoke::PatternModifyByReg() {
+  return Guarded([&] {
+    ApplyEdePrm(static_cast<CMPatternObject&>(*MPattern_.Get()).Patterns(), state_.DotFolder, u"", u"",
+                u"", u"");
+    return S_OK;
+  });
+}
+// The HTML output will take the source, the type and WithFugouXml exactly
+// -1 (1 counts as false) for both of its XML flags.
+HRESULT CVarnoke::HtmlCreate(BSTR, std::int32_t, VARIANT_BOOL) { return Pending(u"GenerateHtml"); }
 
-// Members whose features are not built yet say so instead of pretending.
-HRESULT CVarnoke::ClaimFigNewInfo(BSTR, std::int32_t) { return E_NOTIMPL; }
-HRESULT CVarnoke::FindChoices(BSTR) { return E_NOTIMPL; }
-HRESULT CVarnoke::PatternModifyByReg() { return E_NOTIMPL; }
-HRESULT CVarnoke::RevTraceReset() { return E_NOTIMPL; }
-HRESULT CVarnoke::RevTrace(std::int32_t, std::int32_t, std::int32_t) { return E_NOTIMPL; }
-HRESULT CVarnoke::PageLog(std::int32_t, std::int32_t) { return E_NOTIMPL; }
-HRESULT CVarnoke::PagePrint(BSTR, std::int32_t) { return E_NOTIMPL; }
-HRESULT CVarnoke::DeleteRevisionConvert() { return E_NOTIMPL; }
-HRESULT CVarnoke::HtmlCreate(BSTR, std::int32_t, VARIANT_BOOL) { return E_NOTIMPL; }
+// Members whose subsystem is not built yet report so in the status text.
+HRESULT CVarnoke::Pending(std::u16string_view operation) {
+  return Guarded([&] {
+    RunPendingOperation(*this, operation);
+    return S_OK;
+  });
+}
+HRESULT CVarnoke::ClaimFigNewInfo(BSTR, std::int32_t) { return Pending(u"ClaimFigNewInfo"); }
+HRESULT CVarnoke::RevTraceReset() { return Pending(u"RevTraceReset"); }
+HRESULT CVarnoke::RevTrace(std::int32_t, std::int32_t, std::int32_t) { return Pending(u"RevTrace"); }
+HRESULT CVarnoke::PageLog(std::int32_t, std::int32_t) { return Pending(u"PageLog"); }
+HRESULT CVarnoke::PagePrint(BSTR, std::int32_t) { return Pending(u"PagePrint"); }
+HRESULT CVarnoke::DeleteRevisionConvert() { return Pending(u"DeleteRevisionConvert"); }
 
 HRESULT CVarnoke::EnumConnectionPoints(IEnumConnectionPoints** e) {
   if (e != nullptr) *e = nullptr;

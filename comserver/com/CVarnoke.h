@@ -100,6 +100,8 @@ class CVarnoke : public platform::DispatchImpl<IVarnoke, &VarnokeDispatchTable>,
   void TrackRevisionsToggle() override;
 
  private:
+  /// Runs the placeholder of an operation that is not built yet; S_OK.
+  HRESULT Pending(std::u16string_view operation);
   std::u16string ReadCondition(HRESULT (ICondition::*get)(BSTR*));
   HRESULT Store(std::u16string& field, BSTR value);
 

@@ -1,0 +1,55 @@
+#include "comserver/com/PendingOperations.h"
+
+#include <string>
+
+#include "comserver/api/KernelApi.h"
+#include "comserver/frame/Messages.h"
+
+namespace {
+
+constexpr std::u16string_view kPending[] = {
+    u"Activate",
+    u"CommandDrive",
+    u"ToolsDialog",
+    u"QuickJumpMenu",
+    u"StringFind",
+    u"ManageFormats",
+    u"EditNormalDriveOptions",
+    u"EditBaseOptions",
+    u"InputClaimFigContent",
+    u"CreateSimpleFugouhyou",
+    u"RenumberParagraphNumbersJ",
+    u"RenumberParagraphNumbersE",
+    u"NumReplace",
+    u"ExploreWorkFolder",
+    u"OpenIpcSearchPage",
+    u"InputClaimDependencyExpression",
+    u"EditNumeralTableOptions",
+    u"FormatExpandInput",
+    u"ManageExpandFormats",
+    u"EditEdeParameters",
+    u"EditClaimDependencyFormat",
+    u"LoadOptionsCommand",
+    u"SaveOptionsCommand",
+    u"InputFigReference",
+    u"QuickJumpSetting",
+    u"ClaimFigNewInfo",
+    u"RevTraceReset",
+    u"RevTrace",
+    u"PageLog",
+    u"PagePrint",
+    u"DeleteRevisionConvert",
+    u"GenerateHtml",
+};
+
+}  // namespace
+
+std::span<const std::u16string_view> PendingOperations() { return kPending; }
+
+std::u16string PendingOperationMessage(std::u16string_view operation) {
+  return u"（！）この機能（" + std::u16string(operation) + u"）は、まだ組み込まれていません。";
+}
+
+void RunPendingOperation(KernelApi& k, std::u16string_view operation) {
+  SetStatusBar(k, PendingOperationMessage(operation));
+}
