@@ -1,0 +1,39 @@
+// normaldrive/drives/DriveChoiceTexts.cpp
+#include "normaldrive/drives/DriveChoiceTexts.h"
+
+#include "comserver/frame/Messages.h"
+#include "foundation/store/IniFile.h"
+#include "foundation/store/ParamList.h"
+#include "normaldrive/choices/OutputForm.h"
+
+PairChoiceTexts MakePairChoiceTexts(KernelApi& k, std::u16string_view element,
+                                    std::u16string_view fugou, bool inFugouSetsumei,
+                                    std::u16string_view demonstrative, bool twoTimeInput) {
+  PairChoiceTexts t;
+  t.Plain = FormatElementFugou(k, element, fugou, inFugouSetsumei, u"");
+  if (twoTimeInput && !demonstrative.empty()) {
+    t.InputText1 = t.Plain;
+    t.InputText2 = FormatElementFugou(k, element, fugou, inFugouSetsumei, demonstrative);
+    if (t.InputText2 == t.InputText1) t.InputText2.clear();
+  } else {
+    t.InputText1 = FormatElementFugou(k, element, fugou, inFugouSetsumei, demonstrative);
+  }
+  t.MenuCaption = t.InputText2.empty() ? t.InputText1 : t.InputText2;
+  return t;
+}
+
+std::u16string DriveChoiceTemplate(std::int64_t successId, std::u16string_view sprm1,
+                                   std::u16string_view sprm2) {
+  CParamList list;
+  list.Set(kTemplateSeparator);
+  list.AddNumber(u"tplsuc", successId);
+  list.AddNumber(u"tplerr", kAlreadyEnteredMessage);
+  list.Add(u"sprm1", sprm1);
+  list.Add(u"sprm2", sprm2);
+  return list.Text;
+}
+
+bool ReadTwoTimeInput(KernelApi& k) {
+  const CIniFile ini(SettingsFilePath(k));
+  return ini.GetBool(u"Option", u"TwoTimeInput", true);
+}
