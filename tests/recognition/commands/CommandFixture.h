@@ -1,0 +1,33 @@
+// tests/recognition/commands/CommandFixture.h - a kernel with the patterns the Word side prepares, and a scripted user.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "comserver/com/CMPatternObject.h"
+#include "platform/ui/ScriptedUi.h"
+#include "recognition/ede/EdePatternLoading.h"
+#include "tests/support/KernelHarness.h"
+
+class CommandFixture : public ::testing::Test {
+ protected:
+  CommandFixture() {
+    // As the Word side does before its first drive: splice, then compose.
+    CMPattern& p = static_cast<CMPatternObject&>(h.Api().MPatternObject()).Patterns();
+    ApplyEdePrm(p, u"C:\\dot", u"", u"", u"", u"");
+    p.PatternInit();
+  }
+
+  /// The transcript lines that begin with `prefix`.
+  std::vector<std::string> Lines(const std::string& prefix) const {
+    std::vector<std::string> out;
+    for (const std::string& l : ui.TranscriptLines())
+      if (l.rfind(prefix, 0) == 0) out.push_back(l);
+    return out;
+  }
+
+  KernelHarness h;
+  platform::ScriptedUi ui;
+};
