@@ -1,0 +1,175 @@
+#include <gmock/gmock.h>
+
+#include "comserver/com/PendingOperations.h"
+#include "comserver/frame/Messages.h"
+#include "platform/ui/ScriptedUi.h"
+#include "tests/support/KernelHarness.h"
+#include "tests/support/TestText.h"
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing_text::S;
+using testing_text::U;
+
+namespace {
+
+HRESULT HandleAfterSelect(KernelHarness& h, std::u16string_view prm) {
+  platform::Bstr b(prm);
+  return h.Object().Varnoke_HandleAfterSelect(b.Get());
+}
+
+std::string PendingStatus(const char* operation) { return S(PendingOperationMessage(U(operation))); }
+
+}  // namespace
+
+TEST(Dispatch, ActionCodesReachTheirOperations) {
+  struct Case {
+    const char* prm;
+    std::vector<std::string> events;  // StatusBarOut of a pending operation not listed
+    const char* pending;              // operation whose placeholder runs, or ""
+  } cases[] = {
+      {"@||@Code=2023@||@SelectionMove=5@||@Minus=True@||@", {"SelectionExpand(0, -5)"}, ""},
+      {"@||@Code=2023@||@SelectionMove=5@||@Minus=true@||@", {"SelectionExpand(0, 5)"}, ""},
+      {"@||@Code=2023@||@SelectionMove=-5@||@", {"SelectionExpand(0, 0)"}, ""},
+      {"@||@Code=2023@||@SelectionMove=99999999999@||@", {"SelectionExpand(0, 2147483647)"}, ""},
+      {"@||@Code=1010@||@FindStr=abc@||@SBar=x@||@", {"FindWindow(abc, -1)", "StatusBarOut(x, -1)"}, ""},
+      {"@||@Code=1010@||@FindStr=abc@||@SBar=@||@", {"FindWindow(abc, -1)"}, ""},
+      {"@||@Code=1010@||@", {"FindWindow(, 0)"}, ""},
+      {"@||@Code=1001@||@CorF=c@||@", {}, "ManageFormats"},
+      {"@||@Code=1001@||@CorF=f@||@", {}, "ManageFormats"},
+      {"@||@Code=1001@||@CorF=C@||@", {}, ""},
+      {"@||@Code=1001@||@", {}, ""},
+      {"Code=2004@||@", {}, ""},  // no separator in front of the key
+      {"@||@Code=abc@||@", {}, ""},
+      {"@||@Code=1999@||@", {}, ""},
+      {"@||@Code=2004@||@", {}, "CreateSimpleFugouhyou"},
+      {"@||@Code=2008@||@", {}, "NumReplace"},
+      {"@||@Code=2009@||@", {}, "NumReplace"},
+      {"@||@Code=2012@||@", {}, "InputClaimDependencyExpression"},
+      {"@||@Code=2017@||@", {}, "InputClaimDependencyExpression"},
+      {"@||@Code=2021@||@", {}, "ToolsDialog"},
+      {"@||@Code=2024@||@", {}, "QuickJumpSetting"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.prm);
+    KernelHarness h;
+    h.SetSetting(u"Option", u"SBarOut", u"0");  // keep the status text out of the events
+    EXPECT_EQ(HandleAfterSelect(h, U(c.prm)), S_OK);
+    EXPECT_EQ(h.events, c.events);
+    EXPECT_EQ(S(h.Status()), *c.pending ? PendingStatus(c.pending) : "");
+  }
+}
+
+TEST(Dispatch, TypingActionsTypeTheChosenText) {
+  struct Case {
+    const char* prm;
+    const char* typed;
+  } cases[] = {
+      {"@||@Code=2001@||@InputText1=制御部１０@||@InputText2=@||@SBar=@||@DT=1@||@", "TypeText(制御部１０)"},
+      {"@||@Code=2002@||@InputString=A@||@SBar=@||@", "TypeText(A)"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.prm);
+    KernelHarness h;
+    h.SetCaretText(u"前の文", u"");
+    EXPECT_EQ(HandleAfterSelect(h, U(c.prm)), S_OK);
+    EXPECT_THAT(h.events, testing::Contains(c.typed));
+  }
+}
+
+TEST(Dispatch, ChoiceTemplateReplacesInTheParagraphOnlyWhenAsked) {
+  auto run = [](const char* target) {
+    KernelHarness h;
+    h.SetSelection(u"x■《甲》■と甲", u"甲", u"と甲。");
+    HandleAfterSelect(h, U(std::string("@||@Code=2002@||@InputString=乙@||@SBar=@||@GlobalReplaceTarget=") +
+                           target + "@||@"));
+    return h.events;
+  };
+  const auto plain = run("curparagraph");
+  const auto replaced = run("CurParagraph");
+  EXPECT_GT(replaced.size(), plain.size());
+  EXPECT_THAT(std::vector<std::string>(replaced.begin(), replaced.begin() + plain.size()),
+              testing::ElementsAreArray(plain));
+}
+
+TEST(Dispatch, HelpAndActivationLogOpenTheirWindows) {
+  KernelHarness h;
+  platform::ScriptedUi ui;
+  EXPECT_EQ(HandleAfterSelect(h, u"@||@Code=2005@||@"), S_OK);
+  ui.Answer(211, u"OK");
+  EXPECT_EQ(HandleAfterSelect(h, u"@||@Code=1008@||@"), S_OK);
+  EXPECT_TRUE(ui.Errors().empty());
+  EXPECT_THAT(ui.Shown(), ElementsAre(211));
+  EXPECT_EQ(ui.TranscriptLines().at(0), "help: C:\\dot\\vnktHelp.chm#10001");
+}
+
+TEST(Dispatch, DriveCodes) {
+  struct Case {
+    std::int32_t code;
+    const char* pending;
+    bool menu;
+  } cases[] = {
+      {101, "Activate", false}, {102, "CommandDrive", false}, {103, "", true},
+      {104, "ToolsDialog", false}, {105, "QuickJumpMenu", false}, {106, "StringFind", false},
+      {100, "", false}, {107, "", false}, {-1, "", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.code);
+    KernelHarness h;
+    h.SetSetting(u"Option", u"SBarOut", u"0");
+    EXPECT_EQ(h.Object().VarnokeKernel(c.code), S_OK);
+    EXPECT_THAT(h.events, IsEmpty());
+    EXPECT_EQ(S(h.Status()), *c.pending ? PendingStatus(c.pending) : "");
+    EXPECT_EQ(h.Api().MenuString().empty(), !c.menu);
+  }
+}
+
+TEST(Dispatch, ForwardingMembersAnswerSOk) {
+  KernelHarness h;
+  platform::Bstr text(u"x");
+  EXPECT_EQ(h.Object().HtmlCreate(text.Get(), 0, -1), S_OK);
+  EXPECT_EQ(S(h.Status()), PendingStatus("GenerateHtml"));
+  EXPECT_EQ(h.Object().ClaimFigNewInfo(text.Get(), 1), S_OK);
+  EXPECT_EQ(h.Object().RevTraceReset(), S_OK);
+  EXPECT_EQ(h.Object().RevTrace(1, 2, 3), S_OK);
+  EXPECT_EQ(h.Object().PageLog(-1, -1), S_OK);
+  EXPECT_EQ(h.Object().PagePrint(text.Get(), 3), S_OK);
+  EXPECT_EQ(h.Object().DeleteRevisionConvert(), S_OK);
+  EXPECT_EQ(S(h.Status()), PendingStatus("DeleteRevisionConvert"));
+}
+
+TEST(Dispatch, FindChoicesSelectsTheChoiceInTheText) {
+  KernelHarness h;
+  h.SetCaretText(u"制御部１０は", u"");
+  platform::Bstr choice(u"制御部１０");
+  EXPECT_EQ(h.Object().FindChoices(choice.Get()), S_OK);
+  EXPECT_THAT(h.events, testing::Contains(testing::StartsWith("SelectionExpand(")));
+  EXPECT_EQ(h.Status(), LoadMessage(107, u"制御部１０"));
+}
+
+TEST(Dispatch, PatternModifyByRegSplicesTheUserParameters) {
+  KernelHarness h;
+  h.SetSetting(u"EdePrm", u"Guard01", u"独自語");
+  EXPECT_EQ(h.Object().PatternModifyByReg(), S_OK);
+  platform::Bstr guard;
+  h.Api().MPatternObject().get_GuardCommon(guard.Out());
+  EXPECT_NE(guard.Str().find(u"独自語"), std::u16string::npos);
+  EXPECT_EQ(guard.Str().find(u"@~@^@"), std::u16string::npos);
+}
+
+// What the dispatch still reaches only through a placeholder.
+TEST(Dispatch, PendingOperations) {
+  std::vector<std::string> names;
+  for (const auto n : PendingOperations()) names.push_back(S(std::u16string(n)));
+  EXPECT_THAT(names,
+              ElementsAre("Activate", "CommandDrive", "ToolsDialog", "QuickJumpMenu", "StringFind",
+                          "ManageFormats", "EditNormalDriveOptions", "EditBaseOptions",
+                          "InputClaimFigContent", "CreateSimpleFugouhyou", "RenumberParagraphNumbersJ",
+                          "RenumberParagraphNumbersE", "NumReplace", "ExploreWorkFolder",
+                          "OpenIpcSearchPage", "InputClaimDependencyExpression",
+                          "EditNumeralTableOptions", "FormatExpandInput", "ManageExpandFormats",
+                          "EditEdeParameters", "EditClaimDependencyFormat", "LoadOptionsCommand",
+                          "SaveOptionsCommand", "InputFigReference", "QuickJumpSetting",
+                          "ClaimFigNewInfo", "RevTraceReset", "RevTrace", "PageLog", "PagePrint",
+                          "DeleteRevisionConvert", "GenerateHtml"));
+}
