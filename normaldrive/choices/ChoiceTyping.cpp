@@ -60,13 +60,13 @@ std::int64_t TypeWithTemplate(KernelApi& k, std::u16string_view text, std::u16st
   std::size_t u = 0;
   if (kLeft >= 1 && !QuantityAtCaret(k, right)) {
     u = RightOverlap(right, text.substr(kLeft));
-    if (kLeft + u == text.size()) {
-      Refuse(k, sbar);
-      return 0;
-    }
     // The typed text must still replace the whole selection.
     const std::size_t front = std::max(kLeft, selected);
     k.Fire_SelectionExpand(static_cast<std::int32_t>(front + u), static_cast<std::int32_t>(u));
+    if (kLeft + u == text.size()) {
+      Refuse(k, sbar);  // the caret ends up behind the text that stands there
+      return 0;
+    }
   }
   k.UndoRecordStart(u"vn補完(" + std::u16string(text) + u")");
   k.Fire_TypeText(text);
