@@ -96,6 +96,11 @@ struct EngineResult {
   bool accepted = false;  // handed to the choices as a new pair
 };
 
+// Capture group `g` + 1 of match `i`; "" when the pattern has no such group.
+std::u16string Group(const CRegex& re, std::int64_t i, std::int64_t g) {
+  return re.SubMatchCount(i) > g ? re.SubMatchValue(i, g) : std::u16string();
+}
+
 std::int64_t CheckX(const EngineResult& r) {
   return (r.length - static_cast<std::int64_t>(r.pair.Third.size())) +
          (r.mIndex - static_cast<std::int64_t>(r.pair.First.size())) - kWordOffset;
@@ -185,7 +190,7 @@ std::int64_t NormalDrive(KernelApi& k, std::u16string& searchWord, const std::u1
       if (!tailTest.empty() && !re.Test(tailTest, source.substr(static_cast<std::size_t>(s), kRightChars)))
         continue;
       if (!HanToZen(h).starts_with(wordZen)) continue;  // found with a leading attached string
-      if (elementOnly ? !hits.SubMatchValue(hi, 0).empty()
+      if (elementOnly ? !Group(hits, hi, 0).empty()
                       : bar.find(u"|" + h + u"|") != std::u16string::npos)
         continue;  // an occurrence of a pair already offered
 
@@ -217,7 +222,7 @@ std::int64_t NormalDrive(KernelApi& k, std::u16string& searchWord, const std::u1
           const std::int64_t len = static_cast<std::int64_t>(t.size());
           results.push_back({pair.First, m, len});
           results.push_back({pair.Second, m, len});
-        } else if (!checks.SubMatchValue(ci, 0).empty()) {
+        } else if (!Group(checks, ci, 0).empty()) {
           numeralTerminator = true;
           BstrTriplePair pair;
           const std::u16string numeral = checkStr.substr(static_cast<std::size_t>(m - 1), 1) + t;

@@ -96,8 +96,9 @@ std::int64_t ShijigoDrive(KernelApi& k, const std::u16string& demonstrative, boo
     const std::u16string searched = elementOnly ? MaskFoundRegions(mp, window) : window;
     const std::int64_t hits = re.ExecuteGlobal(pattern, searched);
     for (std::int64_t i = hits - 1; i >= 0 && count < wanted; --i) {
-      const std::u16string g1 = re.SubMatchValue(i, 0);
-      const std::u16string g2 = re.SubMatchValue(i, 1);
+      const std::int64_t groups = re.SubMatchCount(i);
+      const std::u16string g1 = groups > 0 ? re.SubMatchValue(i, 0) : u"";
+      const std::u16string g2 = groups > 1 ? re.SubMatchValue(i, 1) : u"";
       const bool numeralHit = !g2.empty();
       if (numeralHit && (g1 + g2 == u"請求項" || g1 + g2 == u"【図" || g2 == u"【")) continue;
 

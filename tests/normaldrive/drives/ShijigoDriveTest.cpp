@@ -1,0 +1,100 @@
+// tests/normaldrive/drives/ShijigoDriveTest.cpp - the demonstrative drive on the real engine and the default patterns.
+#include "normaldrive/drives/ShijigoDrive.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "comserver/frame/Messages.h"
+#include "foundation/store/ParamList.h"
+#include "tests/normaldrive/drives/DriveHarness.h"
+
+using drive_test::DriveHarness;
+using testing::ElementsAre;
+using testing::ElementsAreArray;
+using testing::IsEmpty;
+using testing_text::S;
+using testing_text::U;
+
+namespace {
+
+std::string SuccessId(const DriveChoice& c) {
+  CParamList list;
+  list.Set(kTemplateSeparator);
+  list.Text = c.SBar;
+  return S(list.GetValue(u"tplsuc"));
+}
+
+TEST(ShijigoDrive, CloseDemonstrativeTakesTheNearestPair) {
+  DriveHarness h;
+  h.SetCaretText(U("ケース１０は箱である。蓋２０を閉じる。この"), U("蓋を開く。"));
+  EXPECT_EQ(ShijigoDrive(h.Api(), U("この"), false), 1);
+  EXPECT_THAT(h.Captions(), ElementsAre("この蓋２０"));
+  EXPECT_EQ(SuccessId(h.Choices()[0]), "130");
+  EXPECT_EQ(S(h.Api().RecognizedStr()), "この");
+  EXPECT_EQ(h.Api().DriveType(), 3);
+  EXPECT_THAT(h.events, ElementsAre("SelectionExpand(2, 0)"));
+}
+
+TEST(ShijigoDrive, CandidatesInWalkingOrder) {
+  struct Case {
+    const char* name;
+    const char* left;
+    bool elementOnly;
+    std::vector<std::string> captions;
+    const char* success;
+  } cases[] = {
+      {"up to five, this sentence first from its last hit",
+       "軸１は動く。蓋２は動く。板３は動く。棒４と管５と箱６とで前記", false,
+       {"前記箱６", "前記管５", "前記棒４", "前記板３", "前記蓋２"}, "129"},
+      {"the same pair twice gives one", "蓋２０を閉じる。蓋２０と軸３０がある。前記", false,
+       {"前記軸３０", "前記蓋２０"}, "129"},
+      {"claim, figure and paragraph numbers are no pairs",
+       "請求項１に記載の【図１】を見る。【０００１】前記", false, {}, ""},
+      {"element only: names without numerals, not the stop words",
+       "発明の構成を述べる。ケース10は箱である。前記", true,
+       {"前記箱", "前記ケース"}, "162"},
+      {"element only: a name before a particle", "ケース10は箱である。蓋を開く。前記", true,
+       {"前記蓋", "前記箱", "前記ケース"}, "162"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    DriveHarness h;
+    h.SetCaretText(U(c.left), U("。"));
+    EXPECT_EQ(ShijigoDrive(h.Api(), U("前記"), c.elementOnly),
+              static_cast<std::int64_t>(c.captions.size()));
+    EXPECT_THAT(h.Captions(), ElementsAreArray(c.captions));
+    if (!c.captions.empty()) EXPECT_EQ(SuccessId(h.Choices()[0]), c.success);
+    if (c.elementOnly && !c.captions.empty()) EXPECT_EQ(S(h.Choices()[0].Fugou), "");
+  }
+}
+
+TEST(ShijigoDrive, SettingsAndSearchedText) {
+  struct Case {
+    const char* name;
+    const char* section;
+    const char* key;
+    const char* value;
+    const char* left;
+    const char* right;
+    std::int64_t result;
+  } cases[] = {
+      {"no candidate wanted", "Option", "ShijigoDriveChoices", "0", "蓋２０を閉じる。前記", "", 0},
+      {"empty text before the caret", "Option", "ShijigoDriveChoices", "5", "", "", 0},
+      {"the text after the caret is never searched", "Option", "ShijigoDriveChoices", "5", "前記",
+       "蓋２０を閉じる。", 0},
+      {"an excluded region is never searched", "ExcludeRegion", "ExcludeFreeStr", "True",
+       "【特許文献１】蓋２０の文献\r【０００２】前記", "", 0},
+      {"outside the region it is", "ExcludeRegion", "ExcludeFreeStr", "True",
+       "【特許文献１】蓋２０の文献\r【０００２】軸３０を回す。前記", "", 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    DriveHarness h;
+    h.SetSetting(U(c.section), U(c.key), U(c.value));
+    h.SetCaretText(U(c.left), U(c.right));
+    EXPECT_EQ(ShijigoDrive(h.Api(), U("前記"), false), c.result);
+    if (c.result == 0) EXPECT_THAT(h.events, IsEmpty());
+  }
+}
+
+}  // namespace
