@@ -64,6 +64,12 @@ bool CRevDelStop::OnInitDialog() {
   return true;
 }
 
+void CRevDelStop::CheckOnly(int id) {
+  for (int radio : {kRadioBalloons, kRadioHidden, kRadioNothing}) {
+    GetDlgItem(radio)->check = radio == id ? BST_CHECKED : BST_UNCHECKED;
+  }
+}
+
 void CRevDelStop::Accept() {
   if (GetDlgItem(kRadioBalloons)->check == BST_CHECKED) {
     choice_ = 1;
@@ -81,13 +87,16 @@ void CRevDelStop::OnCommand(int id, int notifyCode) {
     Accept();
     return;
   }
+  if (notifyCode == BN_CLICKED && (id == kRadioBalloons || id == kRadioHidden || id == kRadioNothing)) {
+    // The three choices are one group, although the notes stand between them.
+    if (GetDlgItem(id)->check == BST_CHECKED) CheckOnly(id);
+    return;
+  }
   if (notifyCode == kDoubleClicked &&
       (id == kRadioBalloons || id == kRadioHidden || id == kRadioNothing)) {
     // The double click has checked the radio under the pointer first.
-    if (platform::Control* c = GetDlgItem(id); c && c->enabled) {
-      for (int other : {kRadioBalloons, kRadioHidden, kRadioNothing}) {
-        GetDlgItem(other)->check = other == id ? BST_CHECKED : BST_UNCHECKED;
-      }
+    if (GetDlgItem(id)->enabled) {
+      CheckOnly(id);
       Accept();
     }
     return;

@@ -60,6 +60,7 @@ class CRevDelStop : public CDialogImpl<CRevDelStop> {
 
  private:
   void Accept();
+  void CheckOnly(int id);
 
   std::u16string stoppedText_;
   std::u16string possibleText_;
