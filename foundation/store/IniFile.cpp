@@ -12,6 +12,9 @@
 
 namespace {
 
+bool IsHighSurrogate(char16_t c) { return c >= 0xD800 && c <= 0xDBFF; }
+bool IsLowSurrogate(char16_t c) { return c >= 0xDC00 && c <= 0xDFFF; }
+
 std::u16string Lowered(std::u16string_view text) {
   std::u16string s(text);
   MakeLower(s);
@@ -243,8 +246,11 @@ void CIniFile::SetPieces(std::u16string_view section, std::u16string_view key,
       ++n;
       break;
     }
-    SetString(section, PieceKey(key, digits, n), rest.substr(0, 64));
-    rest.remove_prefix(64);
+    // A piece is one line of a UTF-8 file: half a surrogate pair would be
+    // written as U+FFFD, so the pair goes whole into the next piece.
+    const std::size_t cut = IsHighSurrogate(rest[63]) && IsLowSurrogate(rest[64]) ? 63 : 64;
+    SetString(section, PieceKey(key, digits, n), rest.substr(0, cut));
+    rest.remove_prefix(cut);
     if (n >= limit) {
       ++n;
       break;

@@ -35,7 +35,9 @@
 // Long values are kept in pieces of 64 characters under numbered keys: key +
 // "01" .. key + "20" (at most 1280 characters), or with the "4" operations
 // key + "0001" .. key + "1000" (at most 64000). The value is the pieces from
-// 1 up to the first missing or empty one.
+// 1 up to the first missing or empty one. A piece that would end between the
+// two halves of a surrogate pair ends one unit earlier, so that every piece
+// is whole text in the file.
 //
 // A store whose path is empty, or names a file with no folder in front of it
 // (as DotFolder + "\vnkt_reg.ini" does with an empty DotFolder), reads
@@ -130,7 +132,8 @@ class CIniFile {
   void DeleteKey(std::u16string_view section, std::u16string_view key);
 
   /// Removes the old pieces, stores `value` in pieces of 64 characters
-  /// (key+"01" .. key+"20"; characters beyond the 1280th are dropped; the empty
+  /// (key+"01" .. key+"20"; what does not fit in 20 pieces, beyond the 1280th
+  /// character or earlier when a piece ended early at a pair, is dropped; the empty
   /// value is one empty piece 01) and removes stale pieces after the last one
   /// written. Returns false and changes nothing when SetString would refuse
   /// the value or the names.
