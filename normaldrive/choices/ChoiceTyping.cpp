@@ -46,22 +46,48 @@ void Refuse(KernelApi& k, std::u16string_view sbar) {
 
 }  // namespace
 
-std::int64_t TypeWithTemplate(KernelApi& k, std::u16string_view text, std::u16string_view sbar) {
-  // Measured from the selection's end, where SelectionExpand moves from.
-  const std::u16string left = k.GetSelEndLeft();
-  const std::u16string right = k.GetSelEndRight();
-  const std::size_t selected = std::min(k.GetSelText().size(), left.size());
+CaretTexts CaretTexts::FromCondition(KernelApi& k) {
+  CaretTexts at;
+  at.Left = k.GetSelEndLeft();
+  at.Right = k.GetSelEndRight();
+  at.Selected = std::min(k.GetSelText().size(), at.Left.size());
+  return at;
+}
 
-  const std::size_t kLeft = LeftOverlap(left, text);
+CaretTexts CaretTexts::AroundRecognized(KernelApi& k, std::u16string_view recognized) {
+  CaretTexts at = FromCondition(k);
+  // The largest part of `recognized` that stands behind the caret with the
+  // rest of it in front: the drive selected it across the caret.
+  for (std::size_t behind = std::min(recognized.size(), at.Right.size());; --behind) {
+    const std::u16string_view front = recognized.substr(0, recognized.size() - behind);
+    const std::u16string_view back = recognized.substr(recognized.size() - behind);
+    if (at.Left.size() >= front.size() &&
+        std::u16string_view(at.Left).substr(at.Left.size() - front.size()) == front &&
+        std::u16string_view(at.Right).substr(0, behind) == back) {
+      at.Left += back;
+      at.Right.erase(0, behind);
+      at.Selected = recognized.size();
+      return at;
+    }
+    if (behind == 0) break;
+  }
+  return at;
+}
+
+std::int64_t TypeWithTemplateAt(KernelApi& k, std::u16string_view text, std::u16string_view sbar,
+                                CaretTexts& at) {
+  // Measured from the selection's end, where SelectionExpand moves from.
+  const std::size_t kLeft = LeftOverlap(at.Left, text);
   if (kLeft == text.size()) {
     Refuse(k, sbar);
     return 0;
   }
   std::size_t u = 0;
-  if (kLeft >= 1 && !QuantityAtCaret(k, right)) {
-    u = RightOverlap(right, text.substr(kLeft));
+  std::size_t front = at.Selected;  // what the typing replaces in front of the selection's end
+  if (kLeft >= 1 && !QuantityAtCaret(k, at.Right)) {
+    u = RightOverlap(at.Right, text.substr(kLeft));
     // The typed text must still replace the whole selection.
-    const std::size_t front = std::max(kLeft, selected);
+    front = std::max(kLeft, at.Selected);
     k.Fire_SelectionExpand(static_cast<std::int32_t>(front + u), static_cast<std::int32_t>(u));
     if (kLeft + u == text.size()) {
       Refuse(k, sbar);  // the caret ends up behind the text that stands there
@@ -72,19 +98,30 @@ std::int64_t TypeWithTemplate(KernelApi& k, std::u16string_view text, std::u16st
   k.Fire_TypeText(text);
   k.UndoRecordEnd();
   SetStatusBar(k, TemplateSuccessMessage(sbar));
+  // The document as the Word side now has it, the caret behind the text.
+  at.Left.resize(at.Left.size() - std::min(front, at.Left.size()));
+  at.Left += text;
+  at.Right.erase(0, u);
+  at.Selected = 0;
   return static_cast<std::int64_t>(text.size()) - static_cast<std::int64_t>(u) -
          static_cast<std::int64_t>(kLeft);
 }
 
-void TypeWithAutoSuperSubScript(KernelApi& k, std::u16string_view inputText1,
-                                std::u16string_view inputText2, std::u16string_view sbar,
-                                std::int64_t /*driveType*/) {
+std::int64_t TypeWithTemplate(KernelApi& k, std::u16string_view text, std::u16string_view sbar) {
+  CaretTexts at = CaretTexts::FromCondition(k);
+  return TypeWithTemplateAt(k, text, sbar, at);
+}
+
+void TypeWithAutoSuperSubScriptAt(KernelApi& k, std::u16string_view inputText1,
+                                  std::u16string_view inputText2, std::u16string_view sbar,
+                                  CaretTexts at) {
   const std::u16string success = TemplateSuccessMessage(sbar);
   const std::u16string error = TemplateErrorMessage(sbar);
-  std::int64_t n = TypeWithTemplate(k, inputText1, sbar);
+  std::int64_t n = TypeWithTemplateAt(k, inputText1, sbar, at);
   if (n > 0 && !inputText2.empty()) {
     k.Fire_SelectionExpand(static_cast<std::int32_t>(inputText1.size()), 0);
-    n = TypeWithTemplate(k, inputText2, sbar);
+    at.Selected = inputText1.size();
+    n = TypeWithTemplateAt(k, inputText2, sbar, at);
   }
   DriveLogCount(k, 0, n, 0, 0, 0);
 
@@ -100,6 +137,12 @@ void TypeWithAutoSuperSubScript(KernelApi& k, std::u16string_view inputText1,
   message += u"下付き／上付き文字が設定されました。";
   if (sbarOut != 1) message.clear();
   k.Fire_SuperSubScriptAutoSet(inputText1, message);
+}
+
+void TypeWithAutoSuperSubScript(KernelApi& k, std::u16string_view inputText1,
+                                std::u16string_view inputText2, std::u16string_view sbar,
+                                std::int64_t /*driveType*/) {
+  TypeWithAutoSuperSubScriptAt(k, inputText1, inputText2, sbar, CaretTexts::FromCondition(k));
 }
 
 void TypeInputString(KernelApi& k, std::u16string_view text, std::u16string_view sbar) {

@@ -14,9 +14,25 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 class KernelApi;
+
+/// Where the typing stands: the text up to the selection's end, the text
+/// behind it and the length of the selection.
+struct CaretTexts {
+  std::u16string Left;
+  std::u16string Right;
+  std::size_t Selected = 0;
+
+  /// The condition's texts, as the Word side filled them before the call.
+  [[nodiscard]] static CaretTexts FromCondition(KernelApi& k);
+  /// The condition's texts moved to a selection that a drive of this call
+  /// made over `recognized` across the caret (its last characters may stand
+  /// behind the caret); the condition's texts when it does not fit there.
+  [[nodiscard]] static CaretTexts AroundRecognized(KernelApi& k, std::u16string_view recognized);
+};
 
 /// Types `text` and returns the number of characters it added to the
 /// document (its length minus the characters that already stood there);
@@ -30,6 +46,10 @@ class KernelApi;
 /// selection and the u characters behind are selected before typing.
 std::int64_t TypeWithTemplate(KernelApi& k, std::u16string_view text, std::u16string_view sbar);
 
+/// TypeWithTemplate from `at`, which it then moves behind the typed text.
+std::int64_t TypeWithTemplateAt(KernelApi& k, std::u16string_view text, std::u16string_view sbar,
+                                CaretTexts& at);
+
 /// A drive candidate: TypeWithTemplate(inputText1); when that added
 /// something and inputText2 is not empty, selects the text just typed and
 /// types inputText2 over it as a second step. Counts the last step's
@@ -39,6 +59,11 @@ std::int64_t TypeWithTemplate(KernelApi& k, std::u16string_view text, std::u16st
 void TypeWithAutoSuperSubScript(KernelApi& k, std::u16string_view inputText1,
                                 std::u16string_view inputText2, std::u16string_view sbar,
                                 std::int64_t driveType);
+
+/// TypeWithAutoSuperSubScript from `at` instead of the condition's texts.
+void TypeWithAutoSuperSubScriptAt(KernelApi& k, std::u16string_view inputText1,
+                                  std::u16string_view inputText2, std::u16string_view sbar,
+                                  CaretTexts at);
 
 /// TypeWithTemplate(text, sbar), then counts its result as other output in
 /// the activation log.

@@ -55,7 +55,12 @@ void ShowDriveChoices(KernelApi& k) {
     const std::u16string packed = DriveChoiceAt(k, 1);
     const DriveChoice c = DriveChoice::Unpack(packed);
     DriveLogCount(k, 1, 0, 1, 0, 0);
-    TypeWithAutoSuperSubScript(k, c.InputText1, c.InputText2, c.SBar, dt);
+    // The numeral drive selects the numeral across the caret, while the
+    // condition's texts still split at the caret: measure from where the
+    // selection now ends.
+    TypeWithAutoSuperSubScriptAt(k, c.InputText1, c.InputText2, c.SBar,
+                                 dt == 2 ? CaretTexts::AroundRecognized(k, k.RecognizedStr())
+                                         : CaretTexts::FromCondition(k));
     // Opened after the typing, so the counts it saved stay.
     CIniFile ini(SettingsFilePath(k));
     ini.SetString(u"LastDrive", u"DriveString", k.RecognizedStr());

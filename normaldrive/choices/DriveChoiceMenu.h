@@ -8,7 +8,8 @@ class KernelApi;
 /// then:
 ///  - one candidate: counts (1, 0, 1, 0, 0) in the activation log, types it
 ///    with TypeWithAutoSuperSubScript (DriveType of the result as its drive
-///    type), and stores LastDrive\DriveString = RecognizedStr and
+///    type; after the numeral drive, from the end of the numeral it selected
+///    across the caret), and stores LastDrive\DriveString = RecognizedStr and
 ///    Choice0 = Element + Fugou; no menu.
 ///  - several (also when only one is kept of more than 30 counted): publishes
 ///    the candidate menu (candidates with access keys and group starts, the

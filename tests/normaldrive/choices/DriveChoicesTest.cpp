@@ -11,6 +11,7 @@
 #include "tests/support/TestText.h"
 
 using testing::ElementsAre;
+using testing::ElementsAreArray;
 using testing_text::S;
 
 namespace {
@@ -99,6 +100,34 @@ TEST(ShowDriveChoices, RefusesACandidateAlreadyBehindTheCaret) {
                                     "SuperSubScriptAutoSet(センサ１２, )"));
   EXPECT_EQ(S(h.Status()),
             "varnoke発動（通常ドライブ）。『センサ１２』は既に入力されていたため、入力をキャンセルしました。");
+}
+
+TEST(ShowDriveChoices, NumeralSelectedAcrossTheCaretIsMeasuredFromItsEnd) {
+  struct Case {
+    const char* name;
+    const char16_t* candidate;
+    std::vector<std::string> events;
+  };
+  // The numeral drive has selected 10 across the caret (SelectionExpand(2, 1)).
+  // Measured at the caret but moved from the selection's end, the overlap
+  // selected one character too far to the right.
+  const Case cases[] = {
+      {"pair already there", u"ケース10", {"SelectionExpand(0, 0)", "SuperSubScriptAutoSet(ケース10, )"}},
+      {"other element", u"本体10",
+       {"UndoRecordStart(vn補完(本体10))", "TypeText(本体10)", "UndoRecordEnd()",
+        "SuperSubScriptAutoSet(本体10, )"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Harness h;
+    h.SetCaretText(u"このケース1", u"0を有する");
+    h.Api().PutRecognizedStr(u"10");
+    h.Api().PutDriveType(2);
+    ResetDriveChoices(h.Api());
+    AddDriveChoice(h.Api(), u"x", u"10", c.candidate, u"", u"c", Sbar(c.candidate));
+    ShowDriveChoices(h.Api());
+    EXPECT_THAT(Edits(h), ElementsAreArray(c.events));
+  }
 }
 
 TEST(ShowDriveChoices, NoCandidateDoesNothing) {
