@@ -7,6 +7,7 @@
 #include "foundation/strings/Numbers.h"
 #include "foundation/strings/StringOps.h"
 #include "foundation/ui/CustomMessageBox.h"
+#include "recognition/commands/CommandLog.h"
 #include "recognition/commands/KernelPatternSnapshot.h"
 #include "recognition/ede/EdeNounPhraseFinder.h"
 
@@ -26,6 +27,8 @@ void MarkNounPhrases(KernelApi& k) {
   LoadPatternsFromMPattern(k, patterns);
   EdeNounPhraseFinder finder;
   finder.SetPatterns(patterns);
+  InternalLog log = MakeCommandLog(k);
+  finder.SetLog(&log);
 
   const auto left = static_cast<std::int32_t>(k.GetSelEndLeft().size());
   const std::u16string selected = k.GetSelText();

@@ -83,7 +83,9 @@ TEST_F(EdePrmEditTest, AcceptsRefusesAndAsks) {
     edit.SetTexts(u"Guard", u"説明", U(c.start), u"逃がし|凹み|ならい", u"C:\\dot\\vnktHelp.chm", 10101);
     edit.DoModal();
     EXPECT_EQ(edit.GetResultValue(), c.result);
-    if (c.result == 1) EXPECT_EQ(S(edit.GetValue()), c.value);
+    if (c.result == 1) {
+      EXPECT_EQ(S(edit.GetValue()), c.value);
+    }
     bool shown = false;
     for (std::size_t i = before; i < ui.TranscriptLines().size(); ++i)
       if (ui.TranscriptLines()[i].find("msgbox:") == 0 && *c.message &&
