@@ -47,6 +47,14 @@ class Parser {
       cl.version = true;
       return true;
     }
+    if (name == "deletions-inline") {
+      if (inScript) {
+        error_ = "option --" + name + " cannot stand in a script";
+        return false;
+      }
+      cl.deletionsInline = true;
+      return true;
+    }
     if (name == "caret") {
       step.kind = StepKind::Caret;
       if (!number(step.number)) return false;
@@ -146,7 +154,7 @@ class Parser {
   std::string& error_;
 };
 
-bool TakesNoValue(const std::string& name) { return name == "version"; }
+bool TakesNoValue(const std::string& name) { return name == "version" || name == "deletions-inline"; }
 
 }  // namespace
 
@@ -188,5 +196,6 @@ std::string UsageText() {
          "  --answers FILE            answers for dialogs, message boxes and file dialogs, one a line\n"
          "  --script FILE             any of the steps above, one a line, in order\n"
          "  --save OUT.txt            write the document afterwards\n"
-         "  --version                 print the Varnoke object's Version text\n";
+         "  --version                 print the Varnoke object's Version text\n"
+         "  --deletions-inline        the view shows deleted revisions inline (the kernel's guard stops)\n";
 }

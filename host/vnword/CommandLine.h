@@ -13,6 +13,7 @@
 //     --script FILE             steps, one a line, in order
 //     --save OUT.txt            write the document afterwards
 //     --version                 print the Varnoke object's Version text
+//     --deletions-inline        the view shows deleted revisions inline
 //
 // Caret, selection, word version, drive, command, pick and save are steps run
 // in the order given; a script's lines are steps too ("--drive 101" or
@@ -38,6 +39,7 @@ struct CommandLine {
   std::string rootFolder;
   std::string answersFile;
   bool version = false;
+  bool deletionsInline = false;  // the view shows deleted revisions inline
   std::vector<Step> steps;
 };
 

@@ -36,6 +36,7 @@ inline constexpr int HighLight = 5;
 inline constexpr int ScreenUpdate = 13;
 inline constexpr int SelectionHome = 16;
 inline constexpr int TypeDelete = 41;
+inline constexpr int DelTextHidden = 24;
 inline constexpr int TypeBackSpace = 42;
 inline constexpr int UndoRecordStart = 52;
 inline constexpr int UndoRecordEnd = 53;

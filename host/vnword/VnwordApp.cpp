@@ -85,6 +85,7 @@ class App {
     auto doc = LoadTextDocument(cl.document, style_, error);
     if (!doc) return Fail(error);
     word_.documents.push_back(std::move(*doc));
+    word_.deletionsShownInline = cl.deletionsInline;
 
     SessionEnvironment env;
     env.dotFolder = cl.dotFolder.empty() ? DefaultDotFolder() : platform::Utf8ToUtf16(cl.dotFolder);

@@ -101,10 +101,18 @@ bool VnwordSession::SetEnvironment(const SessionEnvironment& env, std::string& e
          Check(varnoke_.Put(u"DocFolder", OwnedVariant::Text(env.docFolder)), "DocFolder", error) &&
          Check(varnoke_.Put(u"DocName", OwnedVariant::Text(env.docName)), "DocName", error) &&
          SetWordVersion(env.wordVersion, error) &&
-         Check(varnoke_.Put(u"DelTextHidden", OwnedVariant::Bool(false)), "DelTextHidden", error) &&
          Check(varnoke_.Put(u"IsFugouhyou", OwnedVariant::Bool(false)), "IsFugouhyou", error) &&
          Check(varnoke_.Put(u"PopUpPosX", OwnedVariant::Int(0)), "PopUpPosX", error) &&
-         Check(varnoke_.Put(u"PopUpPosY", OwnedVariant::Int(0)), "PopUpPosY", error);
+         Check(varnoke_.Put(u"PopUpPosY", OwnedVariant::Int(0)), "PopUpPosY", error) &&
+         PreparePatterns(error);
+}
+
+bool VnwordSession::PreparePatterns(std::string& error) {
+  AutomationObject patterns;
+  return Check(varnoke_.GetObject(u"MPattern", patterns), "reading MPattern", error) &&
+         Check(patterns.Call(u"PatternInit_EDE", {}), "PatternInit_EDE", error) &&
+         Check(varnoke_.Call(u"PatternModifyByReg", {}), "PatternModifyByReg", error) &&
+         Check(patterns.Call(u"PatternInit", {}), "PatternInit", error);
 }
 
 bool VnwordSession::SetWordVersion(std::int32_t year, std::string& error) {
@@ -129,7 +137,12 @@ bool VnwordSession::Call(std::u16string_view member, std::vector<OwnedVariant> a
     error = "no kernel object";
     return false;
   }
-  if (!FillCondition(error)) return false;
+  // Whether deleted revisions stand in the running text, as the view shows now.
+  if (!Check(varnoke_.Put(u"DelTextHidden", OwnedVariant::Bool(!word_.deletionsShownInline)),
+             "DelTextHidden", error) ||
+      !FillCondition(error)) {
+    return false;
+  }
   if (!Check(result_.Call(u"MenuStringReset", {}), "MenuStringReset", error) ||
       !Check(result_.Put(u"DriveType", OwnedVariant::Int(0)), "DriveType", error)) {
     return false;

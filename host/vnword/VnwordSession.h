@@ -48,7 +48,9 @@ class VnwordSession {
   bool Connect(platform::ComPtr<IDispatch> varnoke, std::string& error);
 
   /// Stores the environment properties (DotFolder, DocFolder, DocName,
-  /// WordVersion, DelTextHidden and IsFugouhyou false, PopUpPosX/Y 0).
+  /// WordVersion, IsFugouhyou false, PopUpPosX/Y 0), then prepares the
+  /// pattern set as the template does at start-up: PatternInit_EDE,
+  /// PatternModifyByReg (the user's EDE words), PatternInit.
   bool SetEnvironment(const SessionEnvironment& env, std::string& error);
   bool SetWordVersion(std::int32_t year, std::string& error);
 
@@ -71,6 +73,7 @@ class VnwordSession {
  private:
   bool Call(std::u16string_view member, std::vector<OwnedVariant> args, std::string& error);
   bool FillCondition(std::string& error);
+  bool PreparePatterns(std::string& error);
   bool AfterCall(std::string& error);
   void OnEvent(const HostEvent& event);
   void OnBadEvent(DISPID dispid, HRESULT hr);

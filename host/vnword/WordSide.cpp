@@ -63,6 +63,9 @@ EventOutcome ApplyEvent(WordSide& word, const HostEvent& event) {
         word.openUndoRecords.pop_back();
       }
       return EventOutcome::Done;
+    case event_id::DelTextHidden:
+      if (Int(event, 0) == 1 || Int(event, 0) == 2) word.deletionsShownInline = false;
+      return EventOutcome::Done;
     default:
       return EventOutcome::Recorded;
   }

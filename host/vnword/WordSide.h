@@ -17,6 +17,10 @@ struct WordSide {
   std::size_t active = 0;
   std::u16string statusBar;
   bool screenUpdating = true;
+  /// Whether the view shows the deleted text of tracked revisions inline (then
+  /// the texts handed to the kernel would hold it); DelTextHidden reports the
+  /// opposite before each call.
+  bool deletionsShownInline = false;
   /// Labels of the undo records opened and not yet closed, innermost last.
   std::vector<std::u16string> openUndoRecords;
   /// Labels of the undo records closed so far, in closing order.
@@ -37,7 +41,8 @@ enum class EventOutcome {
 
 /// Carries out one event completely: SelectionExpand, SelectionHome, TypeText,
 /// TypeBackSpace, TypeDelete, HighLight, StatusBarOut, ScreenUpdate,
-/// UndoRecordStart and UndoRecordEnd change the state; every other declared
+/// UndoRecordStart, UndoRecordEnd and DelTextHidden (measure 1 balloons, 2
+/// hidden text: either keeps deletions out of the text) change the state; every other declared
 /// event is left for the caller to record. An UndoRecordEnd with no open record
 /// changes nothing. On BadArgs or UnknownId the state is unchanged.
 EventOutcome ApplyEvent(WordSide& word, const HostEvent& event);
