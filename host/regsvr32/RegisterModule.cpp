@@ -5,11 +5,26 @@
 #include "platform/com/ModuleEntry.h"
 #include "platform/os/Utf8.h"
 
+namespace {
+
+/// The option an argument names, lower-cased without its "/" or "-"; empty
+/// when the argument is no option. An absolute path here starts with "/" as
+/// well, so a "/" argument counts as an option only when it is one we know.
+std::string OptionOf(const std::string& a) {
+  if (a.size() < 2 || (a[0] != '/' && a[0] != '-')) return {};
+  std::string opt = a.substr(1);
+  for (auto& c : opt) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c + 32 : c);
+  const bool known = opt == "s" || opt == "u" || opt == "i" || opt.rfind("i:", 0) == 0;
+  if (a[0] == '/' && !known) return {};
+  return opt;
+}
+
+}  // namespace
+
 bool ParseRegisterArgs(const std::vector<std::string>& args, RegisterRequest& r, std::string& error) {
   for (const auto& a : args) {
-    if (a.size() >= 2 && (a[0] == '/' || a[0] == '-')) {
-      std::string opt = a.substr(1);
-      for (auto& c : opt) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c + 32 : c);
+    const std::string opt = OptionOf(a);
+    if (!opt.empty()) {
       if (opt == "s") r.silent = true;
       else if (opt == "u") r.unregister = true;
       else if (opt == "i") r.install = true;
