@@ -10,32 +10,16 @@
 #include "comserver/frame/MainMenu.h"
 #include "foundation/store/ParamList.h"
 #include "foundation/strings/Numbers.h"
-#include "normaldrive/choices/ChoiceTyping.h"
-#include "normaldrive/choices/ParagraphReplace.h"
+#include "normaldrive/activation/Activate.h"
+#include "normaldrive/activation/IpcField.h"
+#include "normaldrive/choices/ChoiceActions.h"
+#include "normaldrive/options/EditNormalDriveOptions.h"
 #include "platform/ui/ShellServices.h"
+#include "recognition/commands/EditEdeParameters.h"
 
 namespace {
 
 constexpr std::uintptr_t kHelpTopicMain = 10001;
-
-// Code 1010: the search-list window for FindStr, then SBar as status text
-// straight into Word's status bar.
-void ShowSearchList(KernelApi& k, const CParamList& p) {
-  const std::u16string find = p.GetValue(u"FindStr");
-  k.Fire_FindWindow(find, find.empty() ? 0 : -1);
-  const std::u16string sbar = p.GetValue(u"SBar");
-  if (!sbar.empty()) k.Fire_StatusBarOut(sbar, -1);
-}
-
-// Code 2002: a choice-template alternative, optionally replaced throughout
-// the caret's paragraph.
-void TypeTemplateChoice(KernelApi& k, const CParamList& p) {
-  const std::u16string input = p.GetValue(u"InputString");
-  TypeInputString(k, input, p.GetValue(u"SBar"));
-  if (p.GetValue(u"GlobalReplaceTarget") == u"CurParagraph") {
-    ReplaceInCurrentParagraph(k, k.GetSelText(), input, static_cast<std::int64_t>(input.size()));
-  }
-}
 
 // Code 2023: moves the caret SelectionMove characters, backwards with Minus.
 void MoveCaret(KernelApi& k, const CParamList& p) {
@@ -50,7 +34,7 @@ void MoveCaret(KernelApi& k, const CParamList& p) {
 
 void DispatchDriveCode(KernelApi& k, std::int32_t driveCode) {
   switch (driveCode) {
-    case 101: RunPendingOperation(k, u"Activate"); break;
+    case 101: Activate(k); break;
     case 102: RunPendingOperation(k, u"CommandDrive"); break;
     case 103: MenuDrive(k); break;
     case 104: RunPendingOperation(k, u"ToolsDialog"); break;
@@ -70,14 +54,11 @@ void DispatchAction(KernelApi& k, std::u16string_view parameterText) {
       break;
     }
     case 1008: DriveLogView(k); break;
-    case 1010: ShowSearchList(k, p); break;
-    case 1011: RunPendingOperation(k, u"EditNormalDriveOptions"); break;
+    case 1010: HandleSearchListSelected(k, p); break;
+    case 1011: EditNormalDriveOptions(k); break;
     case 1012: RunPendingOperation(k, u"EditBaseOptions"); break;
-    case 2001:
-      TypeWithAutoSuperSubScript(k, p.GetValue(u"InputText1"), p.GetValue(u"InputText2"),
-                                 p.GetValue(u"SBar"), StrToInt(p.GetValue(u"DT")));
-      break;
-    case 2002: TypeTemplateChoice(k, p); break;
+    case 2001: HandleDriveChoiceSelected(k, p); break;
+    case 2002: HandleChoiceTemplateSelected(k, p); break;
     case 2003: RunPendingOperation(k, u"InputClaimFigContent"); break;
     case 2004: RunPendingOperation(k, u"CreateSimpleFugouhyou"); break;
     case 2005: HtmlHelpW(nullptr, k.GetHelpFilePath(), HH_HELP_CONTEXT, kHelpTopicMain); break;
@@ -86,13 +67,13 @@ void DispatchAction(KernelApi& k, std::u16string_view parameterText) {
     case 2008:
     case 2009: RunPendingOperation(k, u"NumReplace"); break;
     case 2010: RunPendingOperation(k, u"ExploreWorkFolder"); break;
-    case 2011: RunPendingOperation(k, u"OpenIpcSearchPage"); break;
+    case 2011: OpenIpcSearchPage(k); break;
     case 2012:
     case 2017: RunPendingOperation(k, u"InputClaimDependencyExpression"); break;
     case 2013: RunPendingOperation(k, u"EditNumeralTableOptions"); break;
     case 2014: RunPendingOperation(k, u"FormatExpandInput"); break;
     case 2015: RunPendingOperation(k, u"ManageExpandFormats"); break;
-    case 2016: RunPendingOperation(k, u"EditEdeParameters"); break;
+    case 2016: EditEdeParameters(k); break;
     case 2018: RunPendingOperation(k, u"EditClaimDependencyFormat"); break;
     case 2019: RunPendingOperation(k, u"LoadOptionsCommand"); break;
     case 2020: RunPendingOperation(k, u"SaveOptionsCommand"); break;

@@ -8,13 +8,11 @@
 namespace {
 
 constexpr std::u16string_view kPending[] = {
-    u"Activate",
     u"CommandDrive",
     u"ToolsDialog",
     u"QuickJumpMenu",
     u"StringFind",
     u"ManageFormats",
-    u"EditNormalDriveOptions",
     u"EditBaseOptions",
     u"InputClaimFigContent",
     u"CreateSimpleFugouhyou",
@@ -22,12 +20,10 @@ constexpr std::u16string_view kPending[] = {
     u"RenumberParagraphNumbersE",
     u"NumReplace",
     u"ExploreWorkFolder",
-    u"OpenIpcSearchPage",
     u"InputClaimDependencyExpression",
     u"EditNumeralTableOptions",
     u"FormatExpandInput",
     u"ManageExpandFormats",
-    u"EditEdeParameters",
     u"EditClaimDependencyFormat",
     u"LoadOptionsCommand",
     u"SaveOptionsCommand",

@@ -109,7 +109,7 @@ TEST(Dispatch, DriveCodes) {
     const char* pending;
     bool menu;
   } cases[] = {
-      {101, "Activate", false}, {102, "CommandDrive", false}, {103, "", true},
+      {102, "CommandDrive", false}, {103, "", true},
       {104, "ToolsDialog", false}, {105, "QuickJumpMenu", false}, {106, "StringFind", false},
       {100, "", false}, {107, "", false}, {-1, "", false},
   };
@@ -121,6 +121,34 @@ TEST(Dispatch, DriveCodes) {
     EXPECT_THAT(h.events, IsEmpty());
     EXPECT_EQ(S(h.Status()), *c.pending ? PendingStatus(c.pending) : "");
     EXPECT_EQ(h.Api().MenuString().empty(), !c.menu);
+  }
+}
+
+TEST(Dispatch, ActivationAtTheDocumentStart) {
+  KernelHarness h;
+  h.Object().put_DelTextHidden(-1);  // Word hides deleted revisions
+  h.SetCaretText(u"", u"本発明は");
+  EXPECT_EQ(h.Object().VarnokeKernel(101), S_OK);
+  EXPECT_EQ(h.Status(), LoadMessage(136));
+}
+
+TEST(Dispatch, OptionActionsOpenTheirDialogs) {
+  struct Case {
+    const char* prm;
+    int dialog;
+  } cases[] = {
+      {"@||@Code=1011@||@", 219},
+      {"@||@Code=2011@||@", 61000},
+      {"@||@Code=2016@||@", 229},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.prm);
+    KernelHarness h;
+    platform::ScriptedUi ui;
+    ui.TakeDefaultWhenUnscripted(true);
+    EXPECT_EQ(HandleAfterSelect(h, U(c.prm)), S_OK);
+    ASSERT_FALSE(ui.Shown().empty());
+    EXPECT_EQ(ui.Shown().front(), c.dialog);
   }
 }
 
@@ -162,13 +190,13 @@ TEST(Dispatch, PendingOperations) {
   std::vector<std::string> names;
   for (const auto n : PendingOperations()) names.push_back(S(std::u16string(n)));
   EXPECT_THAT(names,
-              ElementsAre("Activate", "CommandDrive", "ToolsDialog", "QuickJumpMenu", "StringFind",
-                          "ManageFormats", "EditNormalDriveOptions", "EditBaseOptions",
+              ElementsAre("CommandDrive", "ToolsDialog", "QuickJumpMenu", "StringFind",
+                          "ManageFormats", "EditBaseOptions",
                           "InputClaimFigContent", "CreateSimpleFugouhyou", "RenumberParagraphNumbersJ",
                           "RenumberParagraphNumbersE", "NumReplace", "ExploreWorkFolder",
-                          "OpenIpcSearchPage", "InputClaimDependencyExpression",
+                          "InputClaimDependencyExpression",
                           "EditNumeralTableOptions", "FormatExpandInput", "ManageExpandFormats",
-                          "EditEdeParameters", "EditClaimDependencyFormat", "LoadOptionsCommand",
+                          "EditClaimDependencyFormat", "LoadOptionsCommand",
                           "SaveOptionsCommand", "InputFigReference", "QuickJumpSetting",
                           "ClaimFigNewInfo", "RevTraceReset", "RevTrace", "PageLog", "PagePrint",
                           "DeleteRevisionConvert", "GenerateHtml"));
