@@ -1,0 +1,190 @@
+// vnword on the real module: activations at the caret as a user meets them.
+//
+// Each case writes a document under a fresh file-system root, runs vnword
+// with its answers and compares the printed facts.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "host/regsvr32/RegisterModule.h"
+#include "host/vnword/VnwordApp.h"
+
+namespace fs = std::filesystem;
+using testing::Contains;
+using testing::HasSubstr;
+using testing::Not;
+using testing::StartsWith;
+
+namespace {
+
+class VnwordActivation : public testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    const fs::path dir = fs::temp_directory_path() / "vn-host-activation";
+    fs::create_directories(dir);
+    ::setenv("VARNOKE_REGISTRY", (dir / "registry.txt").c_str(), 1);
+    RegisterRequest r;
+    r.silent = true;
+    r.modulePath = std::string(VN_BINARY_DIR) + "/comserver/libvndll.so";
+    std::string error;
+    ASSERT_EQ(RunRegistration(r, error), 0) << error;
+  }
+
+  void SetUp() override {
+    root_ = fs::temp_directory_path() /
+            ("vn-host-activation-" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
+    fs::remove_all(root_);
+    fs::create_directories(root_ / "D" / "doc");
+    fs::create_directories(root_ / "C" / "dot");
+  }
+  void TearDown() override { fs::remove_all(root_); }
+
+  // One line per setting: "Section\Key=Value".
+  void Settings(const std::string& lines) {
+    std::ofstream(root_ / "C" / "dot" / "vnkt_reg.ini", std::ios::binary) << "\xEF\xBB\xBF" << lines;
+  }
+
+  // Runs vnword on `document` (LF between paragraphs) with the caret after
+  // the first `caretAfter` ("" for the start), one activation, and `answers`.
+  std::vector<std::string> Activate(const std::string& document, const std::string& caretAfter,
+                                    const std::string& answers = "", bool deletionsInline = false,
+                                    int activations = 1) {
+    std::ofstream(root_ / "D" / "doc" / "a.txt", std::ios::binary) << document;
+    std::ofstream(root_ / "answers.txt", std::ios::binary) << answers;
+    std::vector<std::string> args{"--root", root_.string(), "--dot", "C:\\dot", "--answers",
+                                  (root_ / "answers.txt").string()};
+    if (deletionsInline) args.push_back("--deletions-inline");
+    if (caretAfter.empty()) {
+      args.insert(args.end(), {"--caret", "0"});
+    } else {
+      args.insert(args.end(), {"--caret-after", caretAfter});
+    }
+    for (int i = 0; i < activations; ++i) args.insert(args.end(), {"--drive", "101"});
+    args.push_back((root_ / "D" / "doc" / "a.txt").string());
+    std::ostringstream out, err;
+    EXPECT_EQ(RunVnword(args, out, err), 0) << err.str();
+    std::vector<std::string> lines;
+    std::istringstream in(out.str());
+    for (std::string l; std::getline(in, l);) lines.push_back(l);
+    return lines;
+  }
+
+  fs::path root_;
+};
+
+}  // namespace
+
+TEST_F(VnwordActivation, StatusMessagesOfTheActivation) {
+  struct Case {
+    const char* settings;
+    const char* document;
+    const char* caretAfter;
+    const char* status;
+  } cases[] = {
+      {"", "本発明は装置に関する。\n", "",
+       "status: （！）文書の先頭の位置では、varnoke（通常ドライブ）を発動させることができません。"},
+      {"ExcludeRegion\\ExcludeFreeStr=True\n",
+       "【背景技術】\n【特許文献１】　山田ほか、制御装置の研究\n【０００２】\n制御部１０は\n", "山田ほか、制御",
+       "status: （！）検索除外領域（【特許文献１】）では、varnoke（通常ドライブ）を発動させることができません。"},
+      {"", "【０００１】\n本発明は回転盤を備える。\n", "回転盤",
+       "status: varnoke発動（通常ドライブ）。（！）「回転盤」を要素名（またはその一部）として認識しましたが、その要素名を伴う<符号>が１つも見つかりませんでした。"},
+      {"Option\\ElementOnlyMode=3\n", "【０００１】\n本発明は回転盤を備える。\n", "回転盤",
+       "status: varnoke発動（通常ドライブ）。（！）〈要素名のみモード〉で「回転盤」を要素名の一部として認識しましたが、それを含む要素名が１つも見つかりませんでした。"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.status);
+    Settings(c.settings);
+    const auto lines = Activate(c.document, c.caretAfter);
+    EXPECT_THAT(lines, Contains(c.status));
+    EXPECT_THAT(lines, Not(Contains(StartsWith("event: TypeText"))));
+  }
+}
+
+TEST_F(VnwordActivation, IdentificationNumberCheckDigit) {
+  struct Case {
+    const char* number;
+    const char* verdict;
+  } cases[] = {
+      {"　１２３４５６７８２", "入力ミスは検出されませんでした"},
+      {"100000009", "入力ミスは検出されませんでした"},
+      {"010000007", "入力ミスは検出されませんでした"},
+      {"123456783", "チェックディジットとの不整合が検出されました"},
+      {"12345678", "９桁の数値を入力してください"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.number);
+    const std::string line = std::string("【識別番号】") + c.number;
+    const auto lines = Activate("【書類名】特許願\n" + line + "\n【氏名又は名称】\n", line, "OK\n");
+    EXPECT_THAT(lines, Contains(AllOf(StartsWith("msgbox: チェックディジット検査 | "), HasSubstr(c.verdict))));
+    EXPECT_THAT(lines, Contains("status: "));
+  }
+}
+
+TEST_F(VnwordActivation, DocumentNumberAroundTheCaret) {
+  struct Case {
+    const char* document;
+    const char* caretAfter;
+    const char* named;  // "" when no lookup is offered
+  } cases[] = {
+      {"【０００３】\n特開2005-123456に記載の装置。\n", "特開2005-123456", "特開2005-123456"},
+      {"【０００３】\n特開2005-123456に記載の装置。\n", "特開2005-123", "特開2005-123456"},
+      {"【０００３】\n特開2005-123456に記載の装置。\n", "【０００３】\r", ""},
+      {"【０００３】\n特開平１７−１２３４５６号公報に記載。\n", "号公報", "特開平１７−１２３４５６号公報"},
+      {"【０００３】\n特許第1234567号に記載。\n", "特許第1234567号", "特許第1234567号"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.caretAfter);
+    const auto lines = Activate(c.document, c.caretAfter, "いいえ\n");
+    if (*c.named) {
+      EXPECT_THAT(lines, Contains(AllOf(StartsWith("msgbox: J-Platpat問合せ - varnoke | "),
+                                        HasSubstr(std::string("特許文献名「") + c.named + "」"))));
+    } else {
+      EXPECT_THAT(lines, Not(Contains(StartsWith("msgbox: J-Platpat"))));
+    }
+  }
+}
+
+TEST_F(VnwordActivation, ClassificationSymbolGoesToTheClipboard) {
+  struct Case {
+    const char* field;
+    const char* clipboard;  // "" when the clipboard is not touched
+  } cases[] = {
+      {"G06F 17/30,101", "clipboard: G06F17/30101"},
+      {"Ｇ０６Ｆ　１７／３０", "clipboard: G06F17/30"},
+      {"g06f", "clipboard: G06F"},
+      {"G06F 17/30 G06F 17/40", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.field);
+    const auto lines =
+        Activate(std::string("【書類名】特許願\n【国際特許分類】\n") + c.field + "\n【発明者】\n", c.field, "はい\n");
+    EXPECT_THAT(lines, Contains(StartsWith("msgbox: varnoke | 【国際特許分類】の欄で発動されています。")));
+    EXPECT_THAT(lines, Contains("shell: open rundll32.exe url.dll,FileProtocolHandler https://www.j-platpat.inpit.go.jp/p1101"));
+    if (*c.clipboard) {
+      EXPECT_THAT(lines, Contains(c.clipboard));
+    } else {
+      EXPECT_THAT(lines, Not(Contains(StartsWith("clipboard: "))));
+    }
+  }
+}
+
+TEST_F(VnwordActivation, GuardStopsWhileDeletionsAreShownInline) {
+  const auto lines = Activate("【０００１】\n装置は、制御部１０を備える。\n制御\n", "\r制御", "OK\n",
+                              /*deletionsInline=*/true, /*activations=*/2);
+  // The first activation stops at the dialog and asks the Word side to move
+  // deletions into balloons; the second, with them out of the text, completes.
+  const auto dialog = std::find_if(lines.begin(), lines.end(),
+                                   [](const std::string& l) { return l.rfind("dialog: 248", 0) == 0; });
+  ASSERT_NE(dialog, lines.end());
+  const auto fix = std::find(lines.begin(), lines.end(), "event: DelTextHidden(1)");
+  ASSERT_NE(fix, lines.end());
+  EXPECT_EQ(*(fix + 1), "status: ");
+  EXPECT_THAT(std::vector<std::string>(fix + 1, lines.end()), Contains("event: TypeText(\"制御部１０\")"));
+  EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                          [](const std::string& l) { return l.rfind("dialog: 248", 0) == 0; }),
+            1);
+}
