@@ -92,8 +92,10 @@ std::int64_t EdeNounPhraseFinder::FindNounPhrases(const std::u16string& text) {
   std::vector<EdePhraseCandidate> candidates;
   std::int64_t registered = 0;  // every registration, also of finds excluded later
   CRegex re;
-  Log(u"SearchSourceTextの内容；｛" + text + u"｝");
-  Log(u"SearchSourceTextの長さ；" + IntToStr(static_cast<std::int64_t>(text.size())));
+  if (log_ != nullptr) {
+    Log(u"SearchSourceTextの内容；｛" + text + u"｝");
+    Log(u"SearchSourceTextの長さ；" + IntToStr(static_cast<std::int64_t>(text.size())));
+  }
   // The walk visits every position except those inside a trigger; only the
   // log shows the positions without one.
   std::int64_t walked = 1;
