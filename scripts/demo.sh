@@ -1,7 +1,30 @@
 #!/usr/bin/env bash
-# The main job: builds the kernel and shows it at work.
+# The main job: builds the kernel, registers the module with the registration
+# tool, and runs the Word side (vnword) on the sample application through a
+# short script of activations at the caret. It prints every event the kernel
+# fires, the status text of each call, the candidate menu, and the paragraphs
+# that the activations changed.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${BUILD_DIR:-$root/build}
 BUILD_DIR=$build "$root/scripts/build.sh" -DVN_BUILD_BENCH=OFF
-"$build/examples/string_demo/string_demo"
+
+demo=$build/demo
+rm -rf "$demo"
+mkdir -p "$demo/root/D/sample"
+sample="$demo/root/D/sample/application.txt"
+cp "$root/examples/sample-application/application.txt" "$sample"
+
+# The registry file of this run, so the demo never touches the user's own.
+export VARNOKE_REGISTRY=$demo/registry.txt
+(cd "$build" && host/regsvr32/regsvr32 /s comserver/libvndll.so)
+
+echo "== vnword on examples/sample-application/application.txt"
+"$build/host/vnword/vnword" --root "$demo/root" --dot 'C:\vnkt' \
+  --script "$root/examples/sample-application/demo-script.txt" \
+  --save "$demo/application-after.txt" "$sample"
+
+echo
+echo "== paragraphs the activations changed"
+diff <(tr -d '\r' <"$root/examples/sample-application/application.txt") \
+     <(tr -d '\r' <"$demo/application-after.txt") | sed -n 's/^> /  /p'
