@@ -1,6 +1,7 @@
 #include "host/vnword/MenuTree.h"
 
 #include <array>
+#include <limits>
 #include <map>
 
 namespace {
@@ -23,7 +24,10 @@ std::optional<int> ToInt(std::u16string_view s) {
     if (s[i] < u'0' || s[i] > u'9') return std::nullopt;
     value = value * 10 + (s[i] - u'0');
   }
-  return static_cast<int>(negative ? -value : value);
+  if (negative) value = -value;
+  // A menu id is a 32-bit number: a longer one is not an id, never a wrapped one.
+  if (value < std::numeric_limits<int>::min() || value > std::numeric_limits<int>::max()) return std::nullopt;
+  return static_cast<int>(value);
 }
 
 std::optional<MenuEntry> ParseItem(std::u16string_view item, std::string& error) {

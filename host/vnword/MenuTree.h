@@ -29,7 +29,8 @@ inline constexpr std::u16string_view kMenuItemSeparator = u"\\~+:+|\\";
 
 /// Items of menuString in published order; an empty string gives no item.
 /// Fails (nullopt, with a message in error) when an item does not have the
-/// nine lines in their order.
+/// nine lines in their order, or an id is not a decimal number that fits in
+/// an int.
 [[nodiscard]] std::optional<std::vector<MenuEntry>> ParseMenu(std::u16string_view menuString,
                                                               std::string& error);
 
