@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets with clang and runs each for a bounded time on
-# a copy of its seed corpus; exits non-zero when any target finds a crash, a
+# its seed corpus (new inputs go to a scratch folder); exits non-zero when any target finds a crash, a
 # hang, a leak or a broken promise. See docs/fuzzing.md for longer runs.
 #
 #   FUZZ_SECONDS   seconds per target (default 30)
