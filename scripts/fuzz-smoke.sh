@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Builds the libFuzzer targets with clang and runs each for a bounded time on
-# its seed corpus (new inputs go to a scratch folder); exits non-zero when any target finds a crash, a
-# hang, a leak or a broken promise. See docs/fuzzing.md for longer runs.
+# Builds the libFuzzer targets with clang and runs each for a bounded time
+# from its seed corpus (new inputs go to a scratch folder); exits non-zero
+# when any target finds a crash, a hang, a leak or a broken promise. See
+# docs/fuzzing.md for longer runs.
 #
 #   FUZZ_SECONDS   seconds per target (default 30)
 #   FUZZ_JOBS      targets run at once (default: the number of processors)
