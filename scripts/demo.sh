@@ -26,5 +26,6 @@ echo "== vnword on examples/sample-application/application.txt"
 
 echo
 echo "== paragraphs the activations changed"
-diff <(tr -d '\r' <"$root/examples/sample-application/application.txt") \
-     <(tr -d '\r' <"$demo/application-after.txt") | sed -n 's/^> /  /p'
+# diff exits 1 when the texts differ, which is the point here.
+{ diff <(tr -d '\r' <"$root/examples/sample-application/application.txt") \
+       <(tr -d '\r' <"$demo/application-after.txt") || true; } | sed -n 's/^> /  /p'
