@@ -1,0 +1,19 @@
+#include "claims/commands/InitClaimsDoc.h"
+
+#include "claims/ClaimsDoc.h"
+#include "claims/TitleExtract.h"
+#include "comserver/api/KernelApi.h"
+#include "comserver/frame/Messages.h"
+#include "foundation/store/IniFile.h"
+#include "recognition/commands/KernelPatternSnapshot.h"
+
+void InitClaimsDoc(KernelApi& k, ClaimsDoc& doc) {
+  EdePatternSet patterns;
+  LoadPatternsFromMPattern(k, patterns);
+  TitleExtractSettings settings;
+  settings.SetEde(patterns);
+  CIniFile ini(SettingsFilePath(k));
+  settings.Method = ini.GetString(u"Option", u"MeishouDetectMethod", u"RUTA");
+  doc.SetText(k.GetWholeText());
+  doc.SetTitleSettings(settings);
+}

@@ -1,0 +1,16 @@
+// claims/commands/InitClaimsDoc.h - a claims model of the document, ready to parse.
+//
+//   ClaimsDoc doc;
+//   InitClaimsDoc(k, doc);
+//   doc.ParseClaims();
+#pragma once
+
+class ClaimsDoc;
+class KernelApi;
+
+/// Gives `doc` the condition's whole text (SetText) and the title settings
+/// of this moment: the 22 patterns of the kernel's MPattern object and the
+/// method Option\MeishouDetectMethod (default "RUTA") of the settings file
+/// (SetTitleSettings). Does not parse. Throws std::bad_alloc when a text
+/// cannot be copied.
+void InitClaimsDoc(KernelApi& k, ClaimsDoc& doc);

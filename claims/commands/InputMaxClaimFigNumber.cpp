@@ -1,0 +1,33 @@
+#include "claims/commands/InputMaxClaimFigNumber.h"
+
+#include <string>
+
+#include "claims/HeadingNumbers.h"
+#include "claims/commands/ClaimFigHeadings.h"
+#include "comserver/api/KernelApi.h"
+#include "comserver/frame/Messages.h"
+#include "foundation/store/ParamList.h"
+#include "foundation/strings/Numbers.h"
+#include "normaldrive/choices/ChoiceTyping.h"
+
+void InputMaxClaimFigNumber(KernelApi& k, std::int64_t kind) {
+  if (kind != kClaimKind && kind != kFigKind) return;
+  const bool claims = kind == kClaimKind;
+  const std::u16string command = claims ? u"cc" : u"fc";
+  const std::u16string field = claims ? u"【請求項○】" : u"【図○】";
+  const std::u16string whole = k.GetWholeText();
+  const std::int64_t number = claims ? MaxClaimHeadingNumber(whole) : MaxFigHeadingNumber(whole);
+  if (number < 1) {
+    SetStatusBar(k, LoadMessage(122, command, field));
+    return;
+  }
+  const std::u16string text = IntToZenStr(number);
+  CParamList sbar;
+  sbar.Set(kTemplateSeparator);
+  sbar.AddNumber(u"tplsuc", 116);
+  sbar.AddNumber(u"tplerr", 117);
+  sbar.Add(u"sprm1", command);
+  sbar.Add(u"sprm2", text);
+  sbar.Add(u"sprm3", field);
+  TypeWithTemplate(k, text, sbar.Text);
+}
