@@ -1,5 +1,6 @@
 #include "comserver/com/CVarnoke.h"
 
+#include "claims/commands/ShowClaimFigInfo.h"
 #include "comserver/com/CMPatternObject.h"
 #include "comserver/com/ComText.h"
 #include "comserver/com/KernelDispatch.h"
@@ -191,6 +192,12 @@ HRESULT CVarnoke::FindChoices(BSTR choicesStr) {
     return S_OK;
   });
 }
+HRESULT CVarnoke::ClaimFigNewInfo(BSTR caption, std::int32_t num) {
+  return Guarded([&] {
+    ::ClaimFigNewInfo(*this, BstrToString(caption), num);
+    return S_OK;
+  });
+}
 HRESULT CVarnoke::PatternModifyByReg() {
   return Guarded([&] {
     ApplyEdePrm(static_cast<CMPatternObject&>(*MPattern_.Get()).Patterns(), state_.DotFolder, u"", u"",
@@ -209,7 +216,6 @@ HRESULT CVarnoke::Pending(std::u16string_view operation) {
     return S_OK;
   });
 }
-HRESULT CVarnoke::ClaimFigNewInfo(BSTR, std::int32_t) { return Pending(u"ClaimFigNewInfo"); }
 HRESULT CVarnoke::RevTraceReset() { return Pending(u"RevTraceReset"); }
 HRESULT CVarnoke::RevTrace(std::int32_t, std::int32_t, std::int32_t) { return Pending(u"RevTrace"); }
 HRESULT CVarnoke::PageLog(std::int32_t, std::int32_t) { return Pending(u"PageLog"); }

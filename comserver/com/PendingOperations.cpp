@@ -29,7 +29,6 @@ constexpr std::u16string_view kPending[] = {
     u"SaveOptionsCommand",
     u"InputFigReference",
     u"QuickJumpSetting",
-    u"ClaimFigNewInfo",
     u"RevTraceReset",
     u"RevTrace",
     u"PageLog",

@@ -198,6 +198,6 @@ TEST(Dispatch, PendingOperations) {
                           "EditNumeralTableOptions", "FormatExpandInput", "ManageExpandFormats",
                           "EditClaimDependencyFormat", "LoadOptionsCommand",
                           "SaveOptionsCommand", "InputFigReference", "QuickJumpSetting",
-                          "ClaimFigNewInfo", "RevTraceReset", "RevTrace", "PageLog", "PagePrint",
+                          "RevTraceReset", "RevTrace", "PageLog", "PagePrint",
                           "DeleteRevisionConvert", "GenerateHtml"));
 }
