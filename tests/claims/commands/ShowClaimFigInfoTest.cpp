@@ -106,6 +106,10 @@ TEST(ShowClaimFigInfo, CommandDisplayReportsWhatItShowed) {
       {"a repeated claim number leaves no independent claim", duplicated, 3, -1, "icv", 0, {}, 153, ""},
       {"every claim dependent", allDependent, 3, -1, "icv", 0, {}, 153, ""},
       {"no claim at all", "【図１】\r", 3, -1, "icv", 0, {}, 134, "【請求項○】"},
+      // A typo's claim number is beyond what the claims model accepts: that
+      // block is listed as no independent claim, and nothing walks up to it.
+      {"an oversized claim number", "【請求項１】\rＡ。\r【請求項１２３４５６７８９０１２３４５６７８９０１２】\rＢ。\r", 3,
+       -1, "icv", 0, {Info("請求項", 0, 0, "【請求項１】Ａ。<~>")}, 113, "独立請求項"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
