@@ -51,6 +51,38 @@ MatchParamPtr NewLimitedMatchParam(size_t rangeUnits) {
   return mp;
 }
 
+// Appends the match in `region` as one MatchSet.
+void AppendMatch(const OnigRegion& region, std::u16string_view text, std::vector<MatchSet>& out) {
+  MatchSet& m = out.emplace_back();
+  for (int g = 0; g < region.num_regs; ++g) {
+    // Push an empty record and fill it in place: one copy of the text.
+    m.Groups.Push(MatchRec());
+    const auto b = region.beg[g];
+    const auto e = region.end[g];
+    if (b < 0) {
+      m.Groups.ItemAt(g).Set(-1, -1, u"");
+    } else {
+      m.Groups.ItemAt(g).Set(b, e, text.substr(b / 2, (e - b) / 2));
+    }
+  }
+  m.CharIndex = static_cast<int64_t>(static_cast<size_t>(region.beg[0]) / 2);
+}
+
+// Where the next search of a global search starts after the match in
+// `region`: its end, or one character further after an empty match. False
+// after an empty match at the very end: the search is over.
+bool NextSearchStart(const OnigRegion& region, std::u16string_view text, size_t& next) {
+  const size_t matchBegin = static_cast<size_t>(region.beg[0]) / 2;
+  const size_t matchEnd = static_cast<size_t>(region.end[0]) / 2;
+  if (matchEnd > matchBegin) {
+    next = matchEnd;
+    return true;
+  }
+  if (matchBegin >= text.size()) return false;
+  next = matchBegin + CharWidthAt(text, matchBegin);
+  return true;
+}
+
 // Runs the search loop over text with a compiled pattern, appending one
 // MatchSet per match. Returns the library's final result: ONIG_MISMATCH when
 // the text was searched to its end, another negative code when it stopped.
@@ -73,31 +105,39 @@ int SearchLoop(OnigRegex reg, std::u16string_view text, bool global, std::vector
                                    mp.get());
     if (r < 0) return r;
 
-    MatchSet& m = out.emplace_back();
-    for (int g = 0; g < region->num_regs; ++g) {
-      // Push an empty record and fill it in place: one copy of the text.
-      m.Groups.Push(MatchRec());
-      const auto b = region->beg[g];
-      const auto e = region->end[g];
-      if (b < 0) {
-        m.Groups.ItemAt(g).Set(-1, -1, u"");
-      } else {
-        m.Groups.ItemAt(g).Set(b, e, text.substr(b / 2, (e - b) / 2));
-      }
-    }
-    const size_t matchBegin = static_cast<size_t>(region->beg[0]) / 2;
-    const size_t matchEnd = static_cast<size_t>(region->end[0]) / 2;
-    m.CharIndex = static_cast<int64_t>(matchBegin);
+    AppendMatch(*region, text, out);
     if (!global) return ONIG_MISMATCH;
-
-    if (matchEnd > matchBegin) {
-      startUnit = matchEnd;
-    } else {
-      // An empty match: go on one character further, or stop at the end.
-      if (matchBegin >= text.size()) return ONIG_MISMATCH;
-      startUnit = matchBegin + CharWidthAt(text, matchBegin);
-    }
+    if (!NextSearchStart(*region, text, startUnit)) return ONIG_MISMATCH;
   }
+}
+
+// The matches of SearchLoop in global mode, trying only the given starts
+// with an anchored match each.
+int MatchAtStartsLoop(OnigRegex reg, std::u16string_view text, const std::vector<int64_t>& starts,
+                      std::vector<MatchSet>& out) {
+  RegionPtr region(onig_region_new());
+  if (!region) throw std::bad_alloc();
+  MatchParamPtr mp = NewLimitedMatchParam(text.size());
+
+  const OnigUChar* str = Bytes(text);
+  const OnigUChar* end = str + text.size() * sizeof(char16_t);
+  size_t nextUnit = 0;  // where the search loop would start its next search
+  for (const int64_t s : starts) {
+    if (s < 0 || static_cast<size_t>(s) < nextUnit) continue;
+    const size_t at = static_cast<size_t>(s);
+    if (at > text.size()) break;
+    // The search loop steps whole characters: it never starts in a pair.
+    if (at > 0 && at < text.size() && text[at] >= 0xDC00 && text[at] <= 0xDFFF &&
+        text[at - 1] >= 0xD800 && text[at - 1] <= 0xDBFF)
+      continue;
+    const int r = onig_match_with_param(reg, str, end, str + at * sizeof(char16_t), region.get(),
+                                        ONIG_OPTION_NONE, mp.get());
+    if (r == ONIG_MISMATCH) continue;
+    if (r < 0) return r;
+    AppendMatch(*region, text, out);
+    if (!NextSearchStart(*region, text, nextUnit)) break;
+  }
+  return ONIG_MISMATCH;
 }
 
 }  // namespace
@@ -117,6 +157,17 @@ void CRegex::Search(const std::u16string& pattern, const std::u16string& text, b
   if (!compiled.Pattern) return;
   int r = SearchLoop(compiled.Pattern->Get(), UpToNul(text), global, matches_);
   aborted_ = (r != ONIG_MISMATCH);
+}
+
+int64_t CRegex::ExecuteGlobalAtStarts(const std::u16string& pattern, const std::u16string& text,
+                                      const std::vector<int64_t>& starts) {
+  matches_.clear();
+  aborted_ = false;
+  CompileResult compiled = CompiledPatternCache::Instance().Compile(UpToNul(pattern), ONIG_OPTION_NONE);
+  if (!compiled.Pattern) return 0;
+  const int r = MatchAtStartsLoop(compiled.Pattern->Get(), UpToNul(text), starts, matches_);
+  aborted_ = (r != ONIG_MISMATCH);
+  return static_cast<int64_t>(matches_.size());
 }
 
 int64_t CRegex::SearchFront(const std::u16string& pattern, const std::u16string& text,

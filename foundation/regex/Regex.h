@@ -75,6 +75,22 @@ class CRegex {
   /// The core of the searches: fills Matches() (emptied first) and SearchAborted().
   void Search(const std::u16string& pattern, const std::u16string& text, bool global,
               bool multiline);
+  /// All matches without MULTILINE, exactly as ExecuteGlobal finds them,
+  /// provided every match that ExecuteGlobal could find begins at one of
+  /// `starts` (0-based code-unit indexes, ascending; others may be among
+  /// them). Instead of searching every position, the pattern is matched
+  /// anchored at each start that lies at or after where the next search
+  /// would begin (the end of the previous match, one character on after an
+  /// empty one); a start inside a surrogate pair or beyond the text's end
+  /// (its first U+0000) is passed over. Look-behind and "^" see the whole
+  /// text. "\G" would match at every start tried, so a caller must not rely
+  /// on it. Each start tried gets the per-position retry budget; a start that
+  /// the library stops ends the search, keeping the matches before it, and
+  /// sets SearchAborted().
+  /// Cost: one anchored match per start instead of a scan of the text, for a
+  /// pattern that defeats the library's own fast search.
+  int64_t ExecuteGlobalAtStarts(const std::u16string& pattern, const std::u16string& text,
+                                const std::vector<int64_t>& starts);
 
   // ---- Accessors of the last search or replace. Match index i is 0-based;
   // an i outside 0..count-1 or a group outside the match throws
