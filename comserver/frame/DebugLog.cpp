@@ -17,9 +17,11 @@
 std::u16string DebugLogFilePath(KernelApi& k) {
   SYSTEMTIME t;
   GetLocalTime(&t);
-  char stamp[32];
-  std::snprintf(stamp, sizeof stamp, "%04d%02d%02d-%02d%02d%02d-%03d", t.wYear, t.wMonth, t.wDay,
-                t.wHour, t.wMinute, t.wSecond, t.wMilliseconds);
+  // Wide enough for any field values, so the stamp is never cut.
+  char stamp[64];
+  std::snprintf(stamp, sizeof stamp, "%04d%02d%02d-%02d%02d%02d-%03d", int{t.wYear},
+                int{t.wMonth}, int{t.wDay}, int{t.wHour}, int{t.wMinute}, int{t.wSecond},
+                int{t.wMilliseconds});
   return k.State().DotFolder + u"\\vnkt_DebugLog_" + platform::Utf8ToUtf16(stamp) + u".txt";
 }
 
