@@ -13,6 +13,7 @@
 #include "normaldrive/choices/OutputForm.h"
 #include "normaldrive/drives/DriveChoiceTexts.h"
 #include "normaldrive/drives/DrivePatternSet.h"
+#include "normaldrive/drives/HitStarts.h"
 #include "normaldrive/search/ElementSearchPattern.h"
 #include "normaldrive/search/FugouSetsumei.h"
 #include "normaldrive/search/LastLineBeforeCaret.h"
@@ -166,6 +167,18 @@ std::int64_t NormalDrive(KernelApi& k, std::u16string& searchWord, const std::u1
 
   std::u16string preFound;
   std::u16string sentou;
+  // Every text a hit can begin with: the search word in its widths, and each
+  // text handed to the already-found and leading-attachment patterns (also
+  // those they already held, which does no harm).
+  std::vector<std::u16string> hitTexts = {word, HanToZen(word), ZenToHan(word)};
+  auto addToPreFound = [&](const std::u16string& text) {
+    hitTexts.push_back(text);
+    return PreFoundPtnAdd(preFound, text);
+  };
+  HitStartFinder hitStarts(source);
+  // Restarts only cut the working source, so its first marker stays where it
+  // was while the cut keeps it whole.
+  const std::size_t firstMarker = source.find(kCaretMarker);
   std::vector<std::u16string> foundList;
   auto inFoundList = [&](const std::u16string& key) {
     return std::find(foundList.begin(), foundList.end(), key) != foundList.end();
@@ -176,13 +189,18 @@ std::int64_t NormalDrive(KernelApi& k, std::u16string& searchWord, const std::u1
     restart = false;
     bool changed = false;
     const std::u16string bar = BarForm(preFound);
-    const std::size_t caretAt = source.find(kCaretMarker);
-    const std::int64_t caret = caretAt == std::u16string::npos ? -1 : static_cast<std::int64_t>(caretAt);
+    const std::int64_t caret =
+        firstMarker != std::u16string::npos && firstMarker + std::u16string_view(kCaretMarker).size() <= source.size()
+            ? static_cast<std::int64_t>(firstMarker)
+            : -1;
     const std::u16string w = sentou + wordAlternative;
     const std::u16string pattern =
         elementOnly ? ExpandFgPlaceholder(mp, w, preFound) : BuildElementSearchPtn(mp, w, preFound);
     CRegex hits;
-    const std::int64_t hitCount = hits.ExecuteGlobal(pattern, source);
+    const std::int64_t hitCount =
+        HitsBeginWithTexts(pattern, w, preFound, elementOnly)
+            ? hits.ExecuteGlobalAtStarts(pattern, source, hitStarts.Starts(hitTexts, source.size()))
+            : hits.ExecuteGlobal(pattern, source);
 
     for (std::int64_t hi = hitCount - 1; hi >= 0 && !restart; --hi) {
       const std::int64_t s = hits.MatchFirstIndex(hi);
@@ -272,7 +290,9 @@ std::int64_t NormalDrive(KernelApi& k, std::u16string& searchWord, const std::u1
           if (!r.Second.empty() && inside != std::u16string::npos && inside > 0 && x < 0) {
             // The hit lies inside a longer element name: learn its leading part
             // and search again in front of that name.
-            sentou = BuildPreFoundPtn(sentou, r.First.substr(0, static_cast<std::size_t>(-x)));
+            const std::u16string leading = r.First.substr(0, static_cast<std::size_t>(-x));
+            hitTexts.push_back(leading);
+            sentou = BuildPreFoundPtn(sentou, leading);
             source.resize(static_cast<std::size_t>(std::max<std::int64_t>(s + x, 0)));
             restart = true;
             break;
@@ -282,7 +302,7 @@ std::int64_t NormalDrive(KernelApi& k, std::u16string& searchWord, const std::u1
             const std::int64_t lead = nameStart - (kWordOffset - 1) - (elementOnly ? 1 : 0);
             if (nameStart - (kWordOffset - 1) <= 5 && !r.Second.empty()) {
               if (lead > 0 &&
-                  PreFoundPtnAdd(preFound, checkStr.substr(static_cast<std::size_t>(kWordOffset),
+                  addToPreFound(checkStr.substr(static_cast<std::size_t>(kWordOffset),
                                                            static_cast<std::size_t>(lead)) +
                                                r.First + r.Second))
                 changed = true;
@@ -292,7 +312,7 @@ std::int64_t NormalDrive(KernelApi& k, std::u16string& searchWord, const std::u1
         }
         if (restart) break;
         for (auto it = results.rbegin(); it != results.rend(); ++it)
-          if (it->accepted && PreFoundPtnAdd(preFound, it->pair.First + it->pair.Second)) changed = true;
+          if (it->accepted && addToPreFound(it->pair.First + it->pair.Second)) changed = true;
         if (anyAccepted && changed) {
           source.resize(static_cast<std::size_t>(s));
           restart = true;

@@ -89,6 +89,9 @@ TEST(NormalDriveDifferential, SameResultsAsThePlainScanOnGeneratedApplications) 
         {b.Name.substr(b.Name.size() - 2), u"", {}},   // the end of a name: hits inside longer ones
         {u"ＣＰ", u"ＣＰ", {u"ＣＰＵ", u"ＣＰＵボード"}},  // a tail of an abbreviation
         {u"ｾﾝｻ", u"", {}},                              // half-width letters of a full-width name
+        {u"部材", u"", {}},                             // ends many names, begins none
+        {u"前記固定", u"", {}},                         // after a demonstrative; inside 第２の固定板
+        {u"受信", u"", {}},
     };
     for (int percent : {5, 35, 65, 95, 100}) {
       std::size_t caret = text.rfind(u'\r', text.size() * static_cast<std::size_t>(percent) / 100);
