@@ -11,10 +11,19 @@
 
 namespace {
 
-// Texts and patterns end at their first U+0000.
+// Texts and patterns end at their first U+0000. Documents run to a million
+// code units and are searched many times, so the scan goes in blocks whose
+// branch-free test the compiler turns into vector instructions.
 std::u16string_view UpToNul(const std::u16string& s) {
-  std::u16string_view v(s);
-  return v.substr(0, v.find(u'\0'));
+  constexpr size_t kBlock = 64;
+  const std::u16string_view v(s);
+  size_t i = 0;
+  for (; i + kBlock <= v.size(); i += kBlock) {
+    bool nul = false;
+    for (size_t j = 0; j < kBlock; ++j) nul |= v[i + j] == u'\0';
+    if (nul) break;
+  }
+  return v.substr(0, v.find(u'\0', i));
 }
 
 const OnigUChar* Bytes(std::u16string_view s) {
