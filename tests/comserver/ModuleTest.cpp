@@ -5,6 +5,7 @@
 #include <string>
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include "comserver/api/VarnokeInterfaces.h"
 #include "platform/com/ComPtr.h"
@@ -18,7 +19,9 @@ namespace {
 class Module : public ::testing::Test {
  protected:
   void SetUp() override {
-    registry_ = ::testing::TempDir() + "vn_module_test_registry.txt";
+    // ctest runs each test in its own process, several at once: one file each.
+    registry_ = ::testing::TempDir() + "vn_module_test_registry_" + std::to_string(getpid()) + "_" +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".txt";
     std::remove(registry_.c_str());
     setenv("VARNOKE_REGISTRY", registry_.c_str(), 1);
     std::string error;

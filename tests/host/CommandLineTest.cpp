@@ -2,6 +2,7 @@
 #include "host/vnword/CommandLine.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -52,7 +53,7 @@ TEST(CommandLine, WrongArgumentsAreNamed) {
 }
 
 TEST(CommandLine, ScriptLinesAreStepsInPlace) {
-  const auto path = std::filesystem::temp_directory_path() / "vnword-script-test.txt";
+  const auto path = std::filesystem::temp_directory_path() / ("vnword-script-test-" + std::to_string(getpid()) + ".txt");
   {
     std::ofstream out(path);
     out << "\xEF\xBB\xBF# comment\r\n--caret 4\r\ndrive 101\n\npick A  (&J)\nnth 3\n";

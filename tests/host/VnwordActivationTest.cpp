@@ -4,6 +4,7 @@
 // with its answers and compares the printed facts.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -24,7 +25,7 @@ namespace {
 class VnwordActivation : public testing::Test {
  protected:
   static void SetUpTestSuite() {
-    const fs::path dir = fs::temp_directory_path() / "vn-host-activation";
+    const fs::path dir = fs::temp_directory_path() / ("vn-host-activation-" + std::to_string(getpid()));
     fs::create_directories(dir);
     ::setenv("VARNOKE_REGISTRY", (dir / "registry.txt").c_str(), 1);
     RegisterRequest r;
@@ -36,7 +37,8 @@ class VnwordActivation : public testing::Test {
 
   void SetUp() override {
     root_ = fs::temp_directory_path() /
-            ("vn-host-activation-" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
+            ("vn-host-activation-" + std::to_string(getpid()) + "-" +
+             std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
     fs::remove_all(root_);
     fs::create_directories(root_ / "D" / "doc");
     fs::create_directories(root_ / "C" / "dot");

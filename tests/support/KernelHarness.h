@@ -17,6 +17,7 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include "comserver/api/KernelApi.h"
 #include "comserver/api/VarnokeEvents.h"
@@ -72,7 +73,7 @@ class KernelHarness {
 
   KernelHarness() {
     root_ = std::filesystem::temp_directory_path() /
-            ("vn-harness-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
+            ("vn-harness-" + std::to_string(getpid()) + "-" +
              std::to_string(reinterpret_cast<std::uintptr_t>(this)));
     std::filesystem::remove_all(root_);
     std::filesystem::create_directories(root_ / "C" / "dot");

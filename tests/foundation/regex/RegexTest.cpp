@@ -1,7 +1,6 @@
 // Tests of CRegex on the real Oniguruma library.
 #include "foundation/regex/Regex.h"
 
-#include <chrono>
 #include <stdexcept>
 #include <string>
 
@@ -220,22 +219,20 @@ TEST(CRegex, BadPatternIsReportedNeverCrashes) {
   EXPECT_EQ(CRegex::CheckRegexSyntax(std::u16string(u"a\0(", 3)), u"");
 }
 
-TEST(CRegex, CatastrophicPatternReturnsQuickly) {
+TEST(CRegex, CatastrophicPatternReturns) {
   // Nested quantifiers on a long run that cannot match: exponential
-  // backtracking without the retry limit.
+  // backtracking without the retry limit, which bounds the work (not a clock:
+  // speed belongs in the benchmarks). Reaching the end of the test is the point.
   const std::u16string text = std::u16string(200000, u'a') + u"!";
   const std::u16string patterns[] = {uR"((a|aa)+$)", uR"((a|a)+$)", uR"(((a+)+)+b)",
                                      uR"((\w+\s?)+$)", uR"((.*a){20}$)"};
   for (const std::u16string& p : patterns) {
     SCOPED_TRACE(S(p));
     CRegex re;
-    const auto start = std::chrono::steady_clock::now();
     const int64_t n = re.ExecuteGlobal(p, text);
     const std::u16string replaced = re.Replace(p, text, u"x");
     const bool aborted = re.SearchAborted();
     const bool found = re.Test(p, text);
-    const auto elapsed = std::chrono::steady_clock::now() - start;
-    EXPECT_LT(elapsed, std::chrono::seconds(1));
     // None of them can match: the caller sees "no match", and a stopped
     // search says so instead of passing for a complete one.
     EXPECT_EQ(n, 0);

@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include "platform/com/Bstr.h"
 #include "platform/com/ConnectionPoint.h"
@@ -40,7 +41,7 @@ TEST(Guid, TextRoundTripAndRejects) {
 
 class RegistryFile : public ::testing::Test {
  protected:
-  std::string path_ = ::testing::TempDir() + "vn_registry_test/sub/reg.txt";
+  std::string path_ = ::testing::TempDir() + "vn_registry_test_" + std::to_string(getpid()) + "/sub/reg.txt";
   void TearDown() override { std::remove(path_.c_str()); }
 };
 
