@@ -63,8 +63,12 @@ TEST(ShijigoDrive, CandidatesInWalkingOrder) {
     EXPECT_EQ(ShijigoDrive(h.Api(), U("前記"), c.elementOnly),
               static_cast<std::int64_t>(c.captions.size()));
     EXPECT_THAT(h.Captions(), ElementsAreArray(c.captions));
-    if (!c.captions.empty()) EXPECT_EQ(SuccessId(h.Choices()[0]), c.success);
-    if (c.elementOnly && !c.captions.empty()) EXPECT_EQ(S(h.Choices()[0].Fugou), "");
+    if (!c.captions.empty()) {
+      EXPECT_EQ(SuccessId(h.Choices()[0]), c.success);
+    }
+    if (c.elementOnly && !c.captions.empty()) {
+      EXPECT_EQ(S(h.Choices()[0].Fugou), "");
+    }
   }
 }
 
@@ -93,7 +97,9 @@ TEST(ShijigoDrive, SettingsAndSearchedText) {
     h.SetSetting(U(c.section), U(c.key), U(c.value));
     h.SetCaretText(U(c.left), U(c.right));
     EXPECT_EQ(ShijigoDrive(h.Api(), U("前記"), false), c.result);
-    if (c.result == 0) EXPECT_THAT(h.events, IsEmpty());
+    if (c.result == 0) {
+      EXPECT_THAT(h.events, IsEmpty());
+    }
   }
 }
 

@@ -5,6 +5,8 @@
 #include <new>
 #include <stdexcept>
 
+#include <filesystem>
+
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -42,6 +44,9 @@ TEST(Guid, TextRoundTripAndRejects) {
 class RegistryFile : public ::testing::Test {
  protected:
   std::string path_ = ::testing::TempDir() + "vn_registry_test_" + std::to_string(getpid()) + "/sub/reg.txt";
+  void SetUp() override {
+    std::filesystem::create_directories(std::filesystem::path(path_).parent_path());
+  }
   void TearDown() override { std::remove(path_.c_str()); }
 };
 
