@@ -4,8 +4,8 @@
 #include "claims/TitleExtract.h"
 #include "comserver/api/KernelApi.h"
 #include "comserver/frame/Messages.h"
+#include "comserver/frame/PatternSnapshot.h"
 #include "foundation/store/IniFile.h"
-#include "recognition/commands/KernelPatternSnapshot.h"
 
 void InitClaimsDoc(KernelApi& k, ClaimsDoc& doc) {
   EdePatternSet patterns;

@@ -6,7 +6,9 @@
 #include <string>
 
 #include "comserver/api/KernelApi.h"
+#include "comserver/frame/MPatternText.h"
 #include "comserver/frame/Messages.h"
+#include "comserver/frame/PatternSnapshot.h"
 #include "doctools/DeletedRevisionGuard.h"
 #include "foundation/regex/Regex.h"
 #include "foundation/store/IniFile.h"
@@ -19,11 +21,9 @@
 #include "normaldrive/choices/ChoiceTemplateDrive.h"
 #include "normaldrive/choices/DriveChoiceMenu.h"
 #include "normaldrive/choices/DriveChoices.h"
-#include "normaldrive/drives/DrivePatternSet.h"
 #include "normaldrive/drives/FugouDrive.h"
 #include "normaldrive/drives/NormalDrive.h"
 #include "normaldrive/drives/ShijigoDrive.h"
-#include "normaldrive/search/MPatternText.h"
 #include "options/ImeFlushWindow.h"
 #include "recognition/ede/EdeCaretHelpers.h"
 #include "recognition/regions/ExcludeRegions.h"
@@ -109,7 +109,8 @@ void Activate(KernelApi& k) {
     }
   }
 
-  const EdePatternSet patterns = LoadDrivePatternSet(k.MPatternObject());
+  EdePatternSet patterns;
+  LoadPatternsFromMPattern(k, patterns);
   const std::u16string demonstrative = EdeGetShijigoString(patterns, left);
   const std::u16string ordinal = EdeGetDaiString(patterns, left);
   BstrList tailWords;

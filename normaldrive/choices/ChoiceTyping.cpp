@@ -5,10 +5,10 @@
 
 #include "comserver/api/KernelApi.h"
 #include "comserver/frame/DriveLog.h"
+#include "comserver/frame/MPatternText.h"
 #include "comserver/frame/Messages.h"
 #include "foundation/regex/Regex.h"
 #include "foundation/store/IniFile.h"
-#include "normaldrive/search/MPatternText.h"
 
 namespace {
 

@@ -4,6 +4,8 @@
 #include <algorithm>
 
 #include "comserver/api/KernelApi.h"
+#include "comserver/frame/MPatternText.h"
+#include "comserver/frame/PatternSnapshot.h"
 #include "foundation/regex/Regex.h"
 #include "foundation/strings/BstrTriple.h"
 #include "foundation/strings/StringOps.h"
@@ -11,10 +13,8 @@
 #include "normaldrive/choices/DriveChoices.h"
 #include "normaldrive/choices/OutputForm.h"
 #include "normaldrive/drives/DriveChoiceTexts.h"
-#include "normaldrive/drives/DrivePatternSet.h"
 #include "normaldrive/search/FugouSetsumei.h"
 #include "normaldrive/search/LastLineBeforeCaret.h"
-#include "normaldrive/search/MPatternText.h"
 #include "normaldrive/search/PreFoundPattern.h"
 #include "normaldrive/search/WidthVariantPattern.h"
 #include "recognition/ede/EdeCandidates.h"
@@ -103,7 +103,8 @@ std::int64_t FugouDrive(KernelApi& k, std::u16string& numeralText) {
   }
 
   const std::u16string line = LastLineBeforeCaret(left);
-  const EdePatternSet set = LoadDrivePatternSet(mp);
+  EdePatternSet set;
+  LoadPatternsFromMPattern(k, set);
   BstrTriple lineResult;
   EdeDetect(set, lineResult, line, total, u"", true);
   if (!lineResult.First.empty() || !lineResult.Third.empty()) {

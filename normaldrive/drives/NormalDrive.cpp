@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "comserver/api/KernelApi.h"
+#include "comserver/frame/MPatternText.h"
+#include "comserver/frame/PatternSnapshot.h"
 #include "foundation/regex/Regex.h"
 #include "foundation/strings/BstrTriple.h"
 #include "foundation/strings/StringOps.h"
@@ -12,12 +14,10 @@
 #include "normaldrive/choices/DriveChoices.h"
 #include "normaldrive/choices/OutputForm.h"
 #include "normaldrive/drives/DriveChoiceTexts.h"
-#include "normaldrive/drives/DrivePatternSet.h"
 #include "normaldrive/drives/HitStarts.h"
 #include "normaldrive/search/ElementSearchPattern.h"
 #include "normaldrive/search/FugouSetsumei.h"
 #include "normaldrive/search/LastLineBeforeCaret.h"
-#include "normaldrive/search/MPatternText.h"
 #include "normaldrive/search/MaskFoundRegions.h"
 #include "normaldrive/search/PreFoundPattern.h"
 #include "normaldrive/search/WidthVariantPattern.h"
@@ -126,7 +126,8 @@ std::int64_t NormalDrive(KernelApi& k, std::u16string& searchWord, const std::u1
 
   std::u16string word = tail;
   if (word.empty()) {
-    const EdePatternSet set = LoadDrivePatternSet(mp);
+    EdePatternSet set;
+    LoadPatternsFromMPattern(k, set);
     BstrTriple r;
     EdeDetect(set, r, LastLineBeforeCaret(left), 0, u"", true);
     word = r.First;
@@ -155,7 +156,8 @@ std::int64_t NormalDrive(KernelApi& k, std::u16string& searchWord, const std::u1
   const std::u16string wordAlternative = WidthVariantPattern(word);
   const bool inExplanation = IsCaretInFugouSetsumei(k);
   const bool twoTime = ReadTwoTimeInput(k);
-  const EdePatternSet set = LoadDrivePatternSet(mp);
+  EdePatternSet set;
+  LoadPatternsFromMPattern(k, set);
   const RunPatterns p(mp);
   const std::u16string wordZen = HanToZen(word);
   const std::int64_t minMatch = elementOnly ? kWordOffset : kWordOffset - 1;

@@ -4,7 +4,9 @@
 #include <vector>
 
 #include "comserver/api/KernelApi.h"
+#include "comserver/frame/MPatternText.h"
 #include "comserver/frame/Messages.h"
+#include "comserver/frame/PatternSnapshot.h"
 #include "foundation/regex/Regex.h"
 #include "foundation/store/IniFile.h"
 #include "foundation/strings/BstrTriple.h"
@@ -12,8 +14,6 @@
 #include "normaldrive/choices/DriveChoices.h"
 #include "normaldrive/choices/OutputForm.h"
 #include "normaldrive/drives/DriveChoiceTexts.h"
-#include "normaldrive/drives/DrivePatternSet.h"
-#include "normaldrive/search/MPatternText.h"
 #include "normaldrive/search/MaskFoundRegions.h"
 #include "recognition/ede/EdeCandidates.h"
 #include "recognition/ede/EdeCaretHelpers.h"
@@ -66,7 +66,8 @@ std::int64_t ShijigoDrive(KernelApi& k, const std::u16string& demonstrative, boo
   const auto sentences = Sentences(source);
   if (sentences.empty()) return 0;
 
-  const EdePatternSet set = LoadDrivePatternSet(mp);
+  EdePatternSet set;
+  LoadPatternsFromMPattern(k, set);
   std::int64_t wanted = 0;
   {
     const CIniFile ini(SettingsFilePath(k));

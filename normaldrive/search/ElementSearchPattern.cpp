@@ -1,8 +1,8 @@
 // normaldrive/search/ElementSearchPattern.cpp - the search patterns of the normal drive.
 #include "normaldrive/search/ElementSearchPattern.h"
 
+#include "comserver/frame/MPatternText.h"
 #include "foundation/strings/StringOps.h"
-#include "normaldrive/search/MPatternText.h"
 
 namespace {
 

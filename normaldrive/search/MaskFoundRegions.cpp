@@ -3,8 +3,8 @@
 
 #include <cstdint>
 
+#include "comserver/frame/MPatternText.h"
 #include "foundation/regex/Regex.h"
-#include "normaldrive/search/MPatternText.h"
 
 std::u16string MaskPatternMatches(const std::u16string& pattern, const std::u16string& text) {
   CRegex re;

@@ -1,11 +1,11 @@
 // recognition/commands/ClaimTermCorrespondenceCommand.cpp - the two texts of the check and the typed report.
 #include "recognition/commands/ClaimTermCorrespondenceCommand.h"
 
+#include "comserver/frame/PatternSnapshot.h"
 #include "foundation/regex/Regex.h"
 #include "foundation/strings/BstrList.h"
 #include "foundation/strings/StringOps.h"
 #include "recognition/commands/CommandLog.h"
-#include "recognition/commands/KernelPatternSnapshot.h"
 #include "recognition/ede/ClaimTermCorrespondence.h"
 
 namespace {

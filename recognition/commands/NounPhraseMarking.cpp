@@ -4,11 +4,11 @@
 #include <optional>
 #include <vector>
 
+#include "comserver/frame/PatternSnapshot.h"
 #include "foundation/strings/Numbers.h"
 #include "foundation/strings/StringOps.h"
 #include "foundation/ui/CustomMessageBox.h"
 #include "recognition/commands/CommandLog.h"
-#include "recognition/commands/KernelPatternSnapshot.h"
 #include "recognition/ede/EdeNounPhraseFinder.h"
 
 namespace {

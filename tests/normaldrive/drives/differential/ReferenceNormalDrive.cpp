@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "comserver/api/KernelApi.h"
+#include "comserver/frame/MPatternText.h"
+#include "comserver/frame/PatternSnapshot.h"
 #include "foundation/regex/Regex.h"
 #include "foundation/strings/BstrTriple.h"
 #include "foundation/strings/StringOps.h"
@@ -15,11 +17,9 @@
 #include "normaldrive/choices/DriveChoices.h"
 #include "normaldrive/choices/OutputForm.h"
 #include "normaldrive/drives/DriveChoiceTexts.h"
-#include "normaldrive/drives/DrivePatternSet.h"
 #include "normaldrive/search/ElementSearchPattern.h"
 #include "normaldrive/search/FugouSetsumei.h"
 #include "normaldrive/search/LastLineBeforeCaret.h"
-#include "normaldrive/search/MPatternText.h"
 #include "normaldrive/search/MaskFoundRegions.h"
 #include "normaldrive/search/PreFoundPattern.h"
 #include "normaldrive/search/WidthVariantPattern.h"
@@ -123,7 +123,8 @@ std::int64_t ReferenceNormalDrive(KernelApi& k, std::u16string& searchWord, cons
 
   std::u16string word = tail;
   if (word.empty()) {
-    const EdePatternSet set = LoadDrivePatternSet(mp);
+    EdePatternSet set;
+    LoadPatternsFromMPattern(k, set);
     BstrTriple r;
     EdeDetect(set, r, LastLineBeforeCaret(left), 0, u"", true);
     word = r.First;
@@ -152,7 +153,8 @@ std::int64_t ReferenceNormalDrive(KernelApi& k, std::u16string& searchWord, cons
   const std::u16string wordAlternative = WidthVariantPattern(word);
   const bool inExplanation = IsCaretInFugouSetsumei(k);
   const bool twoTime = ReadTwoTimeInput(k);
-  const EdePatternSet set = LoadDrivePatternSet(mp);
+  EdePatternSet set;
+  LoadPatternsFromMPattern(k, set);
   const RunPatterns p(mp);
   const std::u16string wordZen = HanToZen(word);
   const std::int64_t minMatch = elementOnly ? kWordOffset : kWordOffset - 1;

@@ -1,4 +1,4 @@
-// normaldrive/search/MPatternText.h - reading one pattern property of the MPattern object as a text.
+// comserver/frame/MPatternText.h - reading one pattern property of the MPattern object as a text.
 //
 //   std::u16string g = MPatternText(patterns, &IMPattern::get_FugouGMatchPtn);
 //
