@@ -2,7 +2,7 @@
 
 #include <new>
 
-#include "host/vnword/EventTable.h"
+#include "comserver/api/VarnokeEvents.h"
 
 platform::ComPtr<EventSink> EventSink::Create(const IID& eventIid, Handler handler,
                                               BadEventHandler onBadEvent) {
@@ -35,10 +35,10 @@ HRESULT EventSink::GetTypeInfoCount(UINT* count) {
 }
 
 HRESULT EventSink::Decode(DISPID dispid, const DISPPARAMS* params, HostEvent& out) {
-  const EventInfo* info = FindEvent(dispid);
+  const VarnokeEventInfo* info = FindVarnokeEvent(dispid);
   if (info == nullptr) return DISP_E_MEMBERNOTFOUND;
   const UINT count = params == nullptr ? 0 : params->cArgs;
-  if (count != info->params.size() || (params != nullptr && params->cNamedArgs != 0) ||
+  if (count != info->paramCount || (params != nullptr && params->cNamedArgs != 0) ||
       (count > 0 && params->rgvarg == nullptr)) {
     return DISP_E_BADPARAMCOUNT;
   }
@@ -46,13 +46,13 @@ HRESULT EventSink::Decode(DISPID dispid, const DISPPARAMS* params, HostEvent& ou
   out.args.clear();
   for (UINT i = 0; i < count; ++i) {
     const VARIANT& v = params->rgvarg[count - 1 - i];
-    switch (static_cast<EventParam>(info->params[i])) {
-      case EventParam::Text:
+    switch (info->params[i].type) {
+      case EventParamType::Text:
         if (v.vt != VT_BSTR) return DISP_E_TYPEMISMATCH;
         out.args.emplace_back(platform::BstrToString(v.bstrVal));
         break;
-      case EventParam::Int:
-      case EventParam::Bool:
+      case EventParamType::Int32:
+      case EventParamType::Boolean:
         if (v.vt == VT_I4) {
           out.args.emplace_back(v.lVal);
         } else if (v.vt == VT_I2) {
@@ -63,7 +63,7 @@ HRESULT EventSink::Decode(DISPID dispid, const DISPPARAMS* params, HostEvent& ou
           return DISP_E_TYPEMISMATCH;
         }
         break;
-      case EventParam::Float:
+      case EventParamType::Float:
         if (v.vt != VT_R4) return DISP_E_TYPEMISMATCH;
         out.args.emplace_back(v.fltVal);
         break;

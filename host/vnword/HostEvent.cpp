@@ -2,7 +2,7 @@
 
 #include <sstream>
 
-#include "host/vnword/EventTable.h"
+#include "comserver/api/VarnokeEvents.h"
 #include "platform/os/Utf8.h"
 
 namespace {
@@ -25,7 +25,7 @@ std::string Quote(const std::u16string& text) {
 }  // namespace
 
 std::string FormatEvent(const HostEvent& event) {
-  const EventInfo* info = FindEvent(event.dispid);
+  const VarnokeEventInfo* info = FindVarnokeEvent(event.dispid);
   std::ostringstream out;
   if (info) {
     out << info->name;
@@ -35,8 +35,8 @@ std::string FormatEvent(const HostEvent& event) {
   out << '(';
   for (std::size_t i = 0; i < event.args.size(); ++i) {
     if (i) out << ", ";
-    const bool isBool = info && i < info->params.size() &&
-                        info->params[i] == static_cast<char>(EventParam::Bool);
+    const bool isBool =
+        info && i < info->paramCount && info->params[i].type == EventParamType::Boolean;
     if (const auto* n = std::get_if<std::int32_t>(&event.args[i])) {
       if (isBool) {
         out << (*n ? "true" : "false");

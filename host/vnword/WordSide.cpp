@@ -1,17 +1,17 @@
 #include "host/vnword/WordSide.h"
 
-#include "host/vnword/EventTable.h"
+#include "comserver/api/VarnokeEvents.h"
 
 namespace {
 
-bool ArgsMatch(const EventInfo& info, const HostEvent& event) {
-  if (event.args.size() != info.params.size()) return false;
+bool ArgsMatch(const VarnokeEventInfo& info, const HostEvent& event) {
+  if (event.args.size() != info.paramCount) return false;
   for (std::size_t i = 0; i < event.args.size(); ++i) {
-    const auto kind = static_cast<EventParam>(info.params[i]);
+    const EventParamType kind = info.params[i].type;
     const EventArg& a = event.args[i];
-    const bool ok = (kind == EventParam::Text && std::holds_alternative<std::u16string>(a)) ||
-                    (kind == EventParam::Float && std::holds_alternative<float>(a)) ||
-                    ((kind == EventParam::Int || kind == EventParam::Bool) &&
+    const bool ok = (kind == EventParamType::Text && std::holds_alternative<std::u16string>(a)) ||
+                    (kind == EventParamType::Float && std::holds_alternative<float>(a)) ||
+                    ((kind == EventParamType::Int32 || kind == EventParamType::Boolean) &&
                      std::holds_alternative<std::int32_t>(a));
     if (!ok) return false;
   }
@@ -26,44 +26,44 @@ const std::u16string& Str(const HostEvent& e, std::size_t i) {
 }  // namespace
 
 EventOutcome ApplyEvent(WordSide& word, const HostEvent& event) {
-  const EventInfo* info = FindEvent(event.dispid);
+  const VarnokeEventInfo* info = FindVarnokeEvent(event.dispid);
   if (!info) return EventOutcome::UnknownId;
   if (!ArgsMatch(*info, event)) return EventOutcome::BadArgs;
   switch (event.dispid) {
-    case event_id::SelectionExpand:
+    case DISPID_SelectionExpand:
       word.Active().SelectionExpand(Int(event, 0), Int(event, 1));
       return EventOutcome::Done;
-    case event_id::SelectionHome:
+    case DISPID_SelectionHome:
       word.Active().SelectionHome();
       return EventOutcome::Done;
-    case event_id::TypeText:
+    case DISPID_TypeText:
       word.Active().TypeText(Str(event, 0));
       return EventOutcome::Done;
-    case event_id::TypeBackSpace:
+    case DISPID_TypeBackSpace:
       word.Active().TypeBackSpace();
       return EventOutcome::Done;
-    case event_id::TypeDelete:
+    case DISPID_TypeDelete:
       word.Active().TypeDelete();
       return EventOutcome::Done;
-    case event_id::HighLight:
+    case DISPID_HighLight:
       word.Active().HighLight(Int(event, 0));
       return EventOutcome::Done;
-    case event_id::StatusBarOut:
+    case DISPID_StatusBarOut:
       word.statusBar = Str(event, 0);
       return EventOutcome::Done;
-    case event_id::ScreenUpdate:
+    case DISPID_ScreenUpdate:
       word.screenUpdating = Int(event, 0) != 0;
       return EventOutcome::Done;
-    case event_id::UndoRecordStart:
+    case DISPID_UndoRecordStart:
       word.openUndoRecords.push_back(Str(event, 0));
       return EventOutcome::Done;
-    case event_id::UndoRecordEnd:
+    case DISPID_UndoRecordEnd:
       if (!word.openUndoRecords.empty()) {
         word.closedUndoRecords.push_back(word.openUndoRecords.back());
         word.openUndoRecords.pop_back();
       }
       return EventOutcome::Done;
-    case event_id::DelTextHidden:
+    case DISPID_DelTextHidden:
       if (Int(event, 0) == 1 || Int(event, 0) == 2) word.deletionsShownInline = false;
       return EventOutcome::Done;
     default:
