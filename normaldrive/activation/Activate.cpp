@@ -5,6 +5,8 @@
 #include <new>
 #include <string>
 
+#include "commands/BunkenLookup.h"
+#include "commands/FilingDateInput.h"
 #include "comserver/api/KernelApi.h"
 #include "comserver/frame/MPatternText.h"
 #include "comserver/frame/Messages.h"
@@ -14,7 +16,6 @@
 #include "foundation/store/IniFile.h"
 #include "foundation/strings/BstrList.h"
 #include "normaldrive/activation/ClaimAtCaret.h"
-#include "normaldrive/activation/FilingDateInput.h"
 #include "normaldrive/activation/IdNumberField.h"
 #include "normaldrive/activation/IpcField.h"
 #include "normaldrive/activation/PatentDocumentNumber.h"

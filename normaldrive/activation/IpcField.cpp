@@ -1,6 +1,7 @@
 // normaldrive/activation/IpcField.cpp - the field 【国際特許分類】 and the IPC search page.
 #include "normaldrive/activation/IpcField.h"
 
+#include "commands/LookupAddress.h"
 #include "comserver/api/KernelApi.h"
 #include "comserver/frame/Messages.h"
 #include "foundation/regex/Regex.h"
@@ -10,7 +11,6 @@
 #include "foundation/ui/Clipboard.h"
 #include "foundation/ui/CustomMessageBox.h"
 #include "normaldrive/activation/CaretLine.h"
-#include "normaldrive/activation/LookupAddress.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // The filing-date menu of the field 【提出日】.
-#include "normaldrive/activation/FilingDateInput.h"
+#include "commands/FilingDateInput.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
-// normaldrive/activation/FilingDateInput.cpp - the activation in the field 【提出日】.
-#include "normaldrive/activation/FilingDateInput.h"
+// commands/FilingDateInput.cpp - the activation in the field 【提出日】.
+#include "commands/FilingDateInput.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-// normaldrive/activation/LookupAddress.h - opening a lookup page in the browser.
+// commands/LookupAddress.h - opening a lookup page in the browser.
 //
 // The addresses of the lookup pages come from the settings file, which an
 // option file can fill: only a web address is handed to the shell.

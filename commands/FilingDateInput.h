@@ -1,4 +1,4 @@
-// normaldrive/activation/FilingDateInput.h - the activation in the field 【提出日】.
+// commands/FilingDateInput.h - the activation in the field 【提出日】.
 //
 // Offers today's date in the era form and two partial forms (day, or month
 // and day, left as ■) as a pop-up menu; a date already at the caret is

@@ -1,5 +1,5 @@
-// normaldrive/activation/LookupAddress.cpp - opening a lookup page in the browser.
-#include "normaldrive/activation/LookupAddress.h"
+// commands/LookupAddress.cpp - opening a lookup page in the browser.
+#include "commands/LookupAddress.h"
 
 #include <string>
 
