@@ -10,19 +10,9 @@
 #include "claims/ClaimsDoc.h"
 #include "foundation/regex/Regex.h"
 #include "foundation/strings/Numbers.h"
-#include "recognition/patterns/MPattern.h"
+#include "tests/support/DefaultPatterns.h"
 
 namespace {
-
-EdePatternSet DefaultPatterns() {
-  CMPattern object;
-  object.PatternInit();
-  EdePatternSet set;
-#define VN_COPY_FIELD(name, index) set.Set##name(object.get_##name());
-  VN_EDE_PATTERN_FIELDS(VN_COPY_FIELD)
-#undef VN_COPY_FIELD
-  return set;
-}
 
 // A description of about 200k characters followed by `claims` claims, every
 // fifth independent, the others citing earlier claims in the usual spellings.
@@ -49,7 +39,7 @@ std::u16string GenerateApplication(int64_t claims) {
 void BM_ParseClaims300(benchmark::State& state) {
   const std::u16string text = GenerateApplication(300);
   TitleExtractSettings settings;
-  settings.SetEde(DefaultPatterns());
+  settings.SetEde(testing_patterns::DefaultPatterns());
   for (auto _ : state) {
     ClaimsDoc doc;
     doc.SetText(text);

@@ -21,8 +21,7 @@
 #include "bench/gen/PatentDocGenerator.h"
 #include "foundation/regex/Regex.h"
 #include "recognition/ede/EdeCandidates.h"
-#include "recognition/ede/EdePatternLoading.h"
-#include "recognition/patterns/MPattern.h"
+#include "tests/support/DefaultPatterns.h"
 
 namespace {
 
@@ -40,10 +39,7 @@ struct Workload {
 const Workload& Load(std::size_t chars) {
   static Workload w = [chars] {
     Workload out;
-    CMPattern pattern;
-    ApplyEdePrm(pattern, u"", u"", u"", u"", u"");
-    pattern.PatternInit();
-    LoadPatternsFromMPattern(pattern, out.patterns);
+    out.patterns = testing_patterns::DefaultPatterns();
     vnbench::PatentDocOptions options;
     options.TargetChars = chars;
     const std::u16string pad(40, u' ');

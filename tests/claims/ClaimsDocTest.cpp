@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/claims/DefaultPatterns.h"
+#include "tests/support/DefaultPatterns.h"
 #include "tests/support/TestText.h"
 
 using testing_text::S;
@@ -16,7 +16,7 @@ namespace {
 ClaimsDoc Parse(const std::string& utf8) {
   ClaimsDoc doc;
   TitleExtractSettings settings;
-  settings.SetEde(claims_testing::DefaultPatterns());
+  settings.SetEde(testing_patterns::DefaultPatterns());
   doc.SetText(U(utf8));
   doc.SetTitleSettings(settings);
   doc.ParseClaims();

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "foundation/regex/Regex.h"
-#include "tests/claims/DefaultPatterns.h"
+#include "tests/support/DefaultPatterns.h"
 #include "tests/support/TestText.h"
 
 using testing_text::S;
@@ -13,7 +13,7 @@ using testing_text::U;
 namespace {
 
 std::u16string DefaultPhrasePattern() {
-  return BuildDependencyPhrasePattern(claims_testing::DefaultPatterns().GetNumDigitMatchPtn());
+  return BuildDependencyPhrasePattern(testing_patterns::DefaultPatterns().GetNumDigitMatchPtn());
 }
 
 TEST(DependencyTailAlternation, LoosensEveryVariantInFrameOrder) {

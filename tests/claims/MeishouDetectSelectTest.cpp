@@ -3,15 +3,14 @@
 
 #include "claims/TitleDetectSettings.h"
 
-#include <filesystem>
 #include <string>
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include "foundation/store/IniFile.h"
 #include "platform/os/FileSystem.h"
 #include "platform/ui/ScriptedUi.h"
+#include "tests/support/TempRoot.h"
 #include "tests/support/TestText.h"
 
 using testing_text::S;
@@ -81,25 +80,13 @@ TEST(CMeishouDetectSelect, OpensWithTheGivenMethodSelected) {
   }
 }
 
-class EditTitleDetectMethodTest : public ::testing::Test {
+class EditTitleDetectMethodTest : public TempRootTest {
  protected:
-  void SetUp() override {
-    root_ = std::filesystem::temp_directory_path() /
-            ("vn-claims-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(root_);
-    platform::SetFileSystemRoot(root_.string());
-    platform::CreateFolders(u"C:\\dot");
-  }
-  void TearDown() override {
-    platform::SetFileSystemRoot("");
-    std::filesystem::remove_all(root_);
-  }
   std::string Stored() {
     CIniFile ini(kIni);
     return S(ini.GetString(u"Option", u"MeishouDetectMethod", u"(none)"));
   }
   const std::u16string kIni = u"C:\\dot\\vnkt_reg.ini";
-  std::filesystem::path root_;
 };
 
 TEST_F(EditTitleDetectMethodTest, WritesOnlyAConfirmedChoice) {

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/claims/DefaultPatterns.h"
+#include "tests/support/DefaultPatterns.h"
 #include "tests/support/TestText.h"
 
 using testing_text::S;
@@ -13,7 +13,7 @@ namespace {
 
 TitleExtractSettings Settings(const char* method) {
   TitleExtractSettings s;
-  s.SetEde(claims_testing::DefaultPatterns());
+  s.SetEde(testing_patterns::DefaultPatterns());
   s.Method = U(method);
   return s;
 }

@@ -17,7 +17,6 @@
 #include <vector>
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include "comserver/api/KernelApi.h"
 #include "comserver/api/VarnokeEvents.h"
@@ -29,6 +28,7 @@
 #include "platform/com/ComRuntime.h"
 #include "platform/os/FileSystem.h"
 #include "platform/os/Utf8.h"
+#include "tests/support/TempRoot.h"
 
 /// Records each event as "Name(arg, arg, …)": texts as they are, numbers in
 /// decimal, arguments in declared order.
@@ -72,12 +72,7 @@ class KernelHarness {
   std::vector<std::string> events;
 
   KernelHarness() {
-    root_ = std::filesystem::temp_directory_path() /
-            ("vn-harness-" + std::to_string(getpid()) + "-" +
-             std::to_string(reinterpret_cast<std::uintptr_t>(this)));
-    std::filesystem::remove_all(root_);
-    std::filesystem::create_directories(root_ / "C" / "dot");
-    platform::SetFileSystemRoot(root_.string());
+    EXPECT_TRUE(root_.Ready()) << "no temporary root at " << root_.Path();
     for (const auto& c : ServerClasses()) {
       platform::ComPtr<IUnknown> factory;
       c.createFactory(IID_IUnknown, reinterpret_cast<void**>(factory.Out()));
@@ -101,8 +96,6 @@ class KernelHarness {
     cp_ = {};
     varnoke_ = {};
     for (DWORD c : cookies_) CoRevokeClassObject(c);
-    std::error_code ec;
-    std::filesystem::remove_all(root_, ec);
   }
   KernelHarness(const KernelHarness&) = delete;
   KernelHarness& operator=(const KernelHarness&) = delete;
@@ -133,7 +126,7 @@ class KernelHarness {
     ini.SetString(section, key, value);
   }
   std::u16string Status() { return Api().StatusBar(); }
-  std::filesystem::path Root() const { return root_; }
+  std::filesystem::path Root() const { return root_.Path(); }
 
  private:
   void Put(HRESULT (IVarnoke::*put)(BSTR), std::u16string_view text) {
@@ -145,7 +138,7 @@ class KernelHarness {
     (c.*put)(b.Get());
   }
 
-  std::filesystem::path root_;
+  TempRoot root_{"harness"};  // first in, last out: the kernel goes before its files
   std::vector<DWORD> cookies_;
   platform::ComPtr<IVarnoke> varnoke_;
   platform::ComPtr<IConnectionPoint> cp_;

@@ -2,7 +2,6 @@
 #pragma once
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <filesystem>
 #include <fstream>
@@ -11,6 +10,7 @@
 
 #include "platform/os/FileSystem.h"
 #include "platform/os/Utf8.h"
+#include "tests/support/TempRoot.h"
 
 namespace store_test {
 
@@ -18,26 +18,14 @@ inline std::u16string U(const std::string& utf8) { return platform::Utf8ToUtf16(
 inline std::string S(const std::u16string& utf16) { return platform::Utf16ToUtf8(utf16); }
 
 /// Gives each test an empty root with the folder C:\dot.
-class TempDrive : public ::testing::Test {
+class TempDrive : public TempRootTest {
  protected:
-  void SetUp() override {
-    std::string tmpl = (std::filesystem::temp_directory_path() / "vnstoreXXXXXX").string();
-    root_ = ::mkdtemp(tmpl.data());
-    platform::SetFileSystemRoot(root_);
-    ASSERT_TRUE(platform::CreateFolders(u"C:\\dot"));
-  }
-  void TearDown() override {
-    platform::SimulateWriteFailureAfter(std::nullopt);
-    platform::SetFileSystemRoot("");
-    std::filesystem::remove_all(root_);
-  }
   void Put(const std::u16string& path, const std::string& bytes) {
     ASSERT_TRUE(platform::WriteFileAtomic(path, bytes));
   }
   std::string Bytes(const std::u16string& path) {
     return platform::ReadFileBytes(path).bytes;
   }
-  std::string root_;
 };
 
 }  // namespace store_test

@@ -6,9 +6,7 @@
 
 #include "comserver/api/KernelApi.h"
 #include "normaldrive/choices/DriveChoices.h"
-#include "platform/com/Bstr.h"
-#include "recognition/ede/EdePatternLoading.h"
-#include "recognition/patterns/MPattern.h"
+#include "tests/support/DefaultPatterns.h"
 #include "tests/support/KernelHarness.h"
 #include "tests/support/TestText.h"
 
@@ -22,17 +20,7 @@ class DriveHarness : public KernelHarness {
   DriveHarness() { PreparePatterns(); }
 
   void PreparePatterns() {
-    CMPattern pattern;
-    ApplyEdePrm(pattern, u"C:\\dot", u"", u"", u"", u"");
-    pattern.PatternInit();
-    IMPattern& mp = Api().MPatternObject();
-#define VN_STORE_PROPERTY(name, id)            \
-  {                                            \
-    platform::Bstr b(pattern.get_##name());    \
-    mp.put_##name(b.Get());                    \
-  }
-    VN_MPATTERN_PROPERTIES(VN_STORE_PROPERTY)
-#undef VN_STORE_PROPERTY
+    testing_patterns::StorePreparedPatterns(Api().MPatternObject(), u"C:\\dot");
   }
 
   /// The candidates now in the drive-choice list, in order.

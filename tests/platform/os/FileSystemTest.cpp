@@ -8,24 +8,14 @@
 #include <sstream>
 
 #include "platform/os/Utf8.h"
+#include "tests/support/TempRoot.h"
 
 namespace {
 
 std::u16string U(const std::string& s) { return platform::Utf8ToUtf16(s); }
 
-class FileSystemTest : public ::testing::Test {
+class FileSystemTest : public TempRootTest {
  protected:
-  void SetUp() override {
-    std::string tmpl = (std::filesystem::temp_directory_path() / "vnfsXXXXXX").string();
-    root_ = ::mkdtemp(tmpl.data());
-    platform::SetFileSystemRoot(root_);
-    ASSERT_TRUE(platform::CreateFolders(u"C:\\dot"));
-  }
-  void TearDown() override {
-    platform::SimulateWriteFailureAfter(std::nullopt);
-    platform::SetFileSystemRoot("");
-    std::filesystem::remove_all(root_);
-  }
   static std::string Slurp(const std::string& host) {
     std::ifstream in(host, std::ios::binary);
     std::stringstream ss;
@@ -37,7 +27,6 @@ class FileSystemTest : public ::testing::Test {
     for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(folder)) ++n;
     return n;
   }
-  std::string root_;
 };
 
 TEST_F(FileSystemTest, TranslatesWindowsPathsUnderTheRoot) {

@@ -8,16 +8,15 @@
 
 #include "comserver/com/CMPatternObject.h"
 #include "platform/ui/ScriptedUi.h"
-#include "recognition/ede/EdePatternLoading.h"
+#include "tests/support/DefaultPatterns.h"
 #include "tests/support/KernelHarness.h"
 
 class CommandFixture : public ::testing::Test {
  protected:
   CommandFixture() {
     // As the Word side does before its first drive: splice, then compose.
-    CMPattern& p = static_cast<CMPatternObject&>(h.Api().MPatternObject()).Patterns();
-    ApplyEdePrm(p, u"C:\\dot", u"", u"", u"", u"");
-    p.PatternInit();
+    testing_patterns::PrepareAsWordSide(
+        static_cast<CMPatternObject&>(h.Api().MPatternObject()).Patterns(), u"C:\\dot");
   }
 
   /// The transcript lines that begin with `prefix`.

@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/recognition/ede/DefaultEdePatterns.h"
+#include "tests/support/DefaultPatterns.h"
 #include "tests/support/TestText.h"
 
-using ede_test::DefaultPatterns;
+using testing_patterns::DefaultPatterns;
 using testing_text::S;
 using testing_text::U;
 

@@ -2,13 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <filesystem>
 #include <string>
 
 #include "foundation/store/IniFile.h"
 #include "platform/os/FileSystem.h"
+#include "tests/support/TempRoot.h"
 #include "tests/support/TestText.h"
 
 using testing_text::S;
@@ -84,12 +83,9 @@ TEST(ApplyEdePrm, DefaultsReplaceTheMarkerOnce) {
 }
 
 TEST(ApplyEdePrm, ReadsStoredValuesAndNeverWrites) {
-  const std::filesystem::path root =
-      std::filesystem::temp_directory_path() / ("vn-ede-prm-" + std::to_string(::getpid()));
-  std::filesystem::remove_all(root);
-  platform::SetFileSystemRoot(root.string());
+  const TempRoot root("ede-prm");
+  ASSERT_TRUE(root.Ready());
   const std::u16string dot = u"C:\\dot";
-  std::filesystem::create_directories(platform::HostPath(dot));
   {
     CIniFile ini(dot + u"\\vnkt_reg.ini");
     ASSERT_TRUE(ini.SetLongString(u"EdePrm", u"Guard", U("溝|")));
@@ -106,7 +102,4 @@ TEST(ApplyEdePrm, ReadsStoredValuesAndNeverWrites) {
   EXPECT_TRUE(pattern.get_NotElmAfter().ends_with(U("|メートル|メガ|ピクセル)")));
   EXPECT_TRUE(pattern.get_NotFugouButElm().ends_with(U("|ＬＳＩ|ＩＣ)")));
   EXPECT_EQ(std::filesystem::last_write_time(platform::HostPath(dot + u"\\vnkt_reg.ini")), stamp);
-
-  platform::SetFileSystemRoot("");
-  std::filesystem::remove_all(root);
 }

@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "foundation/log/InternalLog.h"
-#include "tests/recognition/ede/DefaultEdePatterns.h"
+#include "tests/support/DefaultPatterns.h"
 #include "tests/support/TestText.h"
 
-using ede_test::DefaultPatterns;
+using testing_patterns::DefaultPatterns;
 using testing_text::S;
 using testing_text::U;
 

@@ -1,17 +1,16 @@
 // tests/recognition/regions/ExcludeRegionDialogTest.cpp - dialog 269 and the settings it stores.
 #include "recognition/regions/ExcludeRegionDialog.h"
 
-#include <filesystem>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include "foundation/store/IniFile.h"
 #include "platform/os/FileSystem.h"
 #include "platform/ui/ScriptedUi.h"
 #include "recognition/regions/ExcludeRegionSettings.h"
+#include "tests/support/TempRoot.h"
 #include "tests/support/TestText.h"
 
 using testing_text::S;
@@ -119,19 +118,8 @@ TEST(CExcludeRegion, OkTakesTheControlsCancelKeepsTheMembers) {
   }
 }
 
-class EditExcludeRegionTest : public ::testing::Test {
+class EditExcludeRegionTest : public TempRootTest {
  protected:
-  void SetUp() override {
-    root_ = std::filesystem::temp_directory_path() /
-            ("vn-regions-dlg-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(root_);
-    platform::SetFileSystemRoot(root_.string());
-    platform::CreateFolders(u"C:\\dot");
-  }
-  void TearDown() override {
-    platform::SetFileSystemRoot("");
-    std::filesystem::remove_all(root_);
-  }
   bool HelpShown(const platform::ScriptedUi& ui) {
     for (const std::string& line : ui.TranscriptLines())
       if (line.find("help:") != std::string::npos && line.find("10405") != std::string::npos)
@@ -140,7 +128,6 @@ class EditExcludeRegionTest : public ::testing::Test {
   }
   const std::u16string kDot = u"C:\\dot";
   const std::u16string kHelp = u"C:\\dot\\vnktHelp.chm";
-  std::filesystem::path root_;
 };
 
 TEST_F(EditExcludeRegionTest, WritesOnlyAfterOk) {

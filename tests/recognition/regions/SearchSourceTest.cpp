@@ -1,14 +1,13 @@
 // tests/recognition/regions/SearchSourceTest.cpp - the drives' search source and its settings.
 #include "recognition/regions/SearchSource.h"
 
-#include <filesystem>
 #include <string>
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include "foundation/store/IniFile.h"
 #include "platform/os/FileSystem.h"
+#include "tests/support/TempRoot.h"
 #include "tests/support/TestText.h"
 
 using testing_text::S;
@@ -67,20 +66,8 @@ TEST(SplitSearchSource, MarkerIsTwentyUnitsAndBeforePartEndsFortyFromTheEnd) {
   EXPECT_EQ(src[40], u'後');
 }
 
-class SearchSourceSettingsTest : public ::testing::Test {
+class SearchSourceSettingsTest : public TempRootTest {
  protected:
-  void SetUp() override {
-    root_ = std::filesystem::temp_directory_path() /
-            ("vn-regions-src-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(root_);
-    platform::SetFileSystemRoot(root_.string());
-    platform::CreateFolders(u"C:\\dot");
-  }
-  void TearDown() override {
-    platform::SetFileSystemRoot("");
-    std::filesystem::remove_all(root_);
-  }
-  std::filesystem::path root_;
 };
 
 TEST_F(SearchSourceSettingsTest, ReadsTheSwitchesOfSectionOption) {
