@@ -126,6 +126,14 @@ class KernelHarness {
     ini.SetString(section, key, value);
   }
   std::u16string Status() { return Api().StatusBar(); }
+  /// The recorded events except StatusBarOut, which only echoes the status
+  /// text (checked on its own through Status) to Word's status bar.
+  std::vector<std::string> DocumentEvents() const {
+    std::vector<std::string> kept;
+    for (const std::string& e : events)
+      if (e.rfind("StatusBarOut(", 0) != 0) kept.push_back(e);
+    return kept;
+  }
   std::filesystem::path Root() const { return root_.Path(); }
 
  private:

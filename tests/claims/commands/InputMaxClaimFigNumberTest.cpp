@@ -5,14 +5,12 @@
 #include <gtest/gtest.h>
 
 #include "comserver/frame/Messages.h"
-#include "tests/claims/commands/DocumentEvents.h"
 #include "tests/support/KernelHarness.h"
 #include "tests/support/TestText.h"
 
 namespace {
 
 using testing::ElementsAreArray;
-using claims_commands_testing::DocumentEvents;
 using testing_text::S;
 using testing_text::U;
 
@@ -54,7 +52,7 @@ TEST(InputMaxClaimFigNumber, TypesTheLargestNumberOrReportsTheMissingField) {
     KernelHarness h;
     h.SetCaretText(U(c.left), U(c.right));
     InputMaxClaimFigNumber(h.Api(), c.kind);
-    EXPECT_THAT(DocumentEvents(h.events), ElementsAreArray(c.events));
+    EXPECT_THAT(h.DocumentEvents(), ElementsAreArray(c.events));
     EXPECT_EQ(S(h.Status()), S(LoadMessage(c.message, U(c.command), U(c.number), U(c.field))));
   }
 }
@@ -63,7 +61,7 @@ TEST(InputMaxClaimFigNumber, OtherKindsDoNothing) {
   KernelHarness h;
   h.SetCaretText(u"【請求項１】\r【図１】\r", u"");
   InputMaxClaimFigNumber(h.Api(), 3);
-  EXPECT_TRUE(DocumentEvents(h.events).empty());
+  EXPECT_TRUE(h.DocumentEvents().empty());
   EXPECT_EQ(h.Status(), u"");
 }
 

@@ -6,14 +6,12 @@
 
 #include "claims/commands/ClaimFigHeadings.h"
 #include "comserver/frame/Messages.h"
-#include "tests/claims/commands/DocumentEvents.h"
 #include "tests/support/KernelHarness.h"
 #include "tests/support/TestText.h"
 
 namespace {
 
 using testing::ElementsAre;
-using claims_commands_testing::DocumentEvents;
 using testing_text::S;
 using testing_text::U;
 
@@ -59,7 +57,7 @@ TEST(SelectClaimFigSection, MeasuresFromTheEndOfASelection) {
   KernelHarness h;
   h.SetSelection(u"【請求項１】Ａ", u"Ｂ", u"。\r【請求項２】Ｃ。");
   SelectClaimFigSection(h.Api(), 1, 0, u"j");
-  EXPECT_THAT(DocumentEvents(h.events), ElementsAre("SelectionExpand(6, -2)"));
+  EXPECT_THAT(h.DocumentEvents(), ElementsAre("SelectionExpand(6, -2)"));
 }
 
 TEST(SelectClaimFigSection, AnIndexThatNamesNoBlockSelectsNothing) {
@@ -80,7 +78,7 @@ TEST(SelectClaimFigSection, AnIndexThatNamesNoBlockSelectsNothing) {
     KernelHarness h;
     h.SetCaretText(U(c.document), u"");
     SelectClaimFigSection(h.Api(), c.kind, c.index, u"j");
-    EXPECT_TRUE(DocumentEvents(h.events).empty());
+    EXPECT_TRUE(h.DocumentEvents().empty());
     EXPECT_EQ(S(h.Status()), S(LoadMessage(122, u"j", U(c.field))));
   }
 }

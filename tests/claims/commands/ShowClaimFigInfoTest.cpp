@@ -7,14 +7,12 @@
 
 #include "comserver/frame/Messages.h"
 #include "platform/com/Bstr.h"
-#include "tests/claims/commands/DocumentEvents.h"
 #include "tests/support/KernelHarness.h"
 #include "tests/support/TestText.h"
 
 namespace {
 
 using testing::ElementsAreArray;
-using claims_commands_testing::DocumentEvents;
 using testing_text::S;
 using testing_text::U;
 
@@ -65,7 +63,7 @@ TEST(ClaimFigNewInfo, ShowsTheBlockAtTheIndexOrTheListAndNeverTheStatus) {
     h.SetCaretText(U(kDocument), u"");
     platform::Bstr caption(U(c.caption));
     EXPECT_EQ(h.Object().ClaimFigNewInfo(caption.Get(), c.num), S_OK);
-    EXPECT_THAT(DocumentEvents(h.events), ElementsAreArray(c.events));
+    EXPECT_THAT(h.DocumentEvents(), ElementsAreArray(c.events));
     EXPECT_EQ(h.Status(), u"");
   }
 }
@@ -74,7 +72,7 @@ TEST(ClaimFigNewInfo, BareNumberHeadings) {
   KernelHarness h;
   h.SetCaretText(u"【1】\r一つ目。\r【２】\r二つ目。\r【03】\r", u"");
   ClaimFigNewInfo(h.Api(), u"その他", -1);
-  EXPECT_THAT(DocumentEvents(h.events), ElementsAreArray({Info("", 0, 0, "【1】一つ目。<~>【２】二つ目。<~>")}));
+  EXPECT_THAT(h.DocumentEvents(), ElementsAreArray({Info("", 0, 0, "【1】一つ目。<~>【２】二つ目。<~>")}));
 }
 
 TEST(ShowClaimFigInfo, CommandDisplayReportsWhatItShowed) {
@@ -116,7 +114,7 @@ TEST(ShowClaimFigInfo, CommandDisplayReportsWhatItShowed) {
     KernelHarness h;
     h.SetCaretText(U(c.document), u"");
     ShowClaimFigInfo(h.Api(), c.kind, c.index, true, U(c.command), c.number);
-    EXPECT_THAT(DocumentEvents(h.events), ElementsAreArray(c.events));
+    EXPECT_THAT(h.DocumentEvents(), ElementsAreArray(c.events));
     EXPECT_EQ(S(h.Status()), S(LoadMessage(c.message, U(c.command), U(c.sprm2))));
   }
 }

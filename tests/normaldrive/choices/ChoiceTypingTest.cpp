@@ -20,16 +20,6 @@ std::u16string TemplateFor(const std::u16string& alternative) {
   return kSep + u"tplsuc=172" + kSep + u"tplerr=173" + kSep + u"sprm1=" + alternative + kSep;
 }
 
-/// The document edits among the events (the status-bar copies left out:
-/// the status text is checked on its own).
-std::vector<std::string> Edits(const KernelHarness& h) {
-  std::vector<std::string> out;
-  for (const auto& e : h.events) {
-    if (e.rfind("StatusBarOut(", 0) != 0) out.push_back(e);
-  }
-  return out;
-}
-
 /// A harness whose MPattern object holds the default patterns, as the Word
 /// side leaves it after PatternInit.
 struct Harness : KernelHarness {
@@ -90,7 +80,7 @@ TEST(TypeWithTemplate, OverlapsWithWhatStandsAtTheCaret) {
     Harness h;
     h.SetSelection(c.before, c.selected, c.after);
     EXPECT_EQ(TypeWithTemplate(h.Api(), c.text, TemplateFor(c.text)), c.added);
-    EXPECT_THAT(Edits(h), ElementsAreArray(c.events));
+    EXPECT_THAT(h.DocumentEvents(), ElementsAreArray(c.events));
     const std::string status = S(h.Status());
     EXPECT_NE(status.find(c.added > 0 ? "を入力しました" : "既に入力されていました"), std::string::npos)
         << status;
@@ -102,7 +92,7 @@ TEST(TypeWithTemplate, NoUndoRecordBeforeWord2010) {
   h.Object().put_WordVersion(2007);
   h.SetCaretText(u"この", u"");
   TypeWithTemplate(h.Api(), u"センサ", TemplateFor(u"センサ"));
-  EXPECT_THAT(Edits(h), ElementsAre("TypeText(センサ)"));
+  EXPECT_THAT(h.DocumentEvents(), ElementsAre("TypeText(センサ)"));
 }
 
 TEST(TypeWithAutoSuperSubScript, TwoStepInputReplacesTheFirstText) {
@@ -110,7 +100,7 @@ TEST(TypeWithAutoSuperSubScript, TwoStepInputReplacesTheFirstText) {
   h.SetSetting(u"Option", u"SBarOut", u"1");
   h.SetCaretText(u"このセンサ", u"が");
   TypeWithAutoSuperSubScript(h.Api(), u"センサ１２", u"前記センサ１２", TemplateFor(u"x"), 1);
-  EXPECT_THAT(Edits(h),
+  EXPECT_THAT(h.DocumentEvents(),
               ElementsAre("SelectionExpand(3, 0)", "UndoRecordStart(vn補完(センサ１２))",
                           "TypeText(センサ１２)", "UndoRecordEnd()", "SelectionExpand(5, 0)",
                           "UndoRecordStart(vn補完(前記センサ１２))", "TypeText(前記センサ１２)",
@@ -126,7 +116,7 @@ TEST(TypeWithAutoSuperSubScript, AutoSetOffFiresNothingAfterTyping) {
   h.SetSetting(u"Option", u"AutoSuperSubScript", u"False");
   h.SetCaretText(u"あ", u"");
   TypeWithAutoSuperSubScript(h.Api(), u"い", u"", TemplateFor(u"い"), 2);
-  EXPECT_THAT(Edits(h), ElementsAre("UndoRecordStart(vn補完(い))", "TypeText(い)", "UndoRecordEnd()"));
+  EXPECT_THAT(h.DocumentEvents(), ElementsAre("UndoRecordStart(vn補完(い))", "TypeText(い)", "UndoRecordEnd()"));
 }
 
 TEST(ChoiceActions, Code2001TypesTheCandidate) {
@@ -136,7 +126,7 @@ TEST(ChoiceActions, Code2001TypesTheCandidate) {
   p.Text = u"@||@Code=2001@||@InputText1=センサ１２@||@InputText2=@||@SBar=" + TemplateFor(u"x") +
            u"@||@DT=1@||@";
   HandleDriveChoiceSelected(h.Api(), p);
-  EXPECT_THAT(Edits(h), ElementsAre("SelectionExpand(3, 0)", "UndoRecordStart(vn補完(センサ１２))",
+  EXPECT_THAT(h.DocumentEvents(), ElementsAre("SelectionExpand(3, 0)", "UndoRecordStart(vn補完(センサ１２))",
                                     "TypeText(センサ１２)", "UndoRecordEnd()",
                                     "SuperSubScriptAutoSet(センサ１２, )"));
 }
@@ -150,7 +140,7 @@ TEST(ChoiceActions, Code2002ReplacesEveryTemplateOfTheParagraph) {
   p.Text = u"@||@Code=2002@||@InputString=第２@||@SBar=" + TemplateFor(u"第２") +
            u"@||@GlobalReplaceTarget=CurParagraph@||@";
   HandleChoiceTemplateSelected(h.Api(), p);
-  EXPECT_THAT(Edits(h),
+  EXPECT_THAT(h.DocumentEvents(),
               ElementsAre("UndoRecordStart(vn補完(第２))", "TypeText(第２)", "UndoRecordEnd()",
                           // the one in front: back over とB and the new 第２
                           "SelectionExpand(9, -4)", "TypeText(第２)", "SelectionExpand(0, 4)",

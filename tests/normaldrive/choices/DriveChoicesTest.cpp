@@ -28,14 +28,6 @@ std::u16string Num(int n) {
   return s;
 }
 
-std::vector<std::string> Edits(const KernelHarness& h) {
-  std::vector<std::string> out;
-  for (const auto& e : h.events) {
-    if (e.rfind("StatusBarOut(", 0) != 0) out.push_back(e);
-  }
-  return out;
-}
-
 struct Harness : KernelHarness {
   Harness() { Api().MPatternObject().PatternInit(); }
 };
@@ -79,7 +71,7 @@ TEST(ShowDriveChoices, SingleCandidateIsTypedOverTheSearchWord) {
   ResetDriveChoices(h.Api());
   AddDriveChoice(h.Api(), u"センサ", u"１２", u"センサ１２", u"", u"センサ１２", Sbar(u"センサ１２"));
   ShowDriveChoices(h.Api());
-  EXPECT_THAT(Edits(h), ElementsAre("SelectionExpand(3, 0)", "UndoRecordStart(vn補完(センサ１２))",
+  EXPECT_THAT(h.DocumentEvents(), ElementsAre("SelectionExpand(3, 0)", "UndoRecordStart(vn補完(センサ１２))",
                                     "TypeText(センサ１２)", "UndoRecordEnd()",
                                     "SuperSubScriptAutoSet(センサ１２, )"));
   EXPECT_EQ(h.Api().MenuString(), u"");
@@ -96,7 +88,7 @@ TEST(ShowDriveChoices, RefusesACandidateAlreadyBehindTheCaret) {
   ResetDriveChoices(h.Api());
   AddDriveChoice(h.Api(), u"センサ", u"１２", u"センサ１２", u"", u"センサ１２", Sbar(u"センサ１２"));
   ShowDriveChoices(h.Api());
-  EXPECT_THAT(Edits(h), ElementsAre("SelectionExpand(5, 2)", "SelectionExpand(0, 0)",
+  EXPECT_THAT(h.DocumentEvents(), ElementsAre("SelectionExpand(5, 2)", "SelectionExpand(0, 0)",
                                     "SuperSubScriptAutoSet(センサ１２, )"));
   EXPECT_EQ(S(h.Status()),
             "varnoke発動（通常ドライブ）。『センサ１２』は既に入力されていたため、入力をキャンセルしました。");
@@ -126,7 +118,7 @@ TEST(ShowDriveChoices, NumeralSelectedAcrossTheCaretIsMeasuredFromItsEnd) {
     ResetDriveChoices(h.Api());
     AddDriveChoice(h.Api(), u"x", u"10", c.candidate, u"", u"c", Sbar(c.candidate));
     ShowDriveChoices(h.Api());
-    EXPECT_THAT(Edits(h), ElementsAreArray(c.events));
+    EXPECT_THAT(h.DocumentEvents(), ElementsAreArray(c.events));
   }
 }
 
@@ -135,7 +127,7 @@ TEST(ShowDriveChoices, NoCandidateDoesNothing) {
   h.SetSetting(u"LastDrive", u"Choice0", u"kept");
   ResetDriveChoices(h.Api());
   ShowDriveChoices(h.Api());
-  EXPECT_TRUE(Edits(h).empty());
+  EXPECT_TRUE(h.DocumentEvents().empty());
   EXPECT_EQ(Setting(h, u"LastDrive", u"Choice0"), u"kept");
 }
 
@@ -149,7 +141,7 @@ TEST(ShowDriveChoices, TwelveCandidatesMakeTheMenu) {
     AddDriveChoice(h.Api(), u"部" + Num(i), Num(i), u"部" + Num(i) + Num(i), u"", u"c" + Num(i), u"S");
   }
   ShowDriveChoices(h.Api());
-  EXPECT_TRUE(Edits(h).empty());
+  EXPECT_TRUE(h.DocumentEvents().empty());
 
   const std::u16string keys = u"JKL;UI7890";
   auto suffix = [&](int i) {
@@ -190,7 +182,7 @@ TEST(ShowDriveChoices, MoreThanThirtyNeverTakesTheSingleCandidatePath) {
   ResetDriveChoices(h.Api());
   for (int i = 1; i <= 31; ++i) AddDriveChoice(h.Api(), u"部", Num(i), u"x", u"", u"c", u"");
   ShowDriveChoices(h.Api());
-  EXPECT_TRUE(Edits(h).empty());
+  EXPECT_TRUE(h.DocumentEvents().empty());
   const std::u16string menu = h.Api().MenuString();
   EXPECT_NE(menu.find(u"Caption=c\r"), std::u16string::npos);   // position 30 has no key
   EXPECT_EQ(Setting(h, u"DriveLog", u"00"), u"0000100000000300000000000");
@@ -217,9 +209,9 @@ TEST(FindChoices, SelectsTheNearestOccurrence) {
     h.SetCaretText(c.left, c.right);
     FindChoices(h.Api(), c.find);
     if (*c.event) {
-      EXPECT_THAT(Edits(h), ElementsAre(c.event));
+      EXPECT_THAT(h.DocumentEvents(), ElementsAre(c.event));
     } else {
-      EXPECT_TRUE(Edits(h).empty());
+      EXPECT_TRUE(h.DocumentEvents().empty());
     }
     const std::string status = S(h.Status());
     EXPECT_NE(status.find(c.message == 107 ? "検索して表示しました" : "文書中にありませんでした"),
