@@ -19,7 +19,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include "bench/drives/BareScan.h"
+#include "bench/support/BareScan.h"
 #include "bench/gen/PatentDocGenerator.h"
 #include "normaldrive/drives/FugouDrive.h"
 #include "normaldrive/drives/NormalDrive.h"

@@ -16,9 +16,9 @@
 #include <vector>
 
 #include <benchmark/benchmark.h>
-#include <oniguruma.h>
 
 #include "bench/gen/PatentDocGenerator.h"
+#include "bench/support/BareScan.h"
 #include "foundation/regex/Regex.h"
 #include "recognition/ede/EdeCandidates.h"
 #include "tests/support/DefaultPatterns.h"
@@ -56,48 +56,6 @@ const Workload& Load(std::size_t chars) {
   }();
   return w;
 }
-
-// One bare scan for all matches of a pattern: compiled once, one region reused.
-class BareScan {
- public:
-  explicit BareScan(const std::u16string& pattern) {
-    OnigEncoding encodings[] = {ONIG_ENCODING_UTF16_LE};
-    onig_initialize(encodings, 1);
-    const auto* p = reinterpret_cast<const OnigUChar*>(pattern.data());
-    OnigErrorInfo info;
-    if (onig_new(&reg_, p, p + pattern.size() * 2, ONIG_OPTION_NONE, ONIG_ENCODING_UTF16_LE,
-                 ONIG_SYNTAX_RUBY, &info) != ONIG_NORMAL) {
-      reg_ = nullptr;
-    }
-    region_ = onig_region_new();
-  }
-  ~BareScan() {
-    onig_region_free(region_, 1);
-    if (reg_) onig_free(reg_);
-  }
-  BareScan(const BareScan&) = delete;
-  BareScan& operator=(const BareScan&) = delete;
-
-  [[nodiscard]] bool ok() const { return reg_ != nullptr; }
-
-  long Count(const std::u16string& text) {
-    const auto* str = reinterpret_cast<const OnigUChar*>(text.data());
-    const auto* end = str + text.size() * 2;
-    const OnigUChar* start = str;
-    long n = 0;
-    while (onig_search(reg_, str, end, start, end, region_, ONIG_OPTION_NONE) >= 0) {
-      ++n;
-      const OnigUChar* matchEnd = str + region_->end[0];
-      start = matchEnd > str + region_->beg[0] ? matchEnd : matchEnd + 2;
-      if (start > end) break;
-    }
-    return n;
-  }
-
- private:
-  OnigRegex reg_ = nullptr;
-  OnigRegion* region_ = nullptr;
-};
 
 void BM_EdeFindCandidates_AllOccurrences_200k(benchmark::State& state) {
   const Workload& w = Load(200'000);

@@ -9,9 +9,9 @@
 #include <string>
 
 #include <benchmark/benchmark.h>
-#include <oniguruma.h>
 
 #include "bench/gen/PatentDocGenerator.h"
+#include "bench/support/BareScan.h"
 #include "foundation/regex/Regex.h"
 #include "recognition/patterns/MPattern.h"
 
@@ -39,51 +39,9 @@ const std::u16string& NumeralPattern() {
   return pattern;
 }
 
-class BareSearch {
- public:
-  explicit BareSearch(const std::u16string& pattern) {
-    OnigEncoding encodings[] = {ONIG_ENCODING_UTF16_LE};
-    onig_initialize(encodings, 1);
-    const auto* p = reinterpret_cast<const OnigUChar*>(pattern.data());
-    OnigErrorInfo info;
-    if (onig_new(&reg_, p, p + pattern.size() * 2, ONIG_OPTION_NONE, ONIG_ENCODING_UTF16_LE,
-                 ONIG_SYNTAX_RUBY, &info) != ONIG_NORMAL) {
-      reg_ = nullptr;
-    }
-    region_ = onig_region_new();
-  }
-  ~BareSearch() {
-    onig_region_free(region_, 1);
-    if (reg_) onig_free(reg_);
-  }
-  BareSearch(const BareSearch&) = delete;
-  BareSearch& operator=(const BareSearch&) = delete;
-
-  bool ok() const { return reg_ != nullptr; }
-
-  // Counts all matches; after an empty match it moves on one code unit.
-  long Count(const std::u16string& text) {
-    const auto* str = reinterpret_cast<const OnigUChar*>(text.data());
-    const auto* end = str + text.size() * 2;
-    const OnigUChar* start = str;
-    long n = 0;
-    while (onig_search(reg_, str, end, start, end, region_, ONIG_OPTION_NONE) >= 0) {
-      ++n;
-      const OnigUChar* matchEnd = str + region_->end[0];
-      start = matchEnd > str + region_->beg[0] ? matchEnd : matchEnd + 2;
-      if (start > end) break;
-    }
-    return n;
-  }
-
- private:
-  OnigRegex reg_ = nullptr;
-  OnigRegion* region_ = nullptr;
-};
-
 void BM_BareOnigSearch(benchmark::State& state) {
   const std::u16string& text = Document(static_cast<std::size_t>(state.range(0)));
-  BareSearch bare(NumeralPattern());
+  BareScan bare(NumeralPattern());
   if (!bare.ok()) return state.SkipWithError("pattern does not compile");
   long matches = 0;
   for (auto _ : state) benchmark::DoNotOptimize(matches = bare.Count(text));
@@ -107,7 +65,7 @@ void BM_ExecuteGlobal(benchmark::State& state) {
 void BM_ExecuteGlobalVsBare(benchmark::State& state) {
   using Clock = std::chrono::steady_clock;
   const std::u16string& text = Document(static_cast<std::size_t>(state.range(0)));
-  BareSearch bare(NumeralPattern());
+  BareScan bare(NumeralPattern());
   if (!bare.ok()) return state.SkipWithError("pattern does not compile");
   Clock::duration wrapped{}, floor{};
   for (auto _ : state) {

@@ -1,5 +1,5 @@
-// bench/drives/BareScan.cpp
-#include "bench/drives/BareScan.h"
+// bench/support/BareScan.cpp
+#include "bench/support/BareScan.h"
 
 #include <oniguruma.h>
 

@@ -1,4 +1,4 @@
-// bench/drives/BareScan.h - one plain Oniguruma scan for every match of a pattern: the floor of the drive benches.
+// bench/support/BareScan.h - one plain Oniguruma scan for every match of a pattern: the floor the benches compare with.
 //
 // Kept apart from the benches so that Oniguruma's header never meets the
 // test framework's <regex.h>.
