@@ -11,14 +11,15 @@ constexpr char16_t kProductVersion[] = u"1.0.0.0";
 }  // namespace
 
 std::u16string VndllModulePath() {
-  static const std::u16string path = [] {
-    std::u16string p = platform::ModulePathOf(reinterpret_cast<const void*>(&VndllModulePath));
-    platform::VersionResource resource;
-    resource.translations.push_back({0x0411, 0x04b0});
-    resource.strings[u"\\StringFileInfo\\041104b0\\ProductVersion"] = kProductVersion;
-    resource.strings[u"\\StringFileInfo\\041104b0\\FileVersion"] = kProductVersion;
-    platform::SetVersionResource(p, resource);
-    return p;
-  }();
+  static const std::u16string path =
+      platform::ModulePathOf(reinterpret_cast<const void*>(&VndllModulePath));
+  // The resource table is keyed by the file's place under the current
+  // file-system root, which the host may change after the first call; a
+  // registration made once would then no longer be found.
+  platform::VersionResource resource;
+  resource.translations.push_back({0x0411, 0x04b0});
+  resource.strings[u"\\StringFileInfo\\041104b0\\ProductVersion"] = kProductVersion;
+  resource.strings[u"\\StringFileInfo\\041104b0\\FileVersion"] = kProductVersion;
+  platform::SetVersionResource(path, resource);
   return path;
 }

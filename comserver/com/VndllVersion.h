@@ -4,7 +4,7 @@
 #include <string>
 
 /// The path of the module that holds the server (libvndll.so, or the program
-/// when the server is linked in). On first use it also registers the
-/// module's version resource (ProductVersion under the Japanese translation),
-/// which on Windows is compiled into the file.
+/// when the server is linked in). Each call also (re)registers the module's
+/// version resource (ProductVersion under the Japanese translation), which on
+/// Windows is compiled into the file, under the current file-system root.
 [[nodiscard]] std::u16string VndllModulePath();

@@ -4,6 +4,7 @@
 #include "platform/com/ClassFactory.h"
 #include "platform/com/ObjectRoot.h"
 #include "tests/comserver/KernelFixture.h"
+#include "tests/support/TempRoot.h"
 #include "tests/support/TestText.h"
 
 using platform::Bstr;
@@ -79,6 +80,20 @@ TEST_F(KernelObject, VersionAndStartValues) {
   EXPECT_EQ(Impl(v).State().WordVersion, -1);
   Bstr any(u"x");
   EXPECT_EQ(v->CreatePctE(any.Get()), S_OK);
+}
+
+// The host may give the platform another file-system root at any time (the
+// tests do for every harness); the version text must not depend on the root
+// that was current when the first kernel object was made.
+TEST_F(KernelObject, VersionKeepsTheProductVersionUnderAnyFileSystemRoot) {
+  for (const char* tag : {"version-a", "version-b"}) {
+    SCOPED_TRACE(tag);
+    TempRoot root(tag);
+    auto v = CreateVarnoke();
+    Bstr version;
+    ASSERT_EQ(v->get_Version(version.Out()), S_OK);
+    EXPECT_EQ(version.Str(), u"1.0.0.0 (64bit)");
+  }
 }
 
 TEST_F(KernelObject, ConditionPutsDropBellExceptDocumentName) {
