@@ -1,6 +1,7 @@
 // options/SplashDmyForIme.cpp - dialog 411: the tiny window that takes the focus for a moment.
 #include "options/SplashDmyForIme.h"
 
+#include "foundation/ui/DialogControls.h"
 #include "platform/ui/ShellServices.h"
 
 const platform::DialogTemplate& CSplashDmyForIme::GetDialogTemplate() {
@@ -17,6 +18,8 @@ const platform::DialogTemplate& CSplashDmyForIme::GetDialogTemplate() {
 }
 
 bool CSplashDmyForIme::OnInitDialog() {
+  // Above every other window, so that it surely becomes the active one.
+  SetTopmost(*this);
   CenterWindow();
   // Becoming the active window takes the focus from the typing window; the
   // input method commits its composition on that change.

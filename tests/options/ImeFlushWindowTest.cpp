@@ -1,5 +1,6 @@
 // The input-method flush window: shown exactly while the input method is open.
 #include "options/ImeFlushWindow.h"
+#include "options/SplashDmyForIme.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -33,4 +34,13 @@ TEST(FlashImeDummyDialog, ShownOnlyWhileTheInputMethodIsOpen) {
     EXPECT_TRUE(ui.Errors().empty());
     EXPECT_THAT(h.events, IsEmpty());
   }
+}
+
+TEST(CSplashDmyForIme, StaysOnTopAndEndsOnItsFirstTimer) {
+  platform::ScriptedUi ui;  // no answer: the window must end by itself
+  CSplashDmyForIme dlg;
+  dlg.displayTime = 5;
+  EXPECT_EQ(dlg.DoModal(), 0);
+  EXPECT_TRUE(dlg.topmost);
+  EXPECT_TRUE(ui.Errors().empty());
 }
