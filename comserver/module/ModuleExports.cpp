@@ -14,10 +14,11 @@
 
 namespace {
 
+// Exactly "user" in any letter case: "users" or "user:x" name no scope of ours.
 bool IsUserCommandLine(LPCOLESTR cmdLine) {
   if (cmdLine == nullptr) return false;
   static constexpr char16_t kUser[] = u"user";
-  for (int i = 0; i < 4; ++i) {
+  for (int i = 0; i < 5; ++i) {  // the terminator too
     char16_t c = cmdLine[i];
     if (c >= u'A' && c <= u'Z') c = static_cast<char16_t>(c + 32);
     if (c != kUser[i]) return false;

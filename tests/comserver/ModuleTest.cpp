@@ -110,4 +110,22 @@ TEST_F(Module, UserInstallCreatesByProgIdAndCountsObjects) {
   EXPECT_EQ(CLSIDFromProgID(u"VNDLL.Varnoke", &clsid), CO_E_CLASSSTRING);
 }
 
+TEST_F(Module, OnlyTheCommandLineUserRegistersForTheCurrentUser) {
+  auto install = Entry<HRESULT (*)(BOOL, LPCOLESTR)>("DllInstall");
+  struct Case {
+    const char16_t* cmdLine;
+    bool perUser;
+  } cases[] = {{u"user", true}, {u"USER", true}, {u"users", false}, {u"user:x", false}, {u"use", false},
+               {u"", false}};
+  const std::u16string user = u"HKEY_CURRENT_USER\\Software\\Classes\\VNDLL.Varnoke";
+  const std::u16string machine = u"HKEY_LOCAL_MACHINE\\Software\\Classes\\VNDLL.Varnoke";
+  for (const auto& c : cases) {
+    SCOPED_TRACE(platform::Utf16ToUtf8(c.cmdLine));
+    std::remove(registry_.c_str());
+    ASSERT_EQ(install(TRUE, c.cmdLine), S_OK);
+    EXPECT_EQ(Registry().KeyExists(user), c.perUser);
+    EXPECT_EQ(Registry().KeyExists(machine), !c.perUser);
+  }
+}
+
 }  // namespace
