@@ -55,7 +55,9 @@ std::u16string CutOffTitle(const TitleExtractSettings& settings, const std::u16s
   ReplaceAll(scanned, u"における", marker + u"1");
   ReplaceAll(scanned, u"に於ける", marker + u"2");
 
-  // With no cut character the title is the whole part in front of "。".
+  // With no cut character the title is the whole part in front of the first
+  // "。", never the sentences behind it: they are the claim's further text,
+  // not part of what it claims.
   std::u16string title = scanned;
   const size_t cut = scanned.find_last_of(kCutCharacters);
   if (cut != std::u16string::npos) title = scanned.substr(cut + 1);
