@@ -1,5 +1,7 @@
 #include "comserver/frame/Messages.h"
 
+#include <climits>
+
 #include "comserver/api/KernelApi.h"
 #include "foundation/store/IniFile.h"
 #include "foundation/store/ParamList.h"
@@ -15,7 +17,8 @@ std::u16string TemplateMessage(std::u16string_view templateList, std::u16string_
   list.Set(kTemplateSeparator);
   list.Text = std::u16string(templateList);
   const std::int64_t id = StrToIntDef(list.GetValue(key), -1);
-  if (id == -1) return {};
+  // A number beyond int names no message; cutting it down would name another.
+  if (id == -1 || id < INT_MIN || id > INT_MAX) return {};
   return LoadMessage(static_cast<int>(id), list.GetValue(u"sprm1"), list.GetValue(u"sprm2"),
                      list.GetValue(u"sprm3"));
 }

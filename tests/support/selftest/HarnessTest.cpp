@@ -46,6 +46,8 @@ TEST(TemplateMessages, NeedANumberUnderTheirKey) {
   EXPECT_EQ(TemplateSuccessMessage(U("@^~\\#|^@tplsuc=172@^~\\#|^@sprm1=のみ@^~\\#|^@")),
             LoadMessage(172, U("のみ")));
   EXPECT_EQ(TemplateErrorMessage(U("@^~\\#|^@tplsuc=172@^~\\#|^@tplerr=x@^~\\#|^@")), u"");
+  // 4294967397 would be 101 if cut to 32 bits.
+  EXPECT_EQ(TemplateSuccessMessage(U("@^~\\#|^@tplsuc=4294967397@^~\\#|^@")), u"");
 }
 
 TEST(StatusBarOutput, FollowsSBarOut) {
