@@ -27,28 +27,16 @@
 #include "platform/com/ComRuntime.h"
 #include "platform/os/FileSystem.h"
 #include "platform/ui/ScriptedUi.h"
+#include "tests/support/UncountedEventSink.h"
 
 namespace {
 
 // The Word side's sink: reads every argument of every event, as the macros
 // do, and answers none.
-class ReadingSink : public IDispatch {
+class ReadingSink : public UncountedEventSink {
  public:
   std::size_t events = 0;
 
-  HRESULT QueryInterface(REFIID riid, void** ppv) override {
-    if (riid == IID_IUnknown || riid == IID_IDispatch || riid == DIID__IVarnokeEvents) {
-      *ppv = static_cast<IDispatch*>(this);
-      return S_OK;
-    }
-    *ppv = nullptr;
-    return E_NOINTERFACE;
-  }
-  ULONG AddRef() override { return 2; }
-  ULONG Release() override { return 1; }
-  HRESULT GetTypeInfoCount(UINT*) override { return E_NOTIMPL; }
-  HRESULT GetTypeInfo(UINT, LCID, ITypeInfo**) override { return E_NOTIMPL; }
-  HRESULT GetIDsOfNames(REFIID, LPCOLESTR*, UINT, LCID, DISPID*) override { return E_NOTIMPL; }
   HRESULT Invoke(DISPID id, REFIID, LCID, WORD, DISPPARAMS* p, VARIANT*, EXCEPINFO*, UINT*) override {
     fuzzing::Check(FindVarnokeEvent(id) != nullptr, "the kernel fires only events of its event interface");
     ++events;

@@ -22,6 +22,7 @@
 #include "comserver/api/VarnokeEvents.h"
 #include "comserver/com/CVarnoke.h"
 #include "comserver/com/ServerRegistration.h"
+#include "tests/support/UncountedEventSink.h"
 #include "foundation/store/IniFile.h"
 #include "platform/com/Bstr.h"
 #include "platform/com/ComPtr.h"
@@ -32,23 +33,10 @@
 
 /// Records each event as "Name(arg, arg, …)": texts as they are, numbers in
 /// decimal, arguments in declared order.
-class EventLineSink : public IDispatch {
+class EventLineSink : public UncountedEventSink {
  public:
   std::vector<std::string>* lines = nullptr;
 
-  HRESULT QueryInterface(REFIID riid, void** ppv) override {
-    if (riid == IID_IUnknown || riid == IID_IDispatch || riid == DIID__IVarnokeEvents) {
-      *ppv = static_cast<IDispatch*>(this);
-      return S_OK;
-    }
-    *ppv = nullptr;
-    return E_NOINTERFACE;
-  }
-  ULONG AddRef() override { return 2; }
-  ULONG Release() override { return 1; }
-  HRESULT GetTypeInfoCount(UINT*) override { return E_NOTIMPL; }
-  HRESULT GetTypeInfo(UINT, LCID, ITypeInfo**) override { return E_NOTIMPL; }
-  HRESULT GetIDsOfNames(REFIID, LPCOLESTR*, UINT, LCID, DISPID*) override { return E_NOTIMPL; }
   HRESULT Invoke(DISPID id, REFIID, LCID, WORD, DISPPARAMS* p, VARIANT*, EXCEPINFO*, UINT*) override {
     const VarnokeEventInfo* info = FindVarnokeEvent(id);
     std::string line = info ? std::string(info->name) : "Event" + std::to_string(id);
