@@ -17,16 +17,11 @@ namespace {
 constexpr std::size_t kWindowHalf = 11;
 
 std::u16string PickParameter(const std::u16string& text) {
-  CParamList messages;
-  messages.Set(kTemplateSeparator);
-  messages.AddNumber(u"tplsuc", 165);
-  messages.AddNumber(u"tplerr", 168);
-  messages.Add(u"sprm1", text);
   CParamList p;
   p.Clear();
   p.AddNumber(u"Code", 2002);
   p.Add(u"InputString", text);
-  p.Add(u"SBar", messages.Text);
+  p.Add(u"SBar", MessageTemplateList(165, 168, {text}));
   return p.Text;
 }
 

@@ -6,7 +6,6 @@
 #include "claims/commands/ClaimFigHeadings.h"
 #include "comserver/api/KernelApi.h"
 #include "comserver/frame/Messages.h"
-#include "foundation/store/ParamList.h"
 #include "foundation/strings/Numbers.h"
 #include "normaldrive/choices/ChoiceTyping.h"
 
@@ -22,12 +21,5 @@ void InputMaxClaimFigNumber(KernelApi& k, std::int64_t kind) {
     return;
   }
   const std::u16string text = IntToZenStr(number);
-  CParamList sbar;
-  sbar.Set(kTemplateSeparator);
-  sbar.AddNumber(u"tplsuc", 116);
-  sbar.AddNumber(u"tplerr", 117);
-  sbar.Add(u"sprm1", command);
-  sbar.Add(u"sprm2", text);
-  sbar.Add(u"sprm3", field);
-  TypeWithTemplate(k, text, sbar.Text);
+  TypeWithTemplate(k, text, MessageTemplateList(116, 117, {command, text, field}));
 }

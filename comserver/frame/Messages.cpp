@@ -1,6 +1,7 @@
 #include "comserver/frame/Messages.h"
 
 #include <climits>
+#include <iterator>
 
 #include "comserver/api/KernelApi.h"
 #include "foundation/store/IniFile.h"
@@ -49,6 +50,20 @@ std::u16string LoadMessage(int id, std::u16string_view sprm1, std::u16string_vie
       ReplaceAll(text, m.Marker, DriveMessagePrefix(m.Drive));
   }
   return text;
+}
+
+std::u16string MessageTemplateList(std::int64_t successId, std::int64_t errorId,
+                                   std::initializer_list<std::u16string_view> sprms) {
+  CParamList list;
+  list.Set(kTemplateSeparator);
+  list.AddNumber(u"tplsuc", successId);
+  list.AddNumber(u"tplerr", errorId);
+  static constexpr std::u16string_view kKeys[] = {u"sprm1", u"sprm2", u"sprm3"};
+  std::size_t n = 0;
+  for (std::u16string_view s : sprms) {
+    if (n < std::size(kKeys)) list.Add(kKeys[n++], s);
+  }
+  return list.Text;
 }
 
 std::u16string TemplateSuccessMessage(std::u16string_view templateList) {

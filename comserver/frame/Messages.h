@@ -11,6 +11,8 @@
 // tplsuc, tplerr, sprm1..sprm3), loaded only when the choice is carried out.
 #pragma once
 
+#include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -31,6 +33,12 @@ inline constexpr std::u16string_view kTemplateSeparator = u"@^~\\#|^@";
 
 /// "varnoke発動（" + driveName + "）。", or "varnoke発動。" for an empty name.
 [[nodiscard]] std::u16string DriveMessagePrefix(std::u16string_view driveName);
+
+/// A template list: tplsuc = `successId`, tplerr = `errorId`, then sprm1,
+/// sprm2, … for the arguments given, in that order (keys of arguments not
+/// given are left out).
+[[nodiscard]] std::u16string MessageTemplateList(std::int64_t successId, std::int64_t errorId,
+                                                 std::initializer_list<std::u16string_view> sprms);
 
 /// LoadMessage of the template list's tplsuc (respectively tplerr) with its
 /// sprm1..sprm3; empty when the key is missing or its value is not a number.

@@ -26,16 +26,11 @@ std::u16string FirstGroup(const std::u16string& pattern, const std::u16string& t
 /// The action parameter of an alternative: code 2002 with the alternative and
 /// its message template (172 on success, 173 when already entered).
 std::u16string AlternativeParameter(std::u16string_view alternative, bool wholeParagraph) {
-  CParamList sbar;
-  sbar.Set(kTemplateSeparator);
-  sbar.AddNumber(u"tplsuc", 172);
-  sbar.AddNumber(u"tplerr", 173);
-  sbar.Add(u"sprm1", alternative);
   CParamList p;
   p.Clear();
   p.AddNumber(u"Code", 2002);
   p.Add(u"InputString", alternative);
-  p.Add(u"SBar", sbar.Text);
+  p.Add(u"SBar", MessageTemplateList(172, 173, {alternative}));
   if (wholeParagraph) p.Add(u"GlobalReplaceTarget", u"CurParagraph");
   return p.Text;
 }

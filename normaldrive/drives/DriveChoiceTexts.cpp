@@ -3,7 +3,6 @@
 
 #include "comserver/frame/Messages.h"
 #include "foundation/store/IniFile.h"
-#include "foundation/store/ParamList.h"
 #include "normaldrive/choices/OutputForm.h"
 
 PairChoiceTexts MakePairChoiceTexts(KernelApi& k, std::u16string_view element,
@@ -24,13 +23,7 @@ PairChoiceTexts MakePairChoiceTexts(KernelApi& k, std::u16string_view element,
 
 std::u16string DriveChoiceTemplate(std::int64_t successId, std::u16string_view sprm1,
                                    std::u16string_view sprm2) {
-  CParamList list;
-  list.Set(kTemplateSeparator);
-  list.AddNumber(u"tplsuc", successId);
-  list.AddNumber(u"tplerr", kAlreadyEnteredMessage);
-  list.Add(u"sprm1", sprm1);
-  list.Add(u"sprm2", sprm2);
-  return list.Text;
+  return MessageTemplateList(successId, kAlreadyEnteredMessage, {sprm1, sprm2});
 }
 
 bool ReadTwoTimeInput(KernelApi& k) {
