@@ -4,8 +4,8 @@
 #include <string>
 
 #include "commands/LookupAddress.h"
-#include "comserver/api/KernelApi.h"
-#include "comserver/frame/Messages.h"
+#include "kernel/api/KernelApi.h"
+#include "kernel/frame/Messages.h"
 #include "foundation/store/IniFile.h"
 #include "foundation/strings/StringOps.h"
 #include "foundation/strings/Width.h"

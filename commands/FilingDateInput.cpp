@@ -3,9 +3,9 @@
 
 #include <algorithm>
 
-#include "comserver/api/KernelApi.h"
-#include "comserver/frame/MenuPublishing.h"
-#include "comserver/frame/Messages.h"
+#include "kernel/api/KernelApi.h"
+#include "kernel/frame/MenuPublishing.h"
+#include "kernel/frame/Messages.h"
 #include "foundation/regex/Regex.h"
 #include "foundation/store/DayNumber.h"
 #include "foundation/store/ParamList.h"

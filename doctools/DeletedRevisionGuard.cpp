@@ -1,7 +1,7 @@
 // doctools/DeletedRevisionGuard.cpp - stop an operation while deleted revisions are shown inline.
 #include "doctools/DeletedRevisionGuard.h"
 
-#include "comserver/api/KernelApi.h"
+#include "kernel/api/KernelApi.h"
 #include "doctools/RevDelStopDialog.h"
 
 bool CheckDeletedTextHidden(KernelApi& k, std::u16string_view stoppedText,

@@ -15,9 +15,9 @@
 #include <string>
 #include <system_error>
 
-#include "comserver/api/VarnokeEvents.h"
-#include "comserver/api/VarnokeIds.h"
-#include "comserver/api/VarnokeInterfaces.h"
+#include "kernel/api/VarnokeEvents.h"
+#include "kernel/api/VarnokeIds.h"
+#include "kernel/api/VarnokeInterfaces.h"
 #include "comserver/com/ServerRegistration.h"
 #include "fuzz/FuzzInput.h"
 #include "fuzz/FuzzRoot.h"

@@ -1,6 +1,6 @@
 #include "claims/commands/ClaimFigHeadings.h"
 
-#include "comserver/api/KernelApi.h"
+#include "kernel/api/KernelApi.h"
 #include "foundation/regex/Regex.h"
 
 std::u16string ChooseClaimFigWord(std::int64_t kind) {

@@ -2,9 +2,9 @@
 
 #include "claims/ClaimsDoc.h"
 #include "claims/TitleExtract.h"
-#include "comserver/api/KernelApi.h"
-#include "comserver/frame/Messages.h"
-#include "comserver/frame/PatternSnapshot.h"
+#include "kernel/api/KernelApi.h"
+#include "kernel/frame/Messages.h"
+#include "recognition/snapshot/PatternSnapshot.h"
 #include "foundation/store/IniFile.h"
 
 void InitClaimsDoc(KernelApi& k, ClaimsDoc& doc) {

@@ -4,8 +4,8 @@
 
 #include "claims/HeadingNumbers.h"
 #include "claims/commands/ClaimFigHeadings.h"
-#include "comserver/api/KernelApi.h"
-#include "comserver/frame/Messages.h"
+#include "kernel/api/KernelApi.h"
+#include "kernel/frame/Messages.h"
 #include "foundation/strings/Numbers.h"
 #include "normaldrive/choices/ChoiceTyping.h"
 

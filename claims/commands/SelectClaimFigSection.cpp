@@ -3,8 +3,8 @@
 #include <string>
 
 #include "claims/commands/ClaimFigHeadings.h"
-#include "comserver/api/KernelApi.h"
-#include "comserver/frame/Messages.h"
+#include "kernel/api/KernelApi.h"
+#include "kernel/frame/Messages.h"
 
 void SelectClaimFigSection(KernelApi& k, std::int64_t kind, std::int64_t index, std::u16string_view cmdString) {
   std::int64_t position = -1;

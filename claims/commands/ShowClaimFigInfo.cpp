@@ -8,8 +8,8 @@
 #include "claims/ClaimsDoc.h"
 #include "claims/commands/ClaimFigHeadings.h"
 #include "claims/commands/InitClaimsDoc.h"
-#include "comserver/api/KernelApi.h"
-#include "comserver/frame/Messages.h"
+#include "kernel/api/KernelApi.h"
+#include "kernel/frame/Messages.h"
 #include "foundation/strings/Numbers.h"
 #include "foundation/strings/StringOps.h"
 

@@ -6,7 +6,7 @@
 
 #include <span>
 
-#include "comserver/api/VarnokeInterfaces.h"
+#include "kernel/api/VarnokeInterfaces.h"
 #include "platform/com/Dispatch.h"
 
 std::span<const platform::DispatchEntry<ICmdAnalysis>> CmdAnalysisDispatchTable();

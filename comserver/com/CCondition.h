@@ -4,7 +4,7 @@
 #include <span>
 #include <string>
 
-#include "comserver/api/VarnokeInterfaces.h"
+#include "kernel/api/VarnokeInterfaces.h"
 #include "platform/com/Dispatch.h"
 
 std::span<const platform::DispatchEntry<ICondition>> ConditionDispatchTable();

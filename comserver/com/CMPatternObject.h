@@ -3,7 +3,7 @@
 
 #include <span>
 
-#include "comserver/api/VarnokeInterfaces.h"
+#include "kernel/api/VarnokeInterfaces.h"
 #include "platform/com/Dispatch.h"
 #include "recognition/patterns/MPattern.h"
 

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "comserver/api/VarnokeEvents.h"
+#include "kernel/api/VarnokeEvents.h"
 #include "platform/com/ComPtr.h"
 
 namespace {

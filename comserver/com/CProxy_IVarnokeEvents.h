@@ -13,7 +13,7 @@
 #include <span>
 #include <string_view>
 
-#include "comserver/api/KernelApi.h"
+#include "kernel/api/KernelApi.h"
 #include "platform/com/ConnectionPoint.h"
 
 class CProxy_IVarnokeEvents : public KernelApi {

@@ -5,7 +5,7 @@
 #include <span>
 #include <string>
 
-#include "comserver/api/VarnokeInterfaces.h"
+#include "kernel/api/VarnokeInterfaces.h"
 #include "platform/com/Dispatch.h"
 
 std::span<const platform::DispatchEntry<IResult>> ResultDispatchTable();

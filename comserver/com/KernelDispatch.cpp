@@ -4,10 +4,10 @@
 #include <cstdint>
 #include <string>
 
-#include "comserver/api/KernelApi.h"
+#include "kernel/api/KernelApi.h"
 #include "comserver/com/PendingOperations.h"
-#include "comserver/frame/DriveLog.h"
-#include "comserver/frame/MainMenu.h"
+#include "kernel/frame/DriveLog.h"
+#include "kernel/frame/MainMenu.h"
 #include "foundation/store/ParamList.h"
 #include "foundation/strings/Numbers.h"
 #include "normaldrive/activation/Activate.h"

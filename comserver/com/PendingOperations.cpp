@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "comserver/api/KernelApi.h"
-#include "comserver/frame/Messages.h"
+#include "kernel/api/KernelApi.h"
+#include "kernel/frame/Messages.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "comserver/com/ServerRegistration.h"
 
-#include "comserver/api/VarnokeIds.h"
+#include "kernel/api/VarnokeIds.h"
 #include "comserver/com/CCmdAnalysis.h"
 #include "comserver/com/CCondition.h"
 #include "comserver/com/CMPatternObject.h"

@@ -2,7 +2,7 @@
 
 #include <new>
 
-#include "comserver/api/VarnokeEvents.h"
+#include "kernel/api/VarnokeEvents.h"
 
 platform::ComPtr<EventSink> EventSink::Create(const IID& eventIid, Handler handler,
                                               BadEventHandler onBadEvent) {

@@ -2,7 +2,7 @@
 
 #include <sstream>
 
-#include "comserver/api/VarnokeEvents.h"
+#include "kernel/api/VarnokeEvents.h"
 #include "platform/os/Utf8.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "host/vnword/WordSide.h"
 
-#include "comserver/api/VarnokeEvents.h"
+#include "kernel/api/VarnokeEvents.h"
 
 namespace {
 

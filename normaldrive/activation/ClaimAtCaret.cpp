@@ -2,7 +2,7 @@
 #include "normaldrive/activation/ClaimAtCaret.h"
 
 #include "claims/HeadingNumbers.h"
-#include "comserver/api/KernelApi.h"
+#include "kernel/api/KernelApi.h"
 
 std::int64_t GetClaimNumberAtCaret(KernelApi& k) {
   return GetClaimNumberAtCaret(k.GetFieldHeading(false));

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "comserver/api/KernelApi.h"
+#include "kernel/api/KernelApi.h"
 #include "foundation/regex/Regex.h"
 #include "foundation/strings/StringOps.h"
 #include "foundation/strings/Width.h"

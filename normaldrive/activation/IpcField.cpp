@@ -2,8 +2,8 @@
 #include "normaldrive/activation/IpcField.h"
 
 #include "commands/LookupAddress.h"
-#include "comserver/api/KernelApi.h"
-#include "comserver/frame/Messages.h"
+#include "kernel/api/KernelApi.h"
+#include "kernel/frame/Messages.h"
 #include "foundation/regex/Regex.h"
 #include "foundation/store/IniFile.h"
 #include "foundation/strings/StringOps.h"

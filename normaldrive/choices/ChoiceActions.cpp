@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "comserver/api/KernelApi.h"
+#include "kernel/api/KernelApi.h"
 #include "foundation/store/ParamList.h"
 #include "foundation/strings/Numbers.h"
 #include "normaldrive/choices/ChoiceTyping.h"

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "comserver/api/KernelApi.h"
-#include "comserver/frame/MenuPublishing.h"
-#include "comserver/frame/Messages.h"
+#include "kernel/api/KernelApi.h"
+#include "kernel/frame/MenuPublishing.h"
+#include "kernel/frame/Messages.h"
 #include "foundation/regex/Regex.h"
 #include "foundation/store/ParamList.h"
 #include "foundation/strings/BstrList.h"

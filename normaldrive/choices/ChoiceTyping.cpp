@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <string>
 
-#include "comserver/api/KernelApi.h"
-#include "comserver/frame/DriveLog.h"
-#include "comserver/frame/MPatternText.h"
-#include "comserver/frame/Messages.h"
+#include "kernel/api/KernelApi.h"
+#include "kernel/frame/DriveLog.h"
+#include "kernel/frame/MPatternText.h"
+#include "kernel/frame/Messages.h"
 #include "foundation/regex/Regex.h"
 #include "foundation/store/IniFile.h"
 

@@ -5,7 +5,7 @@
 // that already follows the selection, are selected and typed over; a text
 // that stands there in full is refused as already entered. The outcome is
 // the status text, from the caller's message template (a template list with
-// tplsuc, tplerr and sprm1..sprm3, see comserver/frame/Messages.h).
+// tplsuc, tplerr and sprm1..sprm3, see kernel/frame/Messages.h).
 //
 // The texts around the caret are the condition's as the Word side filled it
 // before the call (SelEndLeft reaches to the end of the selection, SelText is

@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "comserver/api/KernelApi.h"
-#include "comserver/frame/DriveLog.h"
-#include "comserver/frame/MenuPublishing.h"
-#include "comserver/frame/Messages.h"
+#include "kernel/api/KernelApi.h"
+#include "kernel/frame/DriveLog.h"
+#include "kernel/frame/MenuPublishing.h"
+#include "kernel/frame/Messages.h"
 #include "foundation/store/IniFile.h"
 #include "foundation/store/MenuItemList.h"
 #include "foundation/store/ParamList.h"

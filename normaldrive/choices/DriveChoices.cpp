@@ -1,6 +1,6 @@
 #include "normaldrive/choices/DriveChoices.h"
 
-#include "comserver/api/KernelApi.h"
+#include "kernel/api/KernelApi.h"
 #include "foundation/store/ParamList.h"
 #include "foundation/strings/Numbers.h"
 

@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <string>
 
-#include "comserver/api/KernelApi.h"
-#include "comserver/frame/Messages.h"
+#include "kernel/api/KernelApi.h"
+#include "kernel/frame/Messages.h"
 
 void FindChoices(KernelApi& k, std::u16string_view text) {
   k.PutStatusBar(u"");

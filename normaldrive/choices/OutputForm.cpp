@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <random>
 
-#include "comserver/api/KernelApi.h"
-#include "comserver/frame/Messages.h"
+#include "kernel/api/KernelApi.h"
+#include "kernel/frame/Messages.h"
 #include "foundation/regex/Regex.h"
 #include "foundation/store/DayNumber.h"
 #include "foundation/store/IniFile.h"

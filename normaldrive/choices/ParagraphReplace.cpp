@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "comserver/api/KernelApi.h"
+#include "kernel/api/KernelApi.h"
 #include "foundation/strings/StringOps.h"
 
 namespace {

@@ -1,7 +1,7 @@
 // normaldrive/drives/DriveChoiceTexts.cpp
 #include "normaldrive/drives/DriveChoiceTexts.h"
 
-#include "comserver/frame/Messages.h"
+#include "kernel/frame/Messages.h"
 #include "foundation/store/IniFile.h"
 #include "normaldrive/choices/OutputForm.h"
 

@@ -3,9 +3,9 @@
 
 #include <algorithm>
 
-#include "comserver/api/KernelApi.h"
-#include "comserver/frame/MPatternText.h"
-#include "comserver/frame/PatternSnapshot.h"
+#include "kernel/api/KernelApi.h"
+#include "kernel/frame/MPatternText.h"
+#include "recognition/snapshot/PatternSnapshot.h"
 #include "foundation/regex/Regex.h"
 #include "foundation/strings/BstrTriple.h"
 #include "foundation/strings/StringOps.h"

@@ -11,7 +11,7 @@
 #include <cstdint>
 #include <string>
 
-#include "comserver/api/VarnokeInterfaces.h"
+#include "kernel/api/VarnokeInterfaces.h"
 
 class KernelApi;
 

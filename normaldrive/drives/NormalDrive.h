@@ -12,7 +12,7 @@
 #include <cstdint>
 #include <string>
 
-#include "comserver/api/VarnokeInterfaces.h"
+#include "kernel/api/VarnokeInterfaces.h"
 #include "foundation/strings/BstrList.h"
 
 class KernelApi;

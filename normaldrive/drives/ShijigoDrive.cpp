@@ -3,10 +3,10 @@
 
 #include <vector>
 
-#include "comserver/api/KernelApi.h"
-#include "comserver/frame/MPatternText.h"
-#include "comserver/frame/Messages.h"
-#include "comserver/frame/PatternSnapshot.h"
+#include "kernel/api/KernelApi.h"
+#include "kernel/frame/MPatternText.h"
+#include "kernel/frame/Messages.h"
+#include "recognition/snapshot/PatternSnapshot.h"
 #include "foundation/regex/Regex.h"
 #include "foundation/store/IniFile.h"
 #include "foundation/strings/BstrTriple.h"

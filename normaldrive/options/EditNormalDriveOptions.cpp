@@ -1,7 +1,7 @@
 // normaldrive/options/EditNormalDriveOptions.cpp - the settings around dialog 219.
 #include "normaldrive/options/EditNormalDriveOptions.h"
 
-#include "comserver/frame/Messages.h"
+#include "kernel/frame/Messages.h"
 #include "normaldrive/options/NormalDriveOptEdit.h"
 
 bool EditNormalDriveOptions(KernelApi& k) {

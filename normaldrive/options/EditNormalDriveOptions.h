@@ -1,7 +1,7 @@
 // normaldrive/options/EditNormalDriveOptions.h - the command "ndopt": dialog 219 over the stored options.
 #pragma once
 
-#include "comserver/api/KernelApi.h"
+#include "kernel/api/KernelApi.h"
 
 /// Reads the normal-drive options of the settings file, runs dialog 219 with
 /// the help file and topic 10404, and writes all fourteen back only after an

@@ -1,7 +1,7 @@
 // normaldrive/search/ElementSearchPattern.cpp - the search patterns of the normal drive.
 #include "normaldrive/search/ElementSearchPattern.h"
 
-#include "comserver/frame/MPatternText.h"
+#include "kernel/frame/MPatternText.h"
 #include "foundation/strings/StringOps.h"
 
 namespace {

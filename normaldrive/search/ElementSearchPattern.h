@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "comserver/api/KernelApi.h"
+#include "kernel/api/KernelApi.h"
 
 /// Normal mode. "" q gives w. Otherwise FugouGMatchPtn_atatat with every
 /// "@@@" replaced by "(?:" + q + "(?![" + FugouCharMatchPtn + "]))", then "|"

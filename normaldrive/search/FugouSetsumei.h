@@ -3,7 +3,7 @@
 
 #include <string_view>
 
-#include "comserver/api/KernelApi.h"
+#include "kernel/api/KernelApi.h"
 
 /// True when `textBeforeCaret` holds "【符号の説明】" and at most one "】"
 /// follows its last occurrence (the heading's own bracket not counted): the

@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "comserver/frame/MPatternText.h"
+#include "kernel/frame/MPatternText.h"
 #include "foundation/regex/Regex.h"
 
 std::u16string MaskPatternMatches(const std::u16string& pattern, const std::u16string& text) {

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "comserver/api/VarnokeInterfaces.h"
+#include "kernel/api/VarnokeInterfaces.h"
 
 /// The filler of a blanked character (full-width vertical line).
 inline constexpr char16_t kFoundRegionFiller = u'\uFF5C';

@@ -1,7 +1,7 @@
 // recognition/commands/ClaimTermCorrespondenceCommand.cpp - the two texts of the check and the typed report.
 #include "recognition/commands/ClaimTermCorrespondenceCommand.h"
 
-#include "comserver/frame/PatternSnapshot.h"
+#include "recognition/snapshot/PatternSnapshot.h"
 #include "foundation/regex/Regex.h"
 #include "foundation/strings/BstrList.h"
 #include "foundation/strings/StringOps.h"

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "comserver/api/KernelApi.h"
+#include "kernel/api/KernelApi.h"
 
 /// The claim bodies of `wholeText` for the check: the text after each
 /// 【請求項N】 heading (N in half-width or full-width digits without a leading

@@ -1,7 +1,7 @@
 // recognition/commands/CommandLog.cpp - the log mode from the settings file.
 #include "recognition/commands/CommandLog.h"
 
-#include "comserver/frame/Messages.h"
+#include "kernel/frame/Messages.h"
 #include "foundation/store/IniFile.h"
 
 InternalLog MakeCommandLog(KernelApi& k) {

@@ -1,7 +1,7 @@
 // recognition/commands/CommandLog.h - the internal log of one analysis command.
 #pragma once
 
-#include "comserver/api/KernelApi.h"
+#include "kernel/api/KernelApi.h"
 #include "foundation/log/InternalLog.h"
 
 /// An empty internal log whose mode is InternalLog\LogSwitch of the settings

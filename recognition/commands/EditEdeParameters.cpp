@@ -1,7 +1,7 @@
 // recognition/commands/EditEdeParameters.cpp - the settings around dialog 229.
 #include "recognition/commands/EditEdeParameters.h"
 
-#include "comserver/frame/Messages.h"
+#include "kernel/frame/Messages.h"
 #include "foundation/store/IniFile.h"
 #include "recognition/commands/EdeManage.h"
 #include "recognition/ede/EdePatternLoading.h"

@@ -1,7 +1,7 @@
 // recognition/commands/EditEdeParameters.h - the command "ede": editing the four EDE parameters.
 #pragma once
 
-#include "comserver/api/KernelApi.h"
+#include "kernel/api/KernelApi.h"
 
 /// Reads Guard, NotElm, NotElmAfter and NotFugouButElm of section EdePrm
 /// (long values, each with its default when missing or empty), runs dialog

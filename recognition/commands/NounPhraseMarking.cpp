@@ -4,7 +4,7 @@
 #include <optional>
 #include <vector>
 
-#include "comserver/frame/PatternSnapshot.h"
+#include "recognition/snapshot/PatternSnapshot.h"
 #include "foundation/strings/Numbers.h"
 #include "foundation/strings/StringOps.h"
 #include "foundation/ui/CustomMessageBox.h"

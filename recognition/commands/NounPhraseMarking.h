@@ -1,7 +1,7 @@
 // recognition/commands/NounPhraseMarking.h - the command "elmmark": the noun-like phrases of the selection in yellow.
 #pragma once
 
-#include "comserver/api/KernelApi.h"
+#include "kernel/api/KernelApi.h"
 
 /// Finds the noun-like phrases of the selected text (SelText) with the
 /// noun-phrase finder on the kernel's patterns and marks each with the

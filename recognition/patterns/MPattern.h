@@ -24,7 +24,7 @@
 #include <string>
 #include <string_view>
 
-#include "recognition/patterns/MPatternProperties.h"
+#include "kernel/api/MPatternProperties.h"
 
 /// Where the splice of the user's words puts further alternatives into
 /// GuardCommon, NotElm, NotElmAfter and NotFugouButElm. While a text holds

@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "comserver/com/PendingOperations.h"
-#include "comserver/frame/Messages.h"
+#include "kernel/frame/Messages.h"
 #include "platform/ui/ScriptedUi.h"
 #include "tests/support/KernelHarness.h"
 #include "tests/support/TestText.h"

@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "comserver/api/VarnokeEvents.h"
+#include "kernel/api/VarnokeEvents.h"
 #include "comserver/com/CVarnoke.h"
 #include "comserver/com/ServerRegistration.h"
 #include "platform/com/ComPtr.h"

@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include "comserver/api/VarnokeInterfaces.h"
+#include "kernel/api/VarnokeInterfaces.h"
 #include "platform/com/ComPtr.h"
 #include "platform/com/ComRuntime.h"
 #include "platform/com/ModuleEntry.h"

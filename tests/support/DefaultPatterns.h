@@ -12,7 +12,7 @@
 
 #include <string>
 
-#include "comserver/api/VarnokeInterfaces.h"
+#include "kernel/api/VarnokeInterfaces.h"
 #include "platform/com/Bstr.h"
 #include "recognition/ede/EdePatternLoading.h"
 #include "recognition/patterns/EdePatternSet.h"

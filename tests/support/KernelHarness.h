@@ -18,8 +18,8 @@
 
 #include <gtest/gtest.h>
 
-#include "comserver/api/KernelApi.h"
-#include "comserver/api/VarnokeEvents.h"
+#include "kernel/api/KernelApi.h"
+#include "kernel/api/VarnokeEvents.h"
 #include "comserver/com/CVarnoke.h"
 #include "comserver/com/ServerRegistration.h"
 #include "tests/support/UncountedEventSink.h"

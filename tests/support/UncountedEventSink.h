@@ -6,7 +6,7 @@
 // harness and the activation fuzz target; it needs no test framework.
 #pragma once
 
-#include "comserver/api/VarnokeIds.h"
+#include "kernel/api/VarnokeIds.h"
 #include "platform/com/Unknown.h"
 
 class UncountedEventSink : public IDispatch {

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "claims/commands/ClaimFigHeadings.h"
-#include "comserver/frame/Messages.h"
+#include "kernel/frame/Messages.h"
 #include "tests/support/KernelHarness.h"
 #include "tests/support/TestText.h"
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "comserver/api/KernelApi.h"
+#include "kernel/api/KernelApi.h"
 #include "normaldrive/choices/DriveChoices.h"
 #include "tests/support/DefaultPatterns.h"
 #include "tests/support/KernelHarness.h"

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "foundation/store/ParamList.h"
-#include "comserver/frame/Messages.h"
+#include "kernel/frame/Messages.h"
 #include "tests/normaldrive/drives/DriveHarness.h"
 
 using drive_test::DriveHarness;

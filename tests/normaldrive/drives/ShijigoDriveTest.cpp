@@ -4,7 +4,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "comserver/frame/Messages.h"
+#include "kernel/frame/Messages.h"
 #include "foundation/store/ParamList.h"
 #include "tests/normaldrive/drives/DriveHarness.h"
 

@@ -5,7 +5,7 @@
 // the stack: reference counting and IDispatch are inert.
 #pragma once
 
-#include "comserver/api/VarnokeInterfaces.h"
+#include "kernel/api/VarnokeInterfaces.h"
 #include "platform/com/Bstr.h"
 #include "recognition/patterns/MPattern.h"
 

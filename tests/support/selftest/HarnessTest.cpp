@@ -2,7 +2,7 @@
 
 #include <gmock/gmock.h>
 
-#include "comserver/frame/Messages.h"
+#include "kernel/frame/Messages.h"
 #include "tests/support/TestText.h"
 
 using testing_text::U;
