@@ -13,24 +13,11 @@
 #include "claims/DependencyPhrase.h"
 #include "claims/TitleExtract.h"
 #include "foundation/regex/Regex.h"
+#include "fuzz/BuiltInPatterns.h"
 #include "fuzz/FuzzInput.h"
-#include "recognition/ede/EdePatternLoading.h"
-#include "recognition/patterns/MPattern.h"
-
-namespace {
-
-EdePatternSet DefaultPatterns() {
-  CMPattern pattern;
-  pattern.PatternInit();
-  EdePatternSet set;
-  LoadPatternsFromMPattern(pattern, set);
-  return set;
-}
-
-}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  static const EdePatternSet patterns = DefaultPatterns();
+  const EdePatternSet& patterns = fuzzing::BuiltInPatterns();
   const fuzzing::FuzzInput in(data, size);
   const unsigned choice = in.Byte(0);
   const std::int64_t holder = static_cast<std::int64_t>(in.Byte(0, 1));

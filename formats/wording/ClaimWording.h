@@ -2,18 +2,47 @@
 //
 // A claim format is a short template ("第<cn>の発明は、<～した>、<hms>である。")
 // that the engine fills from one claim: its number, its first sentence turned
-// into a clause, the title of the invention. The object holds what an
-// expansion reads (the patterns, the parsed claims, the embodiment text, the
-// log) and the text helpers it uses: verb endings, preamble and element
-// splitting. They are public because other features reuse them.
+// into a clause, the title of the invention, and so on. The same object also
+// holds the text helpers the expansion uses (verb endings, preamble and
+// element splitting, noun-phrase replacement); they are public because other
+// features reuse them.
 //
 // Texts handled here keep the paragraph breaks of a claim as the line-break
 // marker kWordingLineMarker ("<~_r~r_~>"); the callers turn real breaks into
 // it before and back after.
 //
-//   ClaimWording w;                     // one engine per call, on the stack
+//   ClaimWording w;                     // one engine per expansion, on the stack
 //   w.Ede = patterns;                   // the 22 patterns of the pattern object
-//   w.SplitClaimElements(content, u"装置", u"この");
+//   w.SetClaimsDoc(parsedClaims);       // only "<cin>" reads it
+//   w.SetLog(&log);                     // optional
+//   w.SetEmbodimentText(embodiment);    // searched by the pp flag and "<hms pp>"
+//   std::u16string out = w.ExpandClaimFormat(body, u"【請求項１】", format);
+//
+// The claim tree report only assigns Ede and expands "<claimcont jd sr>" with
+// an empty heading for each claim.
+//
+// The template language (elements are case-sensitive, brackets half-width):
+//   <cn>            the digits of the heading, in the width written
+//   <cin>           the claim's rank among the independent claims (full width),
+//                   or a failure text naming the claim
+//   <hms>           the title of the invention taken from the claim
+//   <hms pp>        "前記" + title + "は" with its noun phrases replaced
+//   <claimcont …>   the claim's first sentence as a clause; flags jd (drop the
+//                   citation), sr (する form), ss (preamble split), ss2ARG
+//                   (element split; a one-character ARG means "この"), pp
+//                   (noun phrases replaced), fo (the deferred part converted
+//                   too, kept for <s>), ikARG and isARG (a multi-part content
+//                   moved to <s>, an introduction in its place)
+//   <s …>           the part of the claim after its first sentence; options
+//                   pTEXT (prefix) and nTEXT (suffix)
+//   [従:…] [独:…]   text for a dependent / independent claim only
+//   {物:…} {方:…}   text for a product / method claim only
+//   <dai>           for a dependent claim, its citation with 第 for 請求項
+//   <〜した> <～した> <…した> <〜する> <～する> <…する>
+//                   <claimcont jd>, <claimcont>, <claimcont jd sr>, <claimcont sr>
+//   \r \t \s \w     carriage return, tab, space, full-width space
+// Anything else is copied. Only the format's own text is expanded: what comes
+// from the claim (content, title, citation) is never read as a format.
 //
 // Every operation is pure with respect to the engine: it reads the fields
 // and changes none of them. Nothing is reported and nothing throws except
@@ -23,8 +52,11 @@
 #include <string>
 
 #include "claims/ClaimsDoc.h"
+#include "foundation/strings/BstrList.h"
 #include "recognition/patterns/EdePatternSet.h"
 
+class CProgress;
+class FormatPieces;
 class InternalLog;
 
 /// The paragraph break inside claim texts handled by the engine.
@@ -62,6 +94,50 @@ class ClaimWording {
   [[nodiscard]] const ClaimsDoc& Claims() const { return claims_; }
   [[nodiscard]] const std::u16string& EmbodimentText() const { return *embodiment_; }
   [[nodiscard]] InternalLog* Log() const { return log_; }
+
+  // ---- Expansion ---------------------------------------------------------------
+
+  /// The format text `format` (settings escapes already decoded) expanded
+  /// for one claim: `body` is the claim's text after its heading (breaks as
+  /// markers), `heading` its heading such as "【請求項１】" ("" when there is
+  /// none). Returns the expanded text; the markers of the claim content are
+  /// removed. Elements that are not closed, misspelt or empty stay as
+  /// written; "<dai>" stays for an independent claim, "<s>" without a
+  /// content tag. When noun-phrase replacement found no expression for some
+  /// phrases, "■（実施形態での表現検出できず；" + those phrases joined by "、" +
+  /// "）■" is appended. A title that cannot be found is the failure text of
+  /// the title extraction. With pp or "<hms pp>" the progress window (dialog
+  /// 62000) is open during each replacement. Cost: a few dozen regular-
+  /// expression passes over the format and the claim; with pp one noun-phrase
+  /// search of the content and one paraphrase search of the embodiment text
+  /// per distinct phrase.
+  [[nodiscard]] std::u16string ExpandClaimFormat(const std::u16string& body, const std::u16string& heading,
+                                                 const std::u16string& format) const;
+
+  /// The claims that `body` cites, as "<dai>" writes them: the first run of
+  /// claim numbers after 請求項 (the pattern set's number-group pattern),
+  /// every 請求項 replaced by 第 ("請求項１又は２" -> "第１又は２"); phrases such
+  /// as "のいずれか一項" are skipped. "" when there is none, or when the
+  /// number-group pattern does not begin with the number pattern.
+  [[nodiscard]] std::u16string GetCitationText(const std::u16string& body) const;
+
+  /// Each noun phrase of `text` (found by the noun-phrase finder) replaced by
+  /// the expression the embodiment text uses for it: element name + numeral
+  /// when there is one candidate, "■《a｜b》■" (a choice the normal drive
+  /// resolves later) when there are several. The candidates of a phrase come
+  /// from its own search of the embodiment text. A phrase with an expression
+  /// is replaced together with a demonstrative in front of it (前記ケース ->
+  /// ケース１０); a phrase without one stays as written and is added to
+  /// `missing` unless it is there already. Opens the progress window
+  /// (dialog 62000) for the call and closes it before returning; without a
+  /// window system it works the same.
+  [[nodiscard]] std::u16string ReplaceNounPhrases(const std::u16string& text, BstrList& missing) const;
+  /// The same, reporting in a progress window that the caller created and
+  /// destroys: text "請求項から名詞的な語句を検出しています..." at 10, the
+  /// finder's count, "検出完了", "対応表現検出；「phrase」..." at
+  /// 10 + 70 * j / n for the j-th of n phrases, "表現を置き換えています..." at 90.
+  [[nodiscard]] std::u16string ReplaceNounPhrases(const std::u16string& text, BstrList& missing,
+                                                  CProgress& progress) const;
 
   // ---- Verb endings ------------------------------------------------------------
   // Heuristics on the written form: fixed character lists and regular
@@ -106,9 +182,9 @@ class ClaimWording {
   /// line ("前記制御部は、") names one; element names come from the
   /// element-name engine (title method "EDE"), and an element whose name is
   /// not the literal end of its text keeps the whole text as its name. A
-  /// subject line that heads no sentence is written as the line it is. An
-  /// element line outside a run, and a continuation line outside a run, are
-  /// dropped. A preamble split as SplitPreamble's follows. Every line of the
+  /// subject line that heads no sentence, and a run of element lines that no
+  /// continuation line closes, are written as they stand. An element line
+  /// outside a run, and a continuation line outside a run, are dropped. A preamble split as SplitPreamble's follows. Every line of the
   /// result ends with the marker, the last one without its "。". "" for "".
   /// Cost: one title extraction per element line.
   [[nodiscard]] std::u16string SplitClaimElements(const std::u16string& content,
@@ -120,6 +196,12 @@ class ClaimWording {
   [[nodiscard]] static std::u16string ConvertDearu(const std::u16string& text);
 
  private:
+  // The claim-content tag of `format` (the first "<claimcont…>") and the
+  // deferred-part tag replaced by the claim's content and the rest of the
+  // claim; nothing without a content tag.
+  void ExpandClaimContent(FormatPieces& format, const std::u16string& body, const std::u16string& title,
+                          BstrList& missing) const;
+
   // Steps shared by SplitPreamble and SplitClaimElements: the first of title
   // + "において、" + marker (preferred) and title + "であって、" + marker ends a
   // lead, which loses a final "、", goes into the present form and becomes a

@@ -12,6 +12,17 @@ std::u16string RegexReplaceOrKeep(const std::u16string& pattern, const std::u16s
   return replaced ? out : text;
 }
 
+std::u16string LiteralReplacement(const std::u16string& text) {
+  if (InStr(text, u"$") < 0) return text;
+  std::u16string out;
+  out.reserve(text.size() + 4);
+  for (char16_t c : text) {
+    if (c == u'\\' || c == u'$') out += u'\\';
+    out += c;
+  }
+  return out;
+}
+
 std::u16string FirstGroup(const std::u16string& pattern, const std::u16string& text) {
   CRegex re;
   if (re.ExecuteFirst(pattern, text) == 0 || re.SubMatchCount(0) < 1) return u"";

@@ -11,6 +11,11 @@
                                                 const std::u16string& text,
                                                 const std::u16string& replacement);
 
+/// A replacement template that inserts `text` as it stands: "\" and "$" are
+/// escaped when the text holds a "$" (a template without "$" is copied
+/// unchanged by the replace operation).
+[[nodiscard]] std::u16string LiteralReplacement(const std::u16string& text);
+
 /// Group 1 of the first match of `pattern` in `text`; "" when it does not
 /// match (or does not compile).
 [[nodiscard]] std::u16string FirstGroup(const std::u16string& pattern, const std::u16string& text);

@@ -17,16 +17,14 @@ struct Case {
   const char* out;
 };
 
-class SplitClaimElements : public ::testing::Test {
+class SplitClaimElements : public testing_wording::EngineTest {
  protected:
-  void SetUp() override { testing_wording::UseDefaultPatterns(engine); }
   void Check(const Case* begin, const Case* end) {
     for (const Case* c = begin; c != end; ++c) {
       SCOPED_TRACE(c->content);
       EXPECT_EQ(Shown(engine.SplitClaimElements(M(c->content), U(c->title), U(c->prefix))), c->out);
     }
   }
-  ClaimWording engine;
 };
 
 TEST_F(SplitClaimElements, WorkedExamples) {

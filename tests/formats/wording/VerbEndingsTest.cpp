@@ -15,11 +15,7 @@ struct Case {
   const char* out;
 };
 
-class VerbEndings : public ::testing::Test {
- protected:
-  void SetUp() override { testing_wording::UseDefaultPatterns(engine); }
-  ClaimWording engine;
-};
+using VerbEndings = testing_wording::EngineTest;
 
 TEST_F(VerbEndings, PastToPresent) {
   const Case cases[] = {

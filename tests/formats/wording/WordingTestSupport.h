@@ -3,6 +3,8 @@
 
 #include <string>
 
+#include <gtest/gtest.h>
+
 #include "foundation/strings/StringOps.h"
 #include "formats/wording/ClaimWording.h"
 #include "tests/support/DefaultPatterns.h"
@@ -26,5 +28,12 @@ inline std::string Shown(const std::u16string& text) {
 
 /// An engine holding the default patterns.
 inline void UseDefaultPatterns(ClaimWording& engine) { engine.Ede = testing_patterns::DefaultPatterns(); }
+
+/// A fixture with an engine on the default patterns.
+class EngineTest : public ::testing::Test {
+ protected:
+  void SetUp() override { UseDefaultPatterns(engine); }
+  ClaimWording engine;
+};
 
 }  // namespace testing_wording
