@@ -5,6 +5,8 @@
 #include <string>
 
 #include "kernel/api/KernelApi.h"
+#include "commands/search/QuickJump.h"
+#include "commands/search/StringFind.h"
 #include "comserver/com/PendingOperations.h"
 #include "kernel/frame/DriveLog.h"
 #include "kernel/frame/MainMenu.h"
@@ -38,8 +40,8 @@ void DispatchDriveCode(KernelApi& k, std::int32_t driveCode) {
     case 102: RunPendingOperation(k, u"CommandDrive"); break;
     case 103: MenuDrive(k); break;
     case 104: RunPendingOperation(k, u"ToolsDialog"); break;
-    case 105: RunPendingOperation(k, u"QuickJumpMenu"); break;
-    case 106: RunPendingOperation(k, u"StringFind"); break;
+    case 105: QuickJumpMenu(k); break;
+    case 106: StringFind(k); break;
     default: break;
   }
 }
@@ -80,7 +82,7 @@ void DispatchAction(KernelApi& k, std::u16string_view parameterText) {
     case 2021: RunPendingOperation(k, u"ToolsDialog"); break;
     case 2022: RunPendingOperation(k, u"InputFigReference"); break;
     case 2023: MoveCaret(k, p); break;
-    case 2024: RunPendingOperation(k, u"QuickJumpSetting"); break;
+    case 2024: QuickJumpSetting(k); break;
     default: break;
   }
 }

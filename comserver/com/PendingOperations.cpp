@@ -10,8 +10,6 @@ namespace {
 constexpr std::u16string_view kPending[] = {
     u"CommandDrive",
     u"ToolsDialog",
-    u"QuickJumpMenu",
-    u"StringFind",
     u"ManageFormats",
     u"EditBaseOptions",
     u"InputClaimFigContent",
@@ -28,7 +26,6 @@ constexpr std::u16string_view kPending[] = {
     u"LoadOptionsCommand",
     u"SaveOptionsCommand",
     u"InputFigReference",
-    u"QuickJumpSetting",
     u"RevTraceReset",
     u"RevTrace",
     u"PageLog",

@@ -1,6 +1,7 @@
 #include "foundation/regex/Regex.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <memory>
 #include <stdexcept>
 #include <string_view>
@@ -92,10 +93,13 @@ bool NextSearchStart(const OnigRegion& region, std::u16string_view text, size_t&
   return true;
 }
 
-// Runs the search loop over text with a compiled pattern, appending one
-// MatchSet per match. Returns the library's final result: ONIG_MISMATCH when
-// the text was searched to its end, another negative code when it stopped.
-int SearchLoop(OnigRegex reg, std::u16string_view text, bool global, std::vector<MatchSet>& out) {
+// Runs the search loop over text with a compiled pattern, counting every
+// match in `count` and appending a MatchSet for the first `keep` of them.
+// Returns the library's final result: ONIG_MISMATCH when the text was
+// searched to its end, another negative code when it stopped.
+int SearchLoop(OnigRegex reg, std::u16string_view text, bool global, size_t keep,
+               std::vector<MatchSet>& out, int64_t& count) {
+  count = 0;
   RegionPtr region(onig_region_new());
   if (!region) throw std::bad_alloc();
   MatchParamPtr mp = NewLimitedMatchParam(text.size());
@@ -103,7 +107,7 @@ int SearchLoop(OnigRegex reg, std::u16string_view text, bool global, std::vector
   // Room for one match per 16 code units up front: the pages are touched
   // only as matches arrive, and a long document is spared the repeated
   // copying of a doubling vector.
-  if (global) out.reserve(std::min<size_t>(text.size() / 16, size_t{1} << 20));
+  if (global) out.reserve(std::min({text.size() / 16, size_t{1} << 20, keep}));
 
   const OnigUChar* str = Bytes(text);
   const OnigUChar* end = str + text.size() * sizeof(char16_t);
@@ -114,7 +118,8 @@ int SearchLoop(OnigRegex reg, std::u16string_view text, bool global, std::vector
                                    mp.get());
     if (r < 0) return r;
 
-    AppendMatch(*region, text, out);
+    ++count;
+    if (out.size() < keep) AppendMatch(*region, text, out);
     if (!global) return ONIG_MISMATCH;
     if (!NextSearchStart(*region, text, startUnit)) return ONIG_MISMATCH;
   }
@@ -164,8 +169,22 @@ void CRegex::Search(const std::u16string& pattern, const std::u16string& text, b
   CompileResult compiled = CompiledPatternCache::Instance().Compile(
       UpToNul(pattern), multiline ? ONIG_OPTION_MULTILINE : ONIG_OPTION_NONE);
   if (!compiled.Pattern) return;
-  int r = SearchLoop(compiled.Pattern->Get(), UpToNul(text), global, matches_);
+  int64_t count = 0;
+  int r = SearchLoop(compiled.Pattern->Get(), UpToNul(text), global, SIZE_MAX, matches_, count);
   aborted_ = (r != ONIG_MISMATCH);
+}
+
+int64_t CRegex::CountGlobal(const std::u16string& pattern, const std::u16string& text,
+                            int64_t keep) {
+  matches_.clear();
+  aborted_ = false;
+  CompileResult compiled = CompiledPatternCache::Instance().Compile(UpToNul(pattern), ONIG_OPTION_NONE);
+  if (!compiled.Pattern) return 0;
+  int64_t count = 0;
+  const int r = SearchLoop(compiled.Pattern->Get(), UpToNul(text), true,
+                           keep > 0 ? static_cast<size_t>(keep) : 0, matches_, count);
+  aborted_ = (r != ONIG_MISMATCH);
+  return count;
 }
 
 int64_t CRegex::ExecuteGlobalAtStarts(const std::u16string& pattern, const std::u16string& text,
@@ -290,7 +309,8 @@ std::u16string CRegex::ReplaceCore(const std::u16string& pattern, const std::u16
   if (!compiled.Pattern) return kRegexpError;
 
   const std::u16string_view subject = UpToNul(text);
-  const int r = SearchLoop(compiled.Pattern->Get(), subject, true, matches_);
+  int64_t found = 0;
+  const int r = SearchLoop(compiled.Pattern->Get(), subject, true, SIZE_MAX, matches_, found);
   if (r != ONIG_MISMATCH) {
     aborted_ = true;
     return kRegexpError;

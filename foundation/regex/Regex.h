@@ -75,6 +75,13 @@ class CRegex {
   /// The core of the searches: fills Matches() (emptied first) and SearchAborted().
   void Search(const std::u16string& pattern, const std::u16string& text, bool global,
               bool multiline);
+  /// Counts every match that ExecuteGlobal finds and keeps only the first
+  /// `keep` of them in Matches() (none for keep <= 0): the rest are counted
+  /// and let go, so a pattern that matches at nearly every position of a long
+  /// text holds `keep` match records, not one per match. SearchAborted() as
+  /// for ExecuteGlobal; the count is then the number found before the stop.
+  /// A pattern that does not compile counts 0.
+  int64_t CountGlobal(const std::u16string& pattern, const std::u16string& text, int64_t keep);
   /// All matches without MULTILINE, exactly as ExecuteGlobal finds them,
   /// provided every match that ExecuteGlobal could find begins at one of
   /// `starts` (0-based code-unit indexes, ascending; others may be among

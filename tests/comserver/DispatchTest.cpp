@@ -48,7 +48,6 @@ TEST(Dispatch, ActionCodesReachTheirOperations) {
       {"@||@Code=2012@||@", {}, "InputClaimDependencyExpression"},
       {"@||@Code=2017@||@", {}, "InputClaimDependencyExpression"},
       {"@||@Code=2021@||@", {}, "ToolsDialog"},
-      {"@||@Code=2024@||@", {}, "QuickJumpSetting"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.prm);
@@ -110,7 +109,7 @@ TEST(Dispatch, DriveCodes) {
     bool menu;
   } cases[] = {
       {102, "CommandDrive", false}, {103, "", true},
-      {104, "ToolsDialog", false}, {105, "QuickJumpMenu", false}, {106, "StringFind", false},
+      {104, "ToolsDialog", false}, {105, "", true}, {106, "", false},
       {100, "", false}, {107, "", false}, {-1, "", false},
   };
   for (const auto& c : cases) {
@@ -140,6 +139,7 @@ TEST(Dispatch, OptionActionsOpenTheirDialogs) {
       {"@||@Code=1011@||@", 219},
       {"@||@Code=2011@||@", 61000},
       {"@||@Code=2016@||@", 229},
+      {"@||@Code=2024@||@", 245},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.prm);
@@ -190,14 +190,13 @@ TEST(Dispatch, PendingOperations) {
   std::vector<std::string> names;
   for (const auto n : PendingOperations()) names.push_back(S(std::u16string(n)));
   EXPECT_THAT(names,
-              ElementsAre("CommandDrive", "ToolsDialog", "QuickJumpMenu", "StringFind",
-                          "ManageFormats", "EditBaseOptions",
+              ElementsAre("CommandDrive", "ToolsDialog", "ManageFormats", "EditBaseOptions",
                           "InputClaimFigContent", "CreateSimpleFugouhyou", "RenumberParagraphNumbersJ",
                           "RenumberParagraphNumbersE", "NumReplace", "ExploreWorkFolder",
                           "InputClaimDependencyExpression",
                           "EditNumeralTableOptions", "FormatExpandInput", "ManageExpandFormats",
                           "EditClaimDependencyFormat", "LoadOptionsCommand",
-                          "SaveOptionsCommand", "InputFigReference", "QuickJumpSetting",
+                          "SaveOptionsCommand", "InputFigReference",
                           "RevTraceReset", "RevTrace", "PageLog", "PagePrint",
                           "DeleteRevisionConvert", "GenerateHtml"));
 }

@@ -1,6 +1,7 @@
 // Tests of CRegex on the real Oniguruma library.
 #include "foundation/regex/Regex.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 
@@ -251,6 +252,44 @@ TEST(CRegex, RetryLimitIsReportedAsAbort) {
   // The next complete search clears the flag.
   EXPECT_EQ(re.ExecuteGlobal(u"!", text), 1);
   EXPECT_FALSE(re.SearchAborted());
+}
+
+// Counting keeps only the first matches: a pattern that matches nearly
+// everywhere on a long text must not hold one record per match.
+TEST(CRegex, CountGlobalKeepsOnlyTheFirstMatches) {
+  struct Case {
+    const char* name;
+    std::u16string pattern;
+    std::u16string text;
+    int64_t keep;
+  };
+  const Case cases[] = {
+      {"every character", u".", std::u16string(5000, u'a'), 3},
+      {"empty matches", u"x*", u"ab" + kPair, 2},
+      {"keep more than found", uR"(\d+)", u"a1b22c333", 10},
+      {"keep none", u"a", u"aaa", 0},
+      {"no match", u"z", u"abc", 5},
+      {"bad pattern", u"(", u"((", 5},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    CRegex all, counted;
+    const int64_t want = all.ExecuteGlobal(c.pattern, c.text);
+    EXPECT_EQ(counted.CountGlobal(c.pattern, c.text, c.keep), want);
+    const int64_t kept = std::min(want, std::max<int64_t>(c.keep, 0));
+    ASSERT_EQ(static_cast<int64_t>(counted.Matches().size()), kept);
+    for (int64_t i = 0; i < kept; ++i) {
+      EXPECT_EQ(counted.MatchFirstIndex(i), all.MatchFirstIndex(i)) << "match " << i;
+      EXPECT_EQ(counted.MatchValue(i), all.MatchValue(i)) << "match " << i;
+    }
+    EXPECT_FALSE(counted.SearchAborted());
+  }
+  // A search the library stops counts what it found before the stop.
+  CRegex re;
+  const std::u16string runaway = u"qq" + std::u16string(30, u'a') + u"!";
+  EXPECT_EQ(re.CountGlobal(uR"(q|(a|a)+$)", runaway, 1), 2);
+  EXPECT_TRUE(re.SearchAborted());
+  EXPECT_EQ(re.Matches().size(), 1u);
 }
 
 TEST(CRegex, NestedWrappersStayUsable) {

@@ -1,0 +1,33 @@
+// commands/search/FindHistory.h - the last fifteen search texts of string search.
+//
+// Section "StringFind" of the settings file holds entries 1 to 15, entry 1
+// the most recent: FindHistory01 .. FindHistory15 (the text as typed) and
+// FindRegExp01 .. FindRegExp15 ("True" for a regular expression). The first
+// empty text ends the history.
+#pragma once
+
+#include <string>
+#include <vector>
+
+class CIniFile;
+
+struct FindHistoryEntry {
+  std::u16string text;
+  bool isRegex = false;
+};
+
+inline constexpr int kFindHistorySize = 15;
+
+/// Entries 1, 2, … up to the first empty text (at most 15), in order.
+[[nodiscard]] std::vector<FindHistoryEntry> LoadFindHistory(const CIniFile& ini);
+
+/// Puts `text` at entry 1 with `isRegex`: when entry t (the first one equal
+/// to the text, compared whole and case-sensitively; 15 when none is) held
+/// it, entries 1 .. t−1 move down one place, empty ones too, and without an
+/// equal entry entry 15 drops out. The change is made in `ini` only (the
+/// caller saves).
+/// A text the settings file cannot hold (a line break or U+0000, as a
+/// selection across paragraphs brings) is kept out of the history: false,
+/// and no entry changes; the same when an entry that would move holds such
+/// a text (a hand-edited file). True otherwise.
+bool RecordFindHistory(CIniFile& ini, const std::u16string& text, bool isRegex);
