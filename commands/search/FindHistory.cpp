@@ -41,11 +41,13 @@ bool RecordFindHistory(CIniFile& ini, const std::u16string& text, bool isRegex) 
   // value that moves first, so the entries are moved whole or not at all.
   for (int n = 1; n < t; ++n)
     if (!Storable(entry[n].text)) return false;
-  for (int n = t - 1; n >= 1; --n) {
-    ini.SetString(kSection, TextKey(n + 1), entry[n].text);
-    ini.SetBool(kSection, FlagKey(n + 1), entry[n].isRegex);
-  }
+  // Every value was read before the first write, so writing in key order
+  // moves the same entries and keeps the file readable.
   ini.SetString(kSection, TextKey(1), text);
   ini.SetBool(kSection, FlagKey(1), isRegex);
+  for (int n = 2; n <= t; ++n) {
+    ini.SetString(kSection, TextKey(n), entry[n - 1].text);
+    ini.SetBool(kSection, FlagKey(n), entry[n - 1].isRegex);
+  }
   return true;
 }
