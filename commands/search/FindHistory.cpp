@@ -41,6 +41,9 @@ bool RecordFindHistory(CIniFile& ini, const std::u16string& text, bool isRegex) 
   // value that moves first, so the entries are moved whole or not at all.
   for (int n = 1; n < t; ++n)
     if (!Storable(entry[n].text)) return false;
+  // Searched again from the top with the same flag: nothing moves, and the
+  // settings file need not be written again.
+  if (t == 1 && entry[1].isRegex == isRegex) return false;
   // Every value was read before the first write, so writing in key order
   // moves the same entries and keeps the file readable.
   ini.SetString(kSection, TextKey(1), text);

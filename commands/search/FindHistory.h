@@ -24,10 +24,11 @@ inline constexpr int kFindHistorySize = 15;
 /// Puts `text` at entry 1 with `isRegex`: when entry t (the first one equal
 /// to the text, compared whole and case-sensitively; 15 when none is) held
 /// it, entries 1 .. t−1 move down one place, empty ones too, and without an
-/// equal entry entry 15 drops out. The change is made in `ini` only (the
-/// caller saves).
-/// A text the settings file cannot hold (a line break or U+0000, as a
-/// selection across paragraphs brings) is kept out of the history: false,
-/// and no entry changes; the same when an entry that would move holds such
-/// a text (a hand-edited file). True otherwise.
+/// equal entry entry 15 drops out. The change is made in `ini` only; true
+/// when something changed, so that the caller saves.
+/// False, and no entry changes, when the text already is entry 1 with the
+/// same flag, and when it is one the settings file cannot hold (a line break
+/// or U+0000, as a selection across paragraphs brings): such a text is kept
+/// out of the history, as is any text while an entry that would move holds
+/// one (a hand-edited file).
 bool RecordFindHistory(CIniFile& ini, const std::u16string& text, bool isRegex);

@@ -18,6 +18,8 @@ constexpr char16_t kHandleAfterSelect[] = u"HandleAfterSelect";
 constexpr VARIANT_BOOL kOn = VARIANT_TRUE;
 constexpr VARIANT_BOOL kOff = VARIANT_FALSE;
 
+VARIANT_BOOL Flag(bool on) { return on ? kOn : kOff; }
+
 struct BuiltinTarget {
   QuickJumpBuiltin key;
   const char16_t* text;
@@ -37,10 +39,11 @@ constexpr BuiltinTarget kBuiltinTargets[] = {
     {kQuickJumpSeikyuukou, u"【請求項[1-9１-９][0-9０-９]*】", true, u"【請求項○】"},
 };
 
-// QuickJumpFind on texts read once for the whole menu: the document is
-// searched once per target, but copied out of the condition only once.
-void AddTargetItems(KernelApi& k, const std::u16string& whole, std::int64_t caret,
-                    const std::u16string& text, bool isRegex, const std::u16string& caption,
+// QuickJumpFind on what is read once for the whole menu: the document is
+// searched once per target, but copied out of the condition, and the menu
+// settings read, only once.
+void AddTargetItems(KernelApi& k, const MenuNumbering& numbering, const std::u16string& whole,
+                    std::int64_t caret, const std::u16string& text, bool isRegex, const std::u16string& caption,
                     std::int64_t& menuId, std::int64_t& position) {
   const SearchHits hits = FindSearchHits(whole, text, isRegex, kMostHitsListed);
   ++position;
@@ -48,15 +51,15 @@ void AddTargetItems(KernelApi& k, const std::u16string& whole, std::int64_t care
   std::int64_t parent = 0;
   if (hits.count >= 2) {
     ++menuId;
-    k.MenuStringAdd(static_cast<std::int32_t>(menuId), 0, kOn, caption + MenuAccessKeySuffix(k, position),
-                    kHandleAfterSelect, u"", kOn, IsMenuGroupStart(k, position), kOff);
+    k.MenuStringAdd(static_cast<std::int32_t>(menuId), 0, kOn, caption + numbering.AccessKeySuffix(position),
+                    kHandleAfterSelect, u"", kOn, Flag(numbering.IsGroupStart(position)), kOff);
     parent = menuId;
   }
   if (hits.count == 0) {
     ++menuId;
     k.MenuStringAdd(static_cast<std::int32_t>(menuId), 0, kOff,
-                    caption + u" は見つかりません" + MenuAccessKeySuffix(k, position), u"", u"", kOff,
-                    IsMenuGroupStart(k, position), kOff);
+                    caption + u" は見つかりません" + numbering.AccessKeySuffix(position), u"", u"", kOff,
+                    Flag(numbering.IsGroupStart(position)), kOff);
     return;
   }
 
@@ -65,8 +68,8 @@ void AddTargetItems(KernelApi& k, const std::u16string& whole, std::int64_t care
     const std::int64_t key = parent == 0 ? position : i;
     ++menuId;
     k.MenuStringAdd(static_cast<std::int32_t>(menuId), static_cast<std::int32_t>(parent), kOff,
-                    HitLabel(whole, hit) + MenuAccessKeySuffix(k, key), kHandleAfterSelect,
-                    JumpParameter(caret, hit), kOn, IsMenuGroupStart(k, key), kOff);
+                    HitLabel(whole, hit) + numbering.AccessKeySuffix(key), kHandleAfterSelect,
+                    JumpParameter(caret, hit), kOn, Flag(numbering.IsGroupStart(key)), kOff);
     if (i == kMostHitsListed) {
       ++menuId;
       k.MenuStringAdd(static_cast<std::int32_t>(menuId), static_cast<std::int32_t>(parent), kOff,
@@ -81,7 +84,7 @@ void AddTargetItems(KernelApi& k, const std::u16string& whole, std::int64_t care
 
 void QuickJumpFind(KernelApi& k, const std::u16string& text, bool isRegex, const std::u16string& caption,
                    std::int64_t& menuId, std::int64_t& position) {
-  AddTargetItems(k, k.GetWholeText(), static_cast<std::int64_t>(k.GetSelEndLeft().size()), text, isRegex,
+  AddTargetItems(k, MenuNumbering(k), k.GetWholeText(), static_cast<std::int64_t>(k.GetSelEndLeft().size()), text, isRegex,
                  caption, menuId, position);
 }
 
@@ -90,13 +93,14 @@ void QuickJumpMenu(KernelApi& k) {
   k.MenuStringReset();
   std::int64_t menuId = 0, position = 0;
 
+  const MenuNumbering numbering(k);
   const std::u16string whole = k.GetWholeText();
   const auto caret = static_cast<std::int64_t>(k.GetSelEndLeft().size());
   for (const BuiltinTarget& t : kBuiltinTargets)
-    if (s.builtins[t.key]) AddTargetItems(k, whole, caret, t.text, t.isRegex, t.caption, menuId, position);
+    if (s.builtins[t.key]) AddTargetItems(k, numbering, whole, caret, t.text, t.isRegex, t.caption, menuId, position);
   for (const QuickJumpUserRow& row : s.rows) {
     if (!row.on || row.find.empty()) continue;
-    AddTargetItems(k, whole, caret, row.find, row.regex, row.menu.empty() ? row.find : row.menu, menuId,
+    AddTargetItems(k, numbering, whole, caret, row.find, row.regex, row.menu.empty() ? row.find : row.menu, menuId,
                    position);
   }
 

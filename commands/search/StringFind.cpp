@@ -7,7 +7,6 @@
 #include "foundation/store/IniFile.h"
 #include "foundation/store/MenuItemList.h"
 #include "foundation/strings/Numbers.h"
-#include "foundation/ui/VariantBool.h"
 #include "kernel/api/KernelApi.h"
 #include "kernel/frame/MenuPublishing.h"
 #include "kernel/frame/Messages.h"
@@ -19,8 +18,6 @@ constexpr std::size_t kLongestInitialText = 49;
 constexpr std::int64_t kHitsPerPage = 25;
 constexpr std::int64_t kMostHitsListed = 100;
 constexpr char16_t kHandleAfterSelect[] = u"HandleAfterSelect";
-
-bool GroupStart(KernelApi& k, std::int64_t n) { return IsVariantTrue(IsMenuGroupStart(k, n)); }
 
 // The caption of the last, disabled item: the total, or without a hit the
 // not-found line. A search the library stopped claims neither.
@@ -42,11 +39,12 @@ void ShowFindResultMenu(KernelApi& k, const std::u16string& text, bool isRegex,
                         std::int64_t& position) {
   MenuItemList menu;
   ++position;
+  const MenuNumbering numbering(k);
   const std::u16string whole = k.GetWholeText();
   const SearchHits hits = FindSearchHits(whole, text, isRegex, kMostHitsListed);
 
   if (hits.count == 0) {
-    menu.AddItem(0, NotFoundCaption(text, isRegex, hits.aborted), u"", u"", GroupStart(k, position),
+    menu.AddItem(0, NotFoundCaption(text, isRegex, hits.aborted), u"", u"", numbering.IsGroupStart(position),
                  false);
     PublishMenu(k, menu);
     return;
@@ -57,8 +55,8 @@ void ShowFindResultMenu(KernelApi& k, const std::u16string& text, bool isRegex,
   for (std::int64_t i = 1; i <= static_cast<std::int64_t>(hits.starts.size()); ++i) {
     const std::int64_t hit = hits.starts[static_cast<std::size_t>(i - 1)];
     const std::int64_t p = i % kHitsPerPage;
-    menu.AddItemFlagged(parent, IntToStr2(i) + u"; " + HitLabel(whole, hit) + MenuAccessKeySuffix(k, p),
-                        kHandleAfterSelect, JumpParameter(caret, hit), GroupStart(k, p));
+    menu.AddItemFlagged(parent, IntToStr2(i) + u"; " + HitLabel(whole, hit) + numbering.AccessKeySuffix(p),
+                        kHandleAfterSelect, JumpParameter(caret, hit), numbering.IsGroupStart(p));
     if (i == kMostHitsListed) {
       menu.AddItem(parent, u"これ以上は表示できません", u"", u"", true, false);
       break;
@@ -86,8 +84,7 @@ void StringFind(KernelApi& k) {
   k.MenuStringReset();
   if (text.empty()) return;
 
-  RecordFindHistory(ini, text, isRegex);
-  ini.Save();
+  if (RecordFindHistory(ini, text, isRegex)) ini.Save();
 
   std::int64_t position = 0;
   ShowFindResultMenu(k, text, isRegex, position);

@@ -16,6 +16,14 @@ std::u16string OptionText(KernelApi& k, std::u16string_view key, std::u16string_
   return ini.GetString(u"Option", key, def);
 }
 
+constexpr std::u16string_view kDefaultAccessKeys = u"JKL;UI7890";
+constexpr std::u16string_view kDefaultGroupStarts = u"1,5,7,11";
+
+bool ListsPosition(std::u16string_view groups, std::int64_t n) {
+  const std::u16string haystack = u"," + std::u16string(groups) + u",";
+  return haystack.find(u"," + IntToStrSigned(n) + u",") != std::u16string::npos;
+}
+
 }  // namespace
 
 void PublishMenu(KernelApi& k, const MenuItemList& items) {
@@ -37,11 +45,19 @@ std::u16string AccessKeySuffix(std::u16string_view keys, std::int64_t n) {
 std::u16string DigitAccessKeySuffix(std::int64_t n) { return AccessKeySuffix(u"1234567890", n); }
 
 std::u16string MenuAccessKeySuffix(KernelApi& k, std::int64_t n) {
-  return AccessKeySuffix(OptionText(k, u"Accesskey", u"JKL;UI7890"), n);
+  return AccessKeySuffix(OptionText(k, u"Accesskey", kDefaultAccessKeys), n);
 }
 
 VARIANT_BOOL IsMenuGroupStart(KernelApi& k, std::int64_t n) {
-  const std::u16string haystack = u"," + OptionText(k, u"BeginGroup", u"1,5,7,11") + u",";
-  const std::u16string needle = u"," + IntToStrSigned(n) + u",";
-  return Flag(haystack.find(needle) != std::u16string::npos);
+  return Flag(ListsPosition(OptionText(k, u"BeginGroup", kDefaultGroupStarts), n));
 }
+
+MenuNumbering::MenuNumbering(KernelApi& k) {
+  const CIniFile ini(SettingsFilePath(k));
+  keys_ = ini.GetString(u"Option", u"Accesskey", kDefaultAccessKeys);
+  groups_ = ini.GetString(u"Option", u"BeginGroup", kDefaultGroupStarts);
+}
+
+std::u16string MenuNumbering::AccessKeySuffix(std::int64_t n) const { return ::AccessKeySuffix(keys_, n); }
+
+bool MenuNumbering::IsGroupStart(std::int64_t n) const { return ListsPosition(groups_, n); }

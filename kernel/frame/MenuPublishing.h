@@ -44,3 +44,20 @@ void PublishMenu(KernelApi& k, const MenuItemList& items);
 /// Option\BeginGroup (default "1,5,7,11"), read at each call; blanks are not
 /// trimmed ("1, 5" lists 1 only). VARIANT_FALSE otherwise.
 [[nodiscard]] VARIANT_BOOL IsMenuGroupStart(KernelApi& k, std::int64_t n);
+
+/// Option\Accesskey and Option\BeginGroup read once, for a menu of many
+/// numbered items: the answers of MenuAccessKeySuffix and IsMenuGroupStart
+/// without reading the settings file for every item. A value: it keeps what
+/// was read when it was made.
+class MenuNumbering {
+ public:
+  explicit MenuNumbering(KernelApi& k);
+  /// As MenuAccessKeySuffix(k, n).
+  [[nodiscard]] std::u16string AccessKeySuffix(std::int64_t n) const;
+  /// As IsMenuGroupStart(k, n), as a bool.
+  [[nodiscard]] bool IsGroupStart(std::int64_t n) const;
+
+ private:
+  std::u16string keys_;
+  std::u16string groups_;
+};

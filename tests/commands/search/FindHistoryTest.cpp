@@ -47,6 +47,13 @@ TEST_F(FindHistoryTest, SearchedAgainMovesToTheTopWithTheNewFlag) {
                                                 "t10/R", "t11", "t12/R", "t13", "t14/R", "t15"}));
 }
 
+TEST_F(FindHistoryTest, TopEntrySearchedAgainChangesOnlyWithANewFlag) {
+  Fill(3);
+  Record(u"t1", false, false);
+  Record(u"t1", true);
+  EXPECT_EQ(Stored(), (std::vector<std::string>{"t1/R", "t2/R", "t3", "", "", "", "", "", "", "", "", "", "", "", ""}));
+}
+
 TEST_F(FindHistoryTest, NewTextDropsTheFifteenthEntry) {
   Fill(15);
   Record(u"new", false);

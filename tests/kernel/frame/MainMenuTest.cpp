@@ -137,14 +137,24 @@ TEST(MenuPublishing, AccessKeysAndGroupStarts) {
     SCOPED_TRACE(c.beginGroup ? c.beginGroup : "default");
     KernelHarness h;
     if (c.beginGroup) h.SetSetting(u"Option", u"BeginGroup", U(c.beginGroup));
-    for (auto n : c.starts) EXPECT_EQ(IsMenuGroupStart(h.Api(), n), VARIANT_TRUE) << n;
-    for (auto n : c.others) EXPECT_EQ(IsMenuGroupStart(h.Api(), n), VARIANT_FALSE) << n;
+    const MenuNumbering numbering(h.Api());  // the same answers, read once
+    for (auto n : c.starts) {
+      EXPECT_EQ(IsMenuGroupStart(h.Api(), n), VARIANT_TRUE) << n;
+      EXPECT_TRUE(numbering.IsGroupStart(n)) << n;
+    }
+    for (auto n : c.others) {
+      EXPECT_EQ(IsMenuGroupStart(h.Api(), n), VARIANT_FALSE) << n;
+      EXPECT_FALSE(numbering.IsGroupStart(n)) << n;
+    }
   }
 
   KernelHarness h;
   h.SetSetting(u"Option", u"Accesskey", u"AB");
   EXPECT_EQ(MenuAccessKeySuffix(h.Api(), 2), u"  (&B)");
   EXPECT_EQ(MenuAccessKeySuffix(h.Api(), 3), u"");
+  const MenuNumbering numbering(h.Api());
+  EXPECT_EQ(numbering.AccessKeySuffix(2), u"  (&B)");
+  EXPECT_EQ(numbering.AccessKeySuffix(3), u"");
 }
 
 TEST(MenuPublishing, EachPublicationReplacesTheLast) {
