@@ -11,8 +11,6 @@
 //   bare_scan_ms   the median time of the bare scan;
 //   vs_bare_scan   median_ms / bare_scan_ms;
 //   candidates     what the drive returned.
-#include <algorithm>
-#include <chrono>
 #include <functional>
 #include <string>
 #include <vector>
@@ -20,6 +18,7 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/support/BareScan.h"
+#include "bench/support/VsBareScan.h"
 #include "bench/gen/PatentDocGenerator.h"
 #include "normaldrive/drives/FugouDrive.h"
 #include "normaldrive/drives/NormalDrive.h"
@@ -56,12 +55,6 @@ const Document& Load(std::size_t chars) {
   return cache.back().second;
 }
 
-double Median(std::vector<double> v) {
-  if (v.empty()) return 0;
-  std::sort(v.begin(), v.end());
-  return v[v.size() / 2];
-}
-
 void RunDrive(benchmark::State& state, std::size_t chars, const std::u16string& typed,
               const std::function<std::int64_t(KernelApi&)>& drive) {
   const Document& doc = Load(chars);
@@ -73,24 +66,11 @@ void RunDrive(benchmark::State& state, std::size_t chars, const std::u16string& 
     return;
   }
   std::int64_t result = drive(h.Api());  // fills the compiled-pattern cache
-  using Clock = std::chrono::steady_clock;
-  std::vector<double> driveMs, bareMs;
-  for (auto _ : state) {
+  vnbench::TimeAgainstBareScan(state, bare, doc.whole, [&] {
     h.events.clear();
-    const auto t0 = Clock::now();
     result = drive(h.Api());
-    const auto t1 = Clock::now();
-    benchmark::DoNotOptimize(bare.Count(doc.whole));
-    const auto t2 = Clock::now();
-    driveMs.push_back(std::chrono::duration<double, std::milli>(t1 - t0).count());
-    bareMs.push_back(std::chrono::duration<double, std::milli>(t2 - t1).count());
-  }
-  const double median = Median(driveMs), bareMedian = Median(bareMs);
-  state.counters["median_ms"] = median;
-  state.counters["bare_scan_ms"] = bareMedian;
-  state.counters["vs_bare_scan"] = bareMedian > 0 ? median / bareMedian : 0;
+  });
   state.counters["candidates"] = static_cast<double>(result);
-  state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(doc.whole.size() * 2));
 }
 
 void BM_NormalDrive(benchmark::State& state) {

@@ -11,8 +11,6 @@
 //   bare_scan_ms   the median time of the bare scan;
 //   vs_bare_scan   median_ms / bare_scan_ms;
 //   hits           the hits counted by the bare scan.
-#include <algorithm>
-#include <chrono>
 #include <string>
 #include <vector>
 
@@ -20,6 +18,7 @@
 
 #include "bench/gen/PatentDocGenerator.h"
 #include "bench/support/BareScan.h"
+#include "bench/support/VsBareScan.h"
 #include "platform/ui/ScriptedUi.h"
 #include "tests/support/KernelHarness.h"
 
@@ -50,12 +49,6 @@ const Document& Load(std::size_t chars) {
   return cache.back().second;
 }
 
-double Median(std::vector<double> v) {
-  if (v.empty()) return 0;
-  std::sort(v.begin(), v.end());
-  return v[v.size() / 2];
-}
-
 // `answers` are given in turn, one per call; `barePattern` is what the bare
 // scan looks for.
 void RunStringFind(benchmark::State& state, const std::vector<std::u16string>& answers,
@@ -76,25 +69,11 @@ void RunStringFind(benchmark::State& state, const std::vector<std::u16string>& a
     state.SkipWithError("the drive published no menu");
     return;
   }
-  using Clock = std::chrono::steady_clock;
-  std::vector<double> driveMs, bareMs;
-  long hits = 0;
-  for (auto _ : state) {
+  const long hits = vnbench::TimeAgainstBareScan(state, bare, doc.whole, [&] {
     ui.Answer(247, answers[turn++ % answers.size()]);
-    const auto t0 = Clock::now();
     h.Object().VarnokeKernel(106);
-    const auto t1 = Clock::now();
-    hits = bare.Count(doc.whole);
-    const auto t2 = Clock::now();
-    driveMs.push_back(std::chrono::duration<double, std::milli>(t1 - t0).count());
-    bareMs.push_back(std::chrono::duration<double, std::milli>(t2 - t1).count());
-  }
-  const double median = Median(driveMs), bareMedian = Median(bareMs);
-  state.counters["median_ms"] = median;
-  state.counters["bare_scan_ms"] = bareMedian;
-  state.counters["vs_bare_scan"] = bareMedian > 0 ? median / bareMedian : 0;
+  });
   state.counters["hits"] = static_cast<double>(hits);
-  state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(doc.whole.size() * 2));
 }
 
 // The same search again: the history already starts with it, so the
