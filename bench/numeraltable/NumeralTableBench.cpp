@@ -6,10 +6,11 @@
 // application of the given size, with the pauses between passes at zero
 // (platform::SetTickCount), and reports:
 //   entries, lines     what the build found;
+//   bare_scan_ms       the time of one bare Oniguruma scan of the same text
+//                      with the numeral-group pattern (the floor no
+//                      recogniser can beat);
 //   vs_bare_scan       the time of the build over the time of one bare
-//                      Oniguruma scan of the same text with the numeral-group
-//                      pattern (the floor no recogniser can beat), both
-//                      measured in the same iterations.
+//                      scan, both measured in the same iterations.
 // Compiled patterns come from the wrapper's cache; the first, untimed build
 // fills it. Run with --benchmark_repetitions=N for medians.
 #include <chrono>
@@ -61,6 +62,7 @@ void BM_NumeralTable_DetectAndSort(benchmark::State& state) {
   const double bareNs = std::chrono::duration<double, std::nano>(bareTime).count();
   state.counters["entries"] = static_cast<double>(warm.GetEntryCount());
   state.counters["lines"] = static_cast<double>(warm.GetLines().Count());
+  state.counters["bare_scan_ms"] = bareNs / 1e6 / static_cast<double>(state.iterations());
   state.counters["vs_bare_scan"] =
       bareNs > 0 ? std::chrono::duration<double, std::nano>(buildTime).count() / bareNs : 0;
   state.SetComplexityN(state.range(0));
