@@ -214,17 +214,24 @@ TEST(PairDetection, ShowsProgressAndPausesFiftyMillisecondsPerPass) {
   EXPECT_TRUE(ui.Errors().empty());
 }
 
-TEST(PairDetection, LogsEveryStep) {
+/// The messages a detection run on `text` writes to a collecting log.
+BstrList LogOfRun(const char* text, bool kakkoDel) {
   NoPauses noPauses;
   InternalLog log;
   log.Mode = 1;
   FugouTableBuilder b;
-  Configure(b, false);
+  Configure(b, kakkoDel);
   b.SetLog(&log);
-  b.DetectPairs(U("基板１０"));
-  const std::u16string chars = b.Patterns.GetFugouCharMatchPtn();
-  const std::u16string pass0 = u"[^【~" + chars + u"]" + b.Patterns.GetFugouMatchPtn() + u"(?![" + chars + u"])";
-  const std::u16string pass1 = u"[^【~" + chars + u"]" + b.Patterns.GetFugouGMatchPtn() + u"(?![" + chars + u"])";
+  b.DetectPairs(U(text));
+  return log.GetMessages();
+}
+
+TEST(PairDetection, LogsEveryStep) {
+  const BstrList messages = LogOfRun("基板１０", false);
+  const EdePatternSet& p = testing_patterns::DefaultPatterns();
+  const std::u16string chars = p.GetFugouCharMatchPtn();
+  const std::u16string pass0 = u"[^【~" + chars + u"]" + p.GetFugouMatchPtn() + u"(?![" + chars + u"])";
+  const std::u16string pass1 = u"[^【~" + chars + u"]" + p.GetFugouGMatchPtn() + u"(?![" + chars + u"])";
   const std::u16string pad(200, u'\u3000');
   const std::vector<std::u16string> expected = {
       u"◎第１のループ回(i=0)。単独符号表現「２」，「４０」を検索する。",
@@ -245,21 +252,14 @@ TEST(PairDetection, LogsEveryStep) {
       u"◎検索処理が終了した。結果出力カウントは、1",
       u"ジャンプ用文字列の内容は；",
   };
-  ASSERT_EQ(log.Messages.Count(), static_cast<int64_t>(expected.size()));
+  ASSERT_EQ(messages.Count(), static_cast<int64_t>(expected.size()));
   for (size_t i = 0; i < expected.size(); ++i) {
-    EXPECT_EQ(S(log.Messages.GetAt(static_cast<int64_t>(i))), S(expected[i])) << "message " << i;
+    EXPECT_EQ(S(messages.GetAt(static_cast<int64_t>(i))), S(expected[i])) << "message " << i;
   }
 }
 
 TEST(PairDetection, LogsTheBracketTrial) {
-  NoPauses noPauses;
-  InternalLog log;
-  log.Mode = 1;
-  FugouTableBuilder b;
-  Configure(b, true);
-  b.SetLog(&log);
-  b.DetectPairs(U("蓋体（図示せず）３０"));
-  const std::u16string all = log.Messages.Join(u"\n");
+  const std::u16string all = LogOfRun("蓋体（図示せず）３０", true).Join(u"\n");
   for (const char* piece :
        {"カッコ書きの飛ばしオプションが設定されている。",
         "TempForKakkoの右端の文字 ） が、右カッコだった。",
