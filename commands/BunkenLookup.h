@@ -8,10 +8,6 @@
 
 class KernelApi;
 
-/// The address of the number inquiry page used when Option\BunkenUrl is
-/// missing or empty.
-inline constexpr char16_t kDefaultBunkenUrl[] = u"https://www.j-platpat.inpit.go.jp/p0000";
-
 /// Offers to open the number inquiry page for `documentName` (question box
 /// "J-Platpat問合せ - varnoke", Yes/No, help topic 10385). On Yes reads
 /// Option\BunkenUrl (the built-in address when missing); an empty stored

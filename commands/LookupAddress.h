@@ -8,6 +8,12 @@
 
 #include <string_view>
 
+/// The address of the number inquiry page used when Option\BunkenUrl is
+/// missing or empty.
+inline constexpr char16_t kDefaultBunkenUrl[] = u"https://www.j-platpat.inpit.go.jp/p0000";
+/// The address of the IPC search page used when Option\IpcUrl2 is missing or empty.
+inline constexpr char16_t kDefaultIpcUrl[] = u"https://www.j-platpat.inpit.go.jp/p1101";
+
 /// True when `address` begins with "http://" or "https://" (the scheme in
 /// any letter case).
 [[nodiscard]] bool IsWebAddress(std::u16string_view address);

@@ -16,6 +16,9 @@
 #include "normaldrive/activation/IpcField.h"
 #include "normaldrive/choices/ChoiceActions.h"
 #include "normaldrive/options/EditNormalDriveOptions.h"
+#include "options/file/LoadOptionsCommand.h"
+#include "options/file/SaveOptionsCommand.h"
+#include "options/general/EditBaseOptions.h"
 #include "platform/ui/ShellServices.h"
 #include "recognition/commands/EditEdeParameters.h"
 
@@ -58,7 +61,7 @@ void DispatchAction(KernelApi& k, std::u16string_view parameterText) {
     case 1008: DriveLogView(k); break;
     case 1010: HandleSearchListSelected(k, p); break;
     case 1011: EditNormalDriveOptions(k); break;
-    case 1012: RunPendingOperation(k, u"EditBaseOptions"); break;
+    case 1012: EditBaseOptions(k); break;
     case 2001: HandleDriveChoiceSelected(k, p); break;
     case 2002: HandleChoiceTemplateSelected(k, p); break;
     case 2003: RunPendingOperation(k, u"InputClaimFigContent"); break;
@@ -77,8 +80,8 @@ void DispatchAction(KernelApi& k, std::u16string_view parameterText) {
     case 2015: RunPendingOperation(k, u"ManageExpandFormats"); break;
     case 2016: EditEdeParameters(k); break;
     case 2018: RunPendingOperation(k, u"EditClaimDependencyFormat"); break;
-    case 2019: RunPendingOperation(k, u"LoadOptionsCommand"); break;
-    case 2020: RunPendingOperation(k, u"SaveOptionsCommand"); break;
+    case 2019: LoadOptionsCommand(k); break;
+    case 2020: SaveOptionsCommand(k); break;
     case 2021: RunPendingOperation(k, u"ToolsDialog"); break;
     case 2022: RunPendingOperation(k, u"InputFigReference"); break;
     case 2023: MoveCaret(k, p); break;

@@ -5,8 +5,11 @@
 
 namespace {
 
-// The version resource of vndll: one translation (Japanese, Unicode).
-constexpr char16_t kProductVersion[] = u"1.0.0.0";
+// The version resource of vndll: one translation (Japanese, Unicode). The
+// product version is the text shown to the user ("Version major.minor Build
+// n"); option files carry its major.minor.
+constexpr char16_t kProductVersion[] = u"Version 1.0 Build 1";
+constexpr char16_t kFileVersion[] = u"1.0.0.0";
 
 }  // namespace
 
@@ -19,7 +22,7 @@ std::u16string VndllModulePath() {
   platform::VersionResource resource;
   resource.translations.push_back({0x0411, 0x04b0});
   resource.strings[u"\\StringFileInfo\\041104b0\\ProductVersion"] = kProductVersion;
-  resource.strings[u"\\StringFileInfo\\041104b0\\FileVersion"] = kProductVersion;
+  resource.strings[u"\\StringFileInfo\\041104b0\\FileVersion"] = kFileVersion;
   platform::SetVersionResource(path, resource);
   return path;
 }

@@ -33,35 +33,53 @@ std::u16string ReadTextFile(std::u16string_view path, bool& isUtf8) {
   return text;
 }
 
-BstrList ReadTextFileLines(std::u16string_view path) {
-  const platform::FileBytes file = platform::ReadFileBytes(path);
-  if (file.status != platform::ReadStatus::Ok) return {};
+namespace {
 
+// The text of a file's bytes, decoded as ReadTextFileLines says; `rewrite`
+// tells whether a file without mark may be converted to UTF-8 without losing
+// anything.
+std::u16string DecodeLinesText(const std::string& bytes, bool& rewrite) {
+  rewrite = false;
   std::u16string text;
-  if (HasBom(file.bytes)) {
-    text = platform::Utf8ToUtf16(std::string_view(file.bytes).substr(kBom.size()));
-    text.resize(UpToNul(text).size());
-  } else {
+  if (HasBom(bytes)) {
+    text = platform::Utf8ToUtf16(std::string_view(bytes).substr(kBom.size()));
+  } else if (platform::IsValidUtf8(bytes)) {
     // A file without mark: UTF-8 written by another program stays UTF-8;
-    // anything else is code page 932. The file is converted in place only when
+    // anything else is code page 932. The file may be converted only when
     // the text says everything the bytes said: no NUL cut, no byte that the
     // code page could not decode.
-    bool lossless = false;
-    if (platform::IsValidUtf8(file.bytes)) {
-      text = platform::Utf8ToUtf16(file.bytes);
-      lossless = text.find(u'\0') == std::u16string::npos;
-    } else {
-      text = platform::AnsiToUtf16(file.bytes);
-      lossless = text.find(u'\0') == std::u16string::npos &&
-                 platform::Utf16ToAnsi(text) == file.bytes;
-    }
-    text.resize(UpToNul(text).size());
-    if (lossless) WriteTextFileUtf8(path, text);
+    text = platform::Utf8ToUtf16(bytes);
+    rewrite = text.find(u'\0') == std::u16string::npos;
+  } else {
+    text = platform::AnsiToUtf16(bytes);
+    rewrite = text.find(u'\0') == std::u16string::npos && platform::Utf16ToAnsi(text) == bytes;
   }
+  text.resize(UpToNul(text).size());
+  return text;
+}
 
+BstrList SplitLines(std::u16string text) {
   ReplaceAll(text, u"\r\n", u"\n");
   ReplaceAll(text, u"\r", u"\n");
   return BstrList(text, u"\n");
+}
+
+}  // namespace
+
+BstrList ReadTextFileLines(std::u16string_view path) {
+  const platform::FileBytes file = platform::ReadFileBytes(path);
+  if (file.status != platform::ReadStatus::Ok) return {};
+  bool rewrite = false;
+  std::u16string text = DecodeLinesText(file.bytes, rewrite);
+  if (rewrite) WriteTextFileUtf8(path, text);
+  return SplitLines(std::move(text));
+}
+
+BstrList ReadTextFileLinesAsIs(std::u16string_view path) {
+  const platform::FileBytes file = platform::ReadFileBytes(path);
+  if (file.status != platform::ReadStatus::Ok) return {};
+  bool rewrite = false;
+  return SplitLines(DecodeLinesText(file.bytes, rewrite));
 }
 
 bool WriteTextFileUtf8(std::u16string_view path, std::u16string_view text) {

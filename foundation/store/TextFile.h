@@ -34,6 +34,10 @@
 /// is not created.
 [[nodiscard]] BstrList ReadTextFileLines(std::u16string_view path);
 
+/// The lines of ReadTextFileLines, decoded the same way, without ever
+/// changing the file: for files that belong to the user, such as option files.
+[[nodiscard]] BstrList ReadTextFileLinesAsIs(std::u16string_view path);
+
 /// Replaces the file by EF BB BF and the UTF-8 of the text (up to its first
 /// U+0000), byte for byte; "" gives a file of the three mark bytes. True on
 /// success; on failure the file is left as it was and the result is false.

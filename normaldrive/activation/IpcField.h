@@ -8,9 +8,6 @@
 
 class KernelApi;
 
-/// The address of the IPC search page used when Option\IpcUrl2 is missing or empty.
-inline constexpr char16_t kDefaultIpcUrl[] = u"https://www.j-platpat.inpit.go.jp/p1101";
-
 /// The classification symbol of the caret's line: "【国際特許分類】", ideographic
 /// spaces and blanks removed, full width made half width and a-z upper case;
 /// then, when the whole line is a symbol (section A-H, class, subclass, main

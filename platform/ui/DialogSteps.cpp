@@ -226,7 +226,7 @@ bool ApplyStep(DialogWindow& dialog, const DialogStep& step, std::u16string* err
       const Control* c = dialog.GetDlgItem(step.id);
       if (!c || !c->visible || !c->enabled)
         return fail(u"control " + Num(step.id) + u" cannot take the focus");
-      dialog.SetFocus(step.id);
+      dialog.MoveFocusByUser(step.id);
       return true;
     }
     case K::Inspect:

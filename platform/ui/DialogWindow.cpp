@@ -75,6 +75,13 @@ void DialogWindow::SetFocus(int id) {
   if (id == 0 || GetDlgItem(id)) focusId_ = id;
 }
 
+void DialogWindow::MoveFocusByUser(int id) {
+  if (id == focusId_ || (id != 0 && !GetDlgItem(id))) return;
+  const Control* left = GetDlgItem(focusId_);
+  focusId_ = id;
+  if (left && left->IsEdit() && !ended_) OnCommand(left->id, EN_KILLFOCUS);
+}
+
 void DialogWindow::SetDefId(int id) {
   defId_ = id;
   for (auto& c : controls_)
@@ -170,12 +177,12 @@ bool DialogWindow::Click(int id) {
   if (!created_ || ended_) return false;
   Control* c = GetDlgItem(id);
   if (!c || !c->visible || !c->enabled || !c->IsButton()) return false;
-  if (c->kind == ControlKind::AutoCheckBox) {
-    c->check = c->check == BST_UNCHECKED ? BST_CHECKED : BST_UNCHECKED;
-  } else if (c->kind == ControlKind::RadioButton) {
-    return SetUserCheck(id, true);
-  }
-  focusId_ = id;
+  if (c->kind == ControlKind::RadioButton) return SetUserCheck(id, true);
+  // The button takes the focus as the mouse goes down; it changes and
+  // reports the click as the mouse comes up.
+  MoveFocusByUser(id);
+  if (ended_) return true;
+  if (c->kind == ControlKind::AutoCheckBox) c->check = c->check == BST_UNCHECKED ? BST_CHECKED : BST_UNCHECKED;
   OnCommand(id, BN_CLICKED);
   return true;
 }
@@ -184,6 +191,8 @@ bool DialogWindow::SetUserCheck(int id, bool checked) {
   if (!created_ || ended_) return false;
   Control* c = GetDlgItem(id);
   if (!c || !c->visible || !c->enabled || !IsCheckKind(*c)) return false;
+  MoveFocusByUser(id);
+  if (ended_) return true;
   c->check = checked ? BST_CHECKED : BST_UNCHECKED;
   if (c->kind == ControlKind::RadioButton && checked) {
     // The group: the radio buttons next to this one in template order.
@@ -198,7 +207,6 @@ bool DialogWindow::SetUserCheck(int id, bool checked) {
       if (k->get() != c) (*k)->check = BST_UNCHECKED;
     }
   }
-  focusId_ = id;
   OnCommand(id, BN_CLICKED);
   return true;
 }
@@ -210,12 +218,12 @@ void DialogWindow::NextTabStop(bool backward) {
   if (stops.empty()) return;
   auto it = std::find(stops.begin(), stops.end(), focusId_);
   if (it == stops.end()) {
-    focusId_ = backward ? stops.back() : stops.front();
+    MoveFocusByUser(backward ? stops.back() : stops.front());
     return;
   }
   std::size_t i = static_cast<std::size_t>(it - stops.begin());
   i = backward ? (i + stops.size() - 1) % stops.size() : (i + 1) % stops.size();
-  focusId_ = stops[i];
+  MoveFocusByUser(stops[i]);
 }
 
 void DialogWindow::KeyDown(unsigned vk, KeyMods mods) {
@@ -269,7 +277,7 @@ void DialogWindow::Char(char16_t ch, bool alt) {
       }
       if (t[i] == u'&' && FoldLetter(t[i + 1]) == key) {
         if (c->IsButton()) Click(c->id);
-        else SetFocus(c->id);
+        else MoveFocusByUser(c->id);
         return;
       }
     }
@@ -290,7 +298,8 @@ bool DialogWindow::SetUserText(int id, std::u16string_view value) {
   if (!created_ || ended_) return false;
   Control* c = GetDlgItem(id);
   if (!c || !c->IsEdit() || !c->visible || !c->enabled || (c->style & kReadOnly)) return false;
-  focusId_ = id;
+  MoveFocusByUser(id);
+  if (ended_) return true;
   c->selStart = 0;
   c->selEnd = c->text.size();
   c->TypeText(value);
@@ -307,8 +316,9 @@ bool DialogWindow::SelectItem(int id, int index) {
     return false;
   if (index < 0 || index >= static_cast<int>(c->items.size())) return false;
   c->curSel = index;
+  MoveFocusByUser(id);
+  if (ended_) return true;
   if (c->kind != ControlKind::ListBox) c->text = c->items[static_cast<std::size_t>(index)];
-  focusId_ = id;
   OnCommand(id, c->kind == ControlKind::ListBox ? LBN_SELCHANGE : CBN_SELCHANGE);
   return true;
 }

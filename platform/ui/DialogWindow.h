@@ -28,6 +28,9 @@
 //                         otherwise the control whose text holds "&" + ch
 //                         (letters without regard to case) is pressed.
 //   OnNotify(id, code)    nothing (selection changes, EN_CHANGE, ...).
+// When the user moves the focus away from an edit (a click, Tab, an access
+// key, typing into or focusing another control), the edit's EN_KILLFOCUS
+// reaches OnCommand(editId, EN_KILLFOCUS) before whatever the move does.
 //   OnPaint(dc)           nothing.
 //   OnDestroy()           nothing.
 // Not thread-safe: a dialog lives on the thread that runs it.
@@ -119,6 +122,10 @@ class DialogWindow : public Window {
   void Close();
   /// F1 (WM_HELP).
   void Help();
+  /// The user moves the focus to control `id` (0: to none): when the focus
+  /// leaves an edit for another control, OnCommand(edit, EN_KILLFOCUS) runs
+  /// after the move, as the edit reports losing it.
+  void MoveFocusByUser(int id);
   /// Sets an edit's whole text as the user would (limit applies, EN_CHANGE).
   bool SetUserText(int id, std::u16string_view value);
   /// Selects an item of a combo or list box as the user would (SELCHANGE).

@@ -2,7 +2,8 @@
 //
 // The caller fills OPENFILENAMEW as on Windows (texts as strings, the filter
 // as pairs separated by U+0000) and calls GetOpenFileNameW or
-// GetSaveFileNameW. The current backend answers with a path or Cancel. Before
+// GetSaveFileNameW. The current backend answers with a path or Cancel; a
+// path whose file name has no "." gets "." + defExt when defExt is set. Before
 // answering it sends the hook (when set) WM_NOTIFY with CDN_INITDONE for a
 // dialog window of 560 x 420 pixels, so a centring hook can move it; the
 // transcript records "filedialog: open|save TITLE -> PATH (at X,Y)" or "-> cancel".
@@ -21,7 +22,7 @@ struct OPENFILENAMEW {
   std::u16string file;         ///< in: proposed name; out: the chosen path
   std::u16string initialDir;
   std::u16string title;
-  std::u16string defExt;
+  std::u16string defExt;       ///< added to a file name typed without extension
   unsigned flags = 0;
   LPOFNHOOKPROC hook = nullptr;
 };

@@ -124,6 +124,14 @@ bool UiBackend::RunFileDialog(OPENFILENAMEW& ofn, bool save) {
     ofn.hook(&frame, WM_NOTIFY, 0, reinterpret_cast<std::intptr_t>(&hdr));
   }
   std::optional<std::u16string> answer = AnswerFileDialog(ofn, save);
+  if (answer && !answer->empty() && !ofn.defExt.empty()) {
+    // A name typed without an extension gets the dialog's default one.
+    const auto name = answer->find_last_of(u"\\/");
+    const std::u16string_view last =
+        name == std::u16string::npos ? std::u16string_view(*answer)
+                                     : std::u16string_view(*answer).substr(name + 1);
+    if (last.find(u'.') == std::u16string_view::npos) *answer += u"." + ofn.defExt;
+  }
   std::u16string line = (save ? u"save " : u"open ") + ofn.title + u" -> " +
                         (answer ? *answer : std::u16string(u"cancel")) + u" (at " +
                         Num(frame.rect.left) + u"," + Num(frame.rect.top) + u")";

@@ -79,6 +79,7 @@ inline constexpr unsigned VK_F1 = 0x70;
 // ---- Notification codes sent with a command.
 inline constexpr int BN_CLICKED = 0;
 inline constexpr int EN_CHANGE = 0x0300;
+inline constexpr int EN_KILLFOCUS = 0x0200;
 inline constexpr int CBN_SELCHANGE = 1;
 inline constexpr int LBN_SELCHANGE = 1;
 inline constexpr int CBN_EDITCHANGE = 5;

@@ -190,13 +190,12 @@ TEST(Dispatch, PendingOperations) {
   std::vector<std::string> names;
   for (const auto n : PendingOperations()) names.push_back(S(std::u16string(n)));
   EXPECT_THAT(names,
-              ElementsAre("CommandDrive", "ToolsDialog", "ManageFormats", "EditBaseOptions",
+              ElementsAre("CommandDrive", "ToolsDialog", "ManageFormats",
                           "InputClaimFigContent", "CreateSimpleFugouhyou", "RenumberParagraphNumbersJ",
                           "RenumberParagraphNumbersE", "NumReplace", "ExploreWorkFolder",
                           "InputClaimDependencyExpression",
                           "EditNumeralTableOptions", "FormatExpandInput", "ManageExpandFormats",
-                          "EditClaimDependencyFormat", "LoadOptionsCommand",
-                          "SaveOptionsCommand", "InputFigReference",
+                          "EditClaimDependencyFormat", "InputFigReference",
                           "RevTraceReset", "RevTrace", "PageLog", "PagePrint",
                           "DeleteRevisionConvert", "GenerateHtml"));
 }

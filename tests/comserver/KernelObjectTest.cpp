@@ -68,7 +68,7 @@ TEST_F(KernelObject, VersionAndStartValues) {
   auto v = CreateVarnoke();
   Bstr version, next;
   ASSERT_EQ(v->get_Version(version.Out()), S_OK);
-  EXPECT_EQ(version.Str(), u"1.0.0.0 (64bit)");
+  EXPECT_EQ(version.Str(), u"Version 1.0 Build 1 (64bit)");
   ASSERT_EQ(v->get_NextCommand(next.Out()), S_OK);
   EXPECT_EQ(next.Str(), u"");
   EXPECT_EQ(Impl(v).State().ChoiceSeparator, u"^@^-*+/^@^");
@@ -92,7 +92,7 @@ TEST_F(KernelObject, VersionKeepsTheProductVersionUnderAnyFileSystemRoot) {
     auto v = CreateVarnoke();
     Bstr version;
     ASSERT_EQ(v->get_Version(version.Out()), S_OK);
-    EXPECT_EQ(version.Str(), u"1.0.0.0 (64bit)");
+    EXPECT_EQ(version.Str(), u"Version 1.0 Build 1 (64bit)");
   }
 }
 

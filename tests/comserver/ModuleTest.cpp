@@ -101,7 +101,7 @@ TEST_F(Module, UserInstallCreatesByProgIdAndCountsObjects) {
               S_OK);
     platform::Bstr version;
     ASSERT_EQ(v->get_Version(version.Out()), S_OK);
-    EXPECT_EQ(version.Str(), u"1.0.0.0 (64bit)");
+    EXPECT_EQ(version.Str(), u"Version 1.0 Build 1 (64bit)");
     EXPECT_EQ(canUnload(), S_FALSE);
   }
   EXPECT_EQ(canUnload(), S_OK);

@@ -1,0 +1,26 @@
+// options/general/EditBaseOptions.cpp - the settings around dialog 228.
+#include "options/general/EditBaseOptions.h"
+
+#include "foundation/store/IniFile.h"
+#include "kernel/api/KernelApi.h"
+#include "kernel/frame/Messages.h"
+#include "options/general/BaseOptEdit.h"
+#include "options/general/BaseOptions.h"
+#include "options/general/SaveOrForget.h"
+
+bool EditBaseOptions(KernelApi& k) {
+  CIniFile ini(SettingsFilePath(k));
+  BaseOptions o = ReadBaseOptions(ini);
+  CBaseOptEdit dlg;
+  dlg.SetValues(o.SBarOut, o.Accesskey, o.BeginGroup, o.CmdWindowFontSize);
+  dlg.SetHelp(k.GetHelpFilePath(), 10402);
+  dlg.DoModal();
+  if (dlg.Result != 1) return true;
+  o.SBarOut = dlg.Mode;
+  o.Accesskey = dlg.AccessKeys;
+  o.BeginGroup = dlg.GroupPositions;
+  o.CmdWindowFontSize = dlg.GetFontSize();
+  if (SetBaseOptions(ini, o)) return SaveOrForget(ini);
+  ini.Reset();  // nothing rather than a part
+  return false;
+}
