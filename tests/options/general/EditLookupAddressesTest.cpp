@@ -105,11 +105,9 @@ TEST(EditLookupAddresses, TheUnchangedAddressWritesNothing) {
 TEST(EditLookupAddresses, AChangeThatCannotBeSavedIsNotAnnounced) {
   KernelHarness h;
   h.SetSetting(u"Option", u"BunkenUrl", u"https://a");
-  // The settings file becomes a folder: it can be read (as empty) but not replaced.
-  const auto file = h.Root() / "C" / "dot" / "vnkt_reg.ini";
-  std::filesystem::remove(file);
-  std::filesystem::create_directories(file / "x");
+  platform::SimulateWriteFailureAfter(0);  // a full disk
   const EditRun run = Edit(h, true, {"https://b"});
+  platform::SimulateWriteFailureAfter(std::nullopt);
   EXPECT_THAT(run.messages, ElementsAre("設定ファイルに書き込めなかったため、URLは変更されませんでした。"));
-  EXPECT_TRUE(std::filesystem::is_directory(file));
+  EXPECT_EQ(Stored(h, u"BunkenUrl"), "https://a");
 }

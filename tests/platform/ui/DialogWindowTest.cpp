@@ -42,6 +42,7 @@ class TestDialog : public CDialogImpl<TestDialog> {
  public:
   static const DialogTemplate& GetDialogTemplate() { return TestTemplate(); }
   std::u16string typed;
+  std::u16string killFocus;  // the edit's text each time it lost the focus, "|" after each
   int applied = 0;
   int inits = 0;
   int helps = 0;
@@ -55,6 +56,7 @@ class TestDialog : public CDialogImpl<TestDialog> {
   }
   void OnCommand(int id, int code) override {
     if (id == 15 && code == BN_CLICKED) ++applied;
+    if (id == 10 && code == EN_KILLFOCUS) killFocus += GetDlgItem(10)->text + u"|";
     if (id == IDOK) typed = GetDlgItem(10)->text;
     DialogWindow::OnCommand(id, code);
   }
@@ -91,6 +93,37 @@ TEST(DialogWindow, DefaultHandlersAnswerKeysClicksAndTyping) {
     EXPECT_EQ(dlg.typed, c.typed);
     EXPECT_EQ(dlg.applied, c.applied);
     EXPECT_TRUE(ui.Errors().empty()) << S(ui.Errors().empty() ? u"" : ui.Errors()[0]);
+  }
+}
+
+TEST(DialogWindow, TheEditHearsWhenTheUserTakesTheFocusAway) {
+  struct Case {
+    const char* note;
+    std::vector<DialogStep> steps;  // after typing "ab" into the edit
+    const char* heard;
+  } cases[] = {
+      {"Tab", {PressKey(VK_TAB)}, "ab|"},
+      {"a click on a button", {ClickId(15)}, "ab|"},
+      {"a check box", {ClickId(11)}, "ab|"},
+      {"a selection", {SelectIndex(14, 1)}, "ab|"},
+      {"an access key", {TypeChar(u'k', true)}, "ab|"},
+      {"focus step", {FocusItem(2)}, "ab|"},
+      {"Enter keeps the focus", {PressKey(VK_RETURN)}, ""},
+      {"typing on keeps the focus", {TypeText(u"c")}, ""},
+      {"back and away again", {FocusItem(2), FocusItem(10), PressKey(VK_TAB)}, "ab|ab|"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.note);
+    ScriptedUi ui;
+    TestDialog dlg;
+    std::vector<DialogStep> steps{SetItemText(10, u"ab")};
+    steps.insert(steps.end(), c.steps.begin(), c.steps.end());
+    steps.push_back(InspectDialog([](DialogWindow& d) {
+      if (!d.Ended()) d.EndDialog(IDCANCEL);
+    }));
+    ui.Answer(500, steps);
+    dlg.DoModal();
+    EXPECT_EQ(S(dlg.killFocus), c.heard);
   }
 }
 

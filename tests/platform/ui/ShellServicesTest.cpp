@@ -52,6 +52,28 @@ TEST(FileDialog, AnswersAndCallsTheHookFirst) {
   EXPECT_TRUE(ui.Errors().empty());
 }
 
+TEST(FileDialog, ANameWithoutExtensionGetsTheDefaultOne) {
+  struct Case {
+    const char16_t* answer;
+    const char16_t* defExt;
+    const char16_t* path;
+  } cases[] = {
+      {u"C:\\doc\\a", u"vnopt", u"C:\\doc\\a.vnopt"},
+      {u"C:\\doc\\a.txt", u"vnopt", u"C:\\doc\\a.txt"},
+      {u"C:\\doc.d\\a", u"txt", u"C:\\doc.d\\a.txt"},  // a point in a folder name is no extension
+      {u"C:\\doc\\a", u"", u"C:\\doc\\a"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(&c - cases);
+    ScriptedUi ui;
+    ui.AnswerFileDialog(std::u16string(c.answer));
+    OPENFILENAMEW ofn;
+    ofn.defExt = c.defExt;
+    EXPECT_TRUE(GetSaveFileNameW(ofn));
+    EXPECT_EQ(ofn.file, c.path);
+  }
+}
+
 TEST(ShellServices, InputMethodDetachAndFlush) {
   ScriptedUi ui;
   Control edit;
