@@ -4,15 +4,11 @@
 // with its answers and compares the printed facts.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 
-#include "host/regsvr32/RegisterModule.h"
-#include "host/vnword/VnwordApp.h"
+#include "tests/host/VnwordHostTest.h"
 
 namespace fs = std::filesystem;
 using testing::Contains;
@@ -22,28 +18,10 @@ using testing::StartsWith;
 
 namespace {
 
-class VnwordActivation : public testing::Test {
+class VnwordActivation : public VnwordHostTest {
  protected:
-  static void SetUpTestSuite() {
-    const fs::path dir = fs::temp_directory_path() / ("vn-host-activation-" + std::to_string(getpid()));
-    fs::create_directories(dir);
-    ::setenv("VARNOKE_REGISTRY", (dir / "registry.txt").c_str(), 1);
-    RegisterRequest r;
-    r.silent = true;
-    r.modulePath = std::string(VN_BINARY_DIR) + "/comserver/libvndll.so";
-    std::string error;
-    ASSERT_EQ(RunRegistration(r, error), 0) << error;
-  }
-
-  void SetUp() override {
-    root_ = fs::temp_directory_path() /
-            ("vn-host-activation-" + std::to_string(getpid()) + "-" +
-             std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
-    fs::remove_all(root_);
-    fs::create_directories(root_ / "D" / "doc");
-    fs::create_directories(root_ / "C" / "dot");
-  }
-  void TearDown() override { fs::remove_all(root_); }
+  static void SetUpTestSuite() { RegisterModule("vn-host-activation"); }
+  void SetUp() override { MakeRoot("vn-host-activation"); }
 
   // One line per setting: "Section\Key=Value".
   void Settings(const std::string& lines) {
@@ -67,15 +45,8 @@ class VnwordActivation : public testing::Test {
     }
     for (int i = 0; i < activations; ++i) args.insert(args.end(), {"--drive", "101"});
     args.push_back((root_ / "D" / "doc" / "a.txt").string());
-    std::ostringstream out, err;
-    EXPECT_EQ(RunVnword(args, out, err), 0) << err.str();
-    std::vector<std::string> lines;
-    std::istringstream in(out.str());
-    for (std::string l; std::getline(in, l);) lines.push_back(l);
-    return lines;
+    return RunLines(args);
   }
-
-  fs::path root_;
 };
 
 }  // namespace

@@ -5,16 +5,13 @@
 // dialogs from a file; the files it leaves are compared with fixtures.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
-#include "host/regsvr32/RegisterModule.h"
-#include "host/vnword/VnwordApp.h"
+#include "tests/host/VnwordHostTest.h"
 
 namespace fs = std::filesystem;
 using testing::Contains;
@@ -51,28 +48,14 @@ std::vector<std::string> Normalised(const fs::path& ini) {
   return lines;
 }
 
-class VnwordOptions : public testing::Test {
+class VnwordOptions : public VnwordHostTest {
  protected:
-  static void SetUpTestSuite() {
-    const fs::path dir = fs::temp_directory_path() / ("vn-host-options-" + std::to_string(getpid()));
-    fs::create_directories(dir);
-    ::setenv("VARNOKE_REGISTRY", (dir / "registry.txt").c_str(), 1);
-    RegisterRequest r;
-    r.silent = true;
-    r.modulePath = std::string(VN_BINARY_DIR) + "/comserver/libvndll.so";
-    std::string error;
-    ASSERT_EQ(RunRegistration(r, error), 0) << error;
-  }
-
+  static void SetUpTestSuite() { RegisterModule("vn-host-options"); }
   void SetUp() override {
-    root_ = fs::temp_directory_path() /
-            ("vn-host-options-" + std::to_string(getpid()) + "-" +
-             std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
-    fs::remove_all(root_);
-    for (const char* d : {"D/doc", "D/opt", "C/dot", "C/other"}) fs::create_directories(root_ / d);
+    MakeRoot("vn-host-options");
+    for (const char* d : {"D/opt", "C/other"}) fs::create_directories(root_ / d);
     std::ofstream(root_ / "D" / "doc" / "a.txt", std::ios::binary) << "本発明は装置に関する。\n";
   }
-  void TearDown() override { fs::remove_all(root_); }
 
   static fs::path Fixture(const char* name) { return fs::path(VN_SOURCE_DIR) / "tests" / "host" / "fixtures" / name; }
 
@@ -83,15 +66,8 @@ class VnwordOptions : public testing::Test {
     const std::vector<std::string> args{"--root", root_.string(), "--dot", dot, "--answers",
                                         (root_ / "answers.txt").string(), "--caret", "0", "--drive", "103",
                                         "--pick", caption, (root_ / "D" / "doc" / "a.txt").string()};
-    std::ostringstream out, err;
-    EXPECT_EQ(RunVnword(args, out, err), 0) << err.str();
-    std::vector<std::string> lines;
-    std::istringstream in(out.str());
-    for (std::string l; std::getline(in, l);) lines.push_back(l);
-    return lines;
+    return RunLines(args);
   }
-
-  fs::path root_;
 };
 
 }  // namespace
