@@ -63,7 +63,7 @@ TEST_F(TextFileTest, ConvertsFilesWithoutMarkOnce) {
 }
 
 TEST_F(TextFileTest, ReadingAsIsNeverChangesTheFile) {
-  for (const std::string bytes : {std::string("\x97\x76\x91\x66\r\nb"), std::string("要素\nb"), kBom + "要素\rb"}) {
+  for (const std::string& bytes : {std::string("\x97\x76\x91\x66\r\nb"), std::string("要素\nb"), kBom + "要素\rb"}) {
     SCOPED_TRACE(bytes);
     Put(kFile, bytes);
     EXPECT_EQ(Joined(ReadTextFileLinesAsIs(kFile)), "要素|b#2");

@@ -224,7 +224,7 @@ TEST_F(OptionFileCommandsTest, OnlyOptionFilesAreLoaded) {
 }
 
 TEST_F(OptionFileCommandsTest, NotAnOptionFile) {
-  for (const std::string bytes : {std::string(""), std::string(kBom) + " varnoke_option_data\r\n",
+  for (const std::string& bytes : {std::string(""), std::string(kBom) + " varnoke_option_data\r\n",
                                   std::string("Option\\SBarOut=1\r\n")}) {
     KernelHarness k;
     platform::ScriptedUi scripted;

@@ -170,7 +170,9 @@ TEST_F(OptionFileImportTest, FormatLists) {
     EXPECT_EQ(Get(u"Option", u"RegEditSw"), c.regEditSw);
     EXPECT_EQ(static_cast<int>(r.Notes.size()), c.notes);
     // Nothing of an absent list is left half removed.
-    if (!c.present) EXPECT_EQ(Get(u"Format_Claim", u"03d"), "d03");
+    if (!c.present) {
+      EXPECT_EQ(Get(u"Format_Claim", u"03d"), "d03");
+    }
   }
 }
 
