@@ -8,6 +8,8 @@
 #include "commands/search/QuickJump.h"
 #include "commands/search/StringFind.h"
 #include "comserver/com/PendingOperations.h"
+#include "commands/executor/ExploreFolders.h"
+#include "commands/window/CommandDrive.h"
 #include "kernel/frame/DriveLog.h"
 #include "kernel/frame/MainMenu.h"
 #include "foundation/store/ParamList.h"
@@ -40,7 +42,7 @@ void MoveCaret(KernelApi& k, const CParamList& p) {
 void DispatchDriveCode(KernelApi& k, std::int32_t driveCode) {
   switch (driveCode) {
     case 101: Activate(k); break;
-    case 102: RunPendingOperation(k, u"CommandDrive"); break;
+    case 102: CommandDrive(k); break;
     case 103: MenuDrive(k); break;
     case 104: RunPendingOperation(k, u"ToolsDialog"); break;
     case 105: QuickJumpMenu(k); break;
@@ -71,7 +73,7 @@ void DispatchAction(KernelApi& k, std::u16string_view parameterText) {
     case 2007: RunPendingOperation(k, u"RenumberParagraphNumbersE"); break;
     case 2008:
     case 2009: RunPendingOperation(k, u"NumReplace"); break;
-    case 2010: RunPendingOperation(k, u"ExploreWorkFolder"); break;
+    case 2010: ExploreWorkFolder(k); break;
     case 2011: OpenIpcSearchPage(k); break;
     case 2012:
     case 2017: RunPendingOperation(k, u"InputClaimDependencyExpression"); break;

@@ -1,14 +1,8 @@
 #include "comserver/com/PendingOperations.h"
 
-#include <string>
-
-#include "kernel/api/KernelApi.h"
-#include "kernel/frame/Messages.h"
-
 namespace {
 
 constexpr std::u16string_view kPending[] = {
-    u"CommandDrive",
     u"ToolsDialog",
     u"ManageFormats",
     u"InputClaimFigContent",
@@ -16,7 +10,6 @@ constexpr std::u16string_view kPending[] = {
     u"RenumberParagraphNumbersJ",
     u"RenumberParagraphNumbersE",
     u"NumReplace",
-    u"ExploreWorkFolder",
     u"InputClaimDependencyExpression",
     u"EditNumeralTableOptions",
     u"FormatExpandInput",
@@ -29,16 +22,45 @@ constexpr std::u16string_view kPending[] = {
     u"PagePrint",
     u"DeleteRevisionConvert",
     u"GenerateHtml",
+    // The command executor (commands/executor/CommandTable.cpp).
+    u"SectionCommand",
+    u"InputIndependentClaimCount",
+    u"InputInventionTitle",
+    u"InputClaimDependency",
+    u"EditFigureReferenceFormat",
+    u"RenumberParagraphNumbersJWithMessage",
+    u"ZeroResetParagraphNumbersJ",
+    u"RenumberParagraphNumbersEWithMessage",
+    u"ZeroResetParagraphNumbersE",
+    u"RenumberAmendmentNumbers",
+    u"ZeroResetAmendmentNumbers",
+    u"CreateFugouhyouXmlCommand",
+    u"CreateFugouhyouHtmlCommand",
+    u"FugouKakkoModify",
+    u"FugouReplace",
+    u"CountAbstractChars",
+    u"SetDocumentLayout",
+    u"ClaimTreeReport",
+    u"SuperSubScriptBatch",
+    u"ReplaceWithRevision",
+    u"CreateAcceptedRevisionsClone",
+    u"ToggleAutoBookmark",
+    u"DeleteAllAutoBookmarks",
+    u"JumpToAutoBookmarks",
+    u"CreateNewSpecDocument",
+    u"CreateNewDrawingDocument",
+    u"PasteImagesCommand",
+    u"PasteImageSeriesCommand",
+    u"InsertFigHeaderTextBox",
+    u"CheckFilingChars",
+    u"RevToFontConvert",
+    u"HtmlCreateCommand",
+    u"PasteImageSeriesHtmlCommand",
+    u"MhtmlCreateCommand",
+    u"SaveAsPdfCommand",
+    u"ParagraphJump",
 };
 
 }  // namespace
 
 std::span<const std::u16string_view> PendingOperations() { return kPending; }
-
-std::u16string PendingOperationMessage(std::u16string_view operation) {
-  return u"（！）この機能（" + std::u16string(operation) + u"）は、まだ組み込まれていません。";
-}
-
-void RunPendingOperation(KernelApi& k, std::u16string_view operation) {
-  SetStatusBar(k, PendingOperationMessage(operation));
-}

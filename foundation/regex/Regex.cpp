@@ -398,3 +398,10 @@ std::u16string CRegex::VersionText() {
   for (const char* p = onig_version(); *p != '\0'; ++p) out.push_back(static_cast<char16_t>(*p));
   return out;
 }
+
+std::u16string CRegex::CopyrightText() {
+  std::u16string out;
+  for (const char* p = onig_copyright(); *p != '\0'; ++p) out.push_back(static_cast<char16_t>(*p));
+  const std::size_t colon = out.find(u" : ");
+  return colon == std::u16string::npos ? out : out.substr(colon + 3);
+}

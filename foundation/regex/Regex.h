@@ -185,6 +185,9 @@ class CRegex {
   static std::u16string CheckRegexSyntax(const std::u16string& pattern);
   /// The library's version, as onig_version() gives it ("6.9.8").
   static std::u16string VersionText();
+  /// The library's own attribution (years and author) as onig_copyright()
+  /// states it, without its leading "name version : ".
+  static std::u16string CopyrightText();
 
  private:
   std::vector<MatchSet> matches_;

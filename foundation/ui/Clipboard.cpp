@@ -8,3 +8,10 @@ bool CopyTextToClipboard(std::u16string_view text) {
   const bool closed = CloseClipboard();
   return placed && closed;
 }
+
+std::u16string GetClipboardText() {
+  if (!OpenClipboard(nullptr)) return {};
+  std::u16string text = GetClipboardUnicodeText().value_or(std::u16string());
+  CloseClipboard();
+  return text;
+}

@@ -61,6 +61,14 @@ void Document::TypeDelete() {
 
 void Document::HighLight(int colour) { highlights_.Assign(selStart_, selEnd_, colour); }
 
+void Document::RemoveHighlights(bool selectionOnly) {
+  if (selectionOnly) {
+    HighLight(0);
+  } else {
+    highlights_.Assign(0, Length(), 0);
+  }
+}
+
 void Document::SetBookmark(const std::u16string& name, std::size_t pos) {
   bookmarks_[name] = std::min(pos, LastCaret());
 }

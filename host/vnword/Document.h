@@ -63,6 +63,8 @@ class Document {
   void TypeDelete();
   /// Gives the selected characters the highlight colour (0 removes it).
   void HighLight(int colour);
+  /// Removes the highlighting of the selection, or of the whole document.
+  void RemoveHighlights(bool selectionOnly);
 
   [[nodiscard]] const IntervalMap<int>& Highlights() const { return highlights_; }
 

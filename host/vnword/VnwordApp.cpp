@@ -16,6 +16,7 @@
 namespace {
 
 constexpr std::u16string_view kProgId = u"VNDLL.Varnoke";
+constexpr int kCommandWindowDialog = 205;
 
 std::u16string DefaultDotFolder() {
   const char* user = std::getenv("USER");
@@ -73,6 +74,7 @@ class App {
     // Dialogs take their answers from the file, then from the terminal; what
     // they show is printed as it happens ("dialog: ...", "msgbox: ...").
     platform::AnswerUi ui(answers_.get(), terminal_, terminal_ != nullptr ? &err_ : nullptr);
+    ui_ = &ui;
     ui.SetSink([this](const platform::TranscriptEntry& e) { out_ << e.Line() << '\n'; });
 
     if (!session_.Create(kProgId, error)) return Fail(error);
@@ -139,14 +141,23 @@ class App {
       case StepKind::Drive:
         return session_.Drive(static_cast<std::int32_t>(step.number), error);
       case StepKind::Command:
-        error = "--command needs the dialog layer's answers, which this build does not have";
-        return false;
+        return RunCommand(platform::Utf8ToUtf16(step.text), error);
       case StepKind::Pick:
         return session_.Pick(platform::Utf8ToUtf16(step.text), error);
       case StepKind::Save:
         return SaveTextDocument(word_.documents.front(), style_, step.text, error);
     }
     return true;
+  }
+
+  // Drive code 102 with the command window answering: the text typed, then
+  // Enter. An answer the window did not take (the deleted-revision guard
+  // stopped the drive first) is not left for a later window.
+  bool RunCommand(const std::u16string& text, std::string& error) {
+    ui_->AnswerNext(kCommandWindowDialog, {platform::TypeText(text), platform::PressKey(VK_RETURN)});
+    const bool ok = session_.Drive(102, error);
+    ui_->DropPresetAnswers();
+    return ok;
   }
 
   void PrintDocument() {
@@ -162,6 +173,7 @@ class App {
   std::ostream& err_;
   std::istream* terminal_;
   std::unique_ptr<std::ifstream> answers_;
+  platform::AnswerUi* ui_ = nullptr;  // the backend of Run, while it runs
   WordSide word_;
   TextFileStyle style_;
   VnwordSession session_;

@@ -1,6 +1,10 @@
 #include "host/vnword/WordSide.h"
 
+#include <optional>
+#include <string>
+
 #include "kernel/api/VarnokeEvents.h"
+#include "platform/ui/ShellServices.h"
 
 namespace {
 
@@ -21,6 +25,22 @@ bool ArgsMatch(const VarnokeEventInfo& info, const HostEvent& event) {
 std::int32_t Int(const HostEvent& e, std::size_t i) { return std::get<std::int32_t>(e.args[i]); }
 const std::u16string& Str(const HostEvent& e, std::size_t i) {
   return std::get<std::u16string>(e.args[i]);
+}
+
+// The clipboard's text as Word pastes it: CR LF and a lone LF become
+// paragraph marks. nullopt when the clipboard holds no text.
+std::optional<std::u16string> ClipboardText() {
+  if (!OpenClipboard(nullptr)) return std::nullopt;
+  std::optional<std::u16string> text = GetClipboardUnicodeText();
+  CloseClipboard();
+  if (!text) return std::nullopt;
+  std::u16string pasted;
+  for (std::size_t i = 0; i < text->size(); ++i) {
+    const char16_t c = (*text)[i];
+    if (c == u'\r' && i + 1 < text->size() && (*text)[i + 1] == u'\n') continue;
+    pasted += c == u'\n' ? u'\r' : c;
+  }
+  return pasted;
 }
 
 }  // namespace
@@ -62,6 +82,14 @@ EventOutcome ApplyEvent(WordSide& word, const HostEvent& event) {
         word.closedUndoRecords.push_back(word.openUndoRecords.back());
         word.openUndoRecords.pop_back();
       }
+      return EventOutcome::Done;
+    case DISPID_HLDelete:
+      // A removal that asks first is left to a Word side that can ask.
+      if (Int(event, 1) != 0) return EventOutcome::Recorded;
+      word.Active().RemoveHighlights(Int(event, 0) != 0);
+      return EventOutcome::Done;
+    case DISPID_PasteText:
+      if (const auto text = ClipboardText()) word.Active().TypeText(*text);
       return EventOutcome::Done;
     case DISPID_DelTextHidden:
       if (Int(event, 0) == 1 || Int(event, 0) == 2) word.deletionsShownInline = false;

@@ -41,8 +41,11 @@ enum class EventOutcome {
 
 /// Carries out one event completely: SelectionExpand, SelectionHome, TypeText,
 /// TypeBackSpace, TypeDelete, HighLight, StatusBarOut, ScreenUpdate,
-/// UndoRecordStart, UndoRecordEnd and DelTextHidden (measure 1 balloons, 2
-/// hidden text: either keeps deletions out of the text) change the state; every other declared
-/// event is left for the caller to record. An UndoRecordEnd with no open record
+/// UndoRecordStart, UndoRecordEnd, DelTextHidden (measure 1 balloons, 2
+/// hidden text: either keeps deletions out of the text), HLDelete without
+/// Confirm (the highlighting of the selection, or of the whole document) and
+/// PasteText (the clipboard's text typed over the selection, line feeds as
+/// paragraph marks; nothing without text) change the state; every other
+/// declared event, HLDelete with Confirm too, is left for the caller to record. An UndoRecordEnd with no open record
 /// changes nothing. On BadArgs or UnknownId the state is unchanged.
 EventOutcome ApplyEvent(WordSide& word, const HostEvent& event);

@@ -40,8 +40,31 @@ struct IMPattern : IDispatch {
 inline constexpr DISPID DISPID_PatternInit = 0x1d;
 inline constexpr DISPID DISPID_PatternInit_EDE = 0x2c;
 
-/// The command analyser; its members come with the command language.
+/// The command analyser: one typed command to a command code and its
+/// parameters. Put CmdString, call AnalysisExecute, read IsValid, then the
+/// properties that the command's family defines; an analysis changes only the
+/// properties its stage sets (a rejected text only IsValid), so the others
+/// keep the values of an earlier command. The numbers always fit 32 bits: a
+/// text naming a larger one is not valid.
 struct ICmdAnalysis : IDispatch {
+  /// dispid 1: the command text; put stores a copy (a null BSTR stores "").
+  virtual HRESULT get_CmdString(BSTR* value) = 0;
+  virtual HRESULT put_CmdString(BSTR value) = 0;
+  /// dispid 2: the command code (0 before any analysis).
+  virtual HRESULT get_NameClaimFig(std::int32_t* value) = 0;
+  /// dispid 3: the action letter of a claim or figure command, or "WhatToDoUnknown".
+  virtual HRESULT get_WhatToDo(BSTR* value) = 0;
+  /// dispid 4: the format number after the action "f"; -1 when the action has none.
+  virtual HRESULT get_FormatNumber(std::int32_t* value) = 0;
+  /// dispid 5: analyses CmdString.
+  virtual HRESULT AnalysisExecute() = 0;
+  /// dispid 6: -1 when the last analysis understood the command, else 0.
+  virtual HRESULT get_IsValid(VARIANT_BOOL* value) = 0;
+  /// dispid 7: claim, figure or ordinal number; -1 when the command names none.
+  virtual HRESULT get_ClaimFigNumber(std::int32_t* value) = 0;
+  /// dispid 8: the four digits of a paragraph command, as typed.
+  virtual HRESULT get_ParagraphNum(BSTR* value) = 0;
+
  protected:
   ~ICmdAnalysis() = default;
 };

@@ -51,8 +51,18 @@ std::optional<std::u16string> AnswerUi::NextLine(const std::string& prompt) {
   return std::nullopt;
 }
 
+void AnswerUi::AnswerNext(int dialogId, std::vector<DialogStep> steps) {
+  preset_[dialogId] = std::move(steps);
+}
+
 void AnswerUi::Play(DialogWindow& dialog) {
   const int id = dialog.Template().id;
+  if (auto it = preset_.find(id); it != preset_.end()) {
+    const std::vector<DialogStep> preset = std::move(it->second);
+    preset_.erase(it);
+    ApplySteps(dialog, preset);
+    return;
+  }
   auto line = NextLine(Describe(dialog));
   std::optional<std::vector<DialogStep>> steps;
   if (!line) {

@@ -12,10 +12,13 @@
 #pragma once
 
 #include <istream>
+#include <map>
 #include <optional>
 #include <ostream>
 #include <string>
+#include <vector>
 
+#include "platform/ui/DialogSteps.h"
 #include "platform/ui/UiBackend.h"
 
 namespace platform {
@@ -25,6 +28,13 @@ class AnswerUi : public UiBackend {
   /// `answers` may be null (no answers file); `terminal` and `question`
   /// together make the interactive fallback (both null: none).
   AnswerUi(std::istream* answers, std::istream* terminal, std::ostream* question);
+
+  /// The next run of dialog `dialogId` plays these steps instead of reading a
+  /// line: the host's own answer for a dialog its command line answers (the
+  /// command window of --command). Later runs read lines again.
+  void AnswerNext(int dialogId, std::vector<DialogStep> steps);
+  /// Drops every AnswerNext answer that no dialog took.
+  void DropPresetAnswers() { preset_.clear(); }
 
   /// What the terminal shows for a dialog: its title, its texts and its
   /// visible buttons, one per line, UTF-8.
@@ -38,6 +48,7 @@ class AnswerUi : public UiBackend {
   /// The next answer line: from the answers stream, else from the terminal
   /// after printing `prompt`; nullopt when neither has one.
   std::optional<std::u16string> NextLine(const std::string& prompt);
+  std::map<int, std::vector<DialogStep>> preset_;
   std::istream* answers_;
   std::istream* terminal_;
   std::ostream* question_;

@@ -20,6 +20,8 @@ RECT DialogUnitsToPixels(int x, int y, int cx, int cy, int fontHeight) {
 }
 
 RECT DialogFrame(std::uint32_t dialogStyle) {
+  if ((dialogStyle & kDlgBorder) && !(dialogStyle & (kDlgCaption | kDlgModalFrame)))
+    return RECT{1, 1, 1, 1};
   RECT f{3, 3, 3, 3};
   if (dialogStyle & kDlgCaption) f.top += 23;
   return f;

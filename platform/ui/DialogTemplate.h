@@ -56,6 +56,7 @@ enum ControlStyle : std::uint32_t {
   kNumber = 1u << 10,
   kVScroll = 1u << 11,
   kSort = 1u << 12,
+  kLowerCase = 1u << 13,  ///< an edit turns every letter typed into lower case
 };
 
 struct ControlTemplate {
@@ -75,6 +76,7 @@ enum DialogStyle : std::uint32_t {
   kDlgCenter = 1u << 3,
   kDlgPopup = 1u << 4,
   kDlgChild = 1u << 5,       ///< a page inside another dialog
+  kDlgBorder = 1u << 6,      ///< a thin border (1 pixel) around a window without caption or modal frame
 };
 
 struct DialogTemplate {
@@ -94,7 +96,8 @@ struct DialogTemplate {
 [[nodiscard]] RECT DialogUnitsToPixels(int x, int y, int cx, int cy, int fontHeight);
 
 /// Frame thickness around a dialog's client area, in pixels, for its style:
-/// 3 on the left, right and bottom; 3 + 23 on top with a caption, else 3.
+/// 3 on the left, right and bottom; 3 + 23 on top with a caption, else 3;
+/// 1 on every side for a thin border without caption or modal frame.
 [[nodiscard]] RECT DialogFrame(std::uint32_t dialogStyle);
 
 }  // namespace platform

@@ -53,6 +53,12 @@ bool SetClipboardUnicodeText(std::u16string_view text) {
   return true;
 }
 
+std::optional<std::u16string> GetClipboardUnicodeText() {
+  auto& ui = platform::CurrentUi();
+  if (!ui.clipboardOpen) return std::nullopt;
+  return ui.clipboardText;
+}
+
 bool CloseClipboard() {
   auto& ui = platform::CurrentUi();
   if (!ui.clipboardOpen) return false;

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -26,7 +27,7 @@ std::intptr_t ShellExecuteW(HWND owner, std::u16string_view verb, std::u16string
 inline constexpr int SW_SHOWNORMAL = 1;
 inline constexpr int SW_SHOW = 5;
 
-// ---- Clipboard: open, empty, set, close, as the Windows sequence goes.
+// ---- Clipboard: open, empty, set or read, close, as the Windows sequence goes.
 /// False when the clipboard is held elsewhere (the backend's clipboardLocked)
 /// or already open.
 bool OpenClipboard(HWND owner);
@@ -35,6 +36,9 @@ bool EmptyClipboard();
 /// Puts Unicode text on an open clipboard (SetClipboardData with
 /// CF_UNICODETEXT); false when it is not open. Records "clipboard: TEXT".
 bool SetClipboardUnicodeText(std::u16string_view text);
+/// The Unicode text of an open clipboard (GetClipboardData with
+/// CF_UNICODETEXT); nullopt when it is not open or holds no text.
+[[nodiscard]] std::optional<std::u16string> GetClipboardUnicodeText();
 /// Closes the clipboard; false when it was not open.
 bool CloseClipboard();
 

@@ -4,6 +4,21 @@
 
 namespace platform {
 
+namespace {
+
+// The lower-case letter of an upper-case one: Latin (half-width, Latin-1
+// and full-width), Greek and Cyrillic capitals; every other character stays.
+char16_t LowerLetter(char16_t c) {
+  if ((c >= u'A' && c <= u'Z') || (c >= u'\u00C0' && c <= u'\u00DE' && c != u'\u00D7') ||
+      (c >= u'\u0391' && c <= u'\u03AB' && c != u'\u03A2') || (c >= u'\u0410' && c <= u'\u042F'))
+    return static_cast<char16_t>(c + 0x20);
+  if (c >= u'\u0400' && c <= u'\u040F') return static_cast<char16_t>(c + 0x50);
+  if (c >= u'\uFF21' && c <= u'\uFF3A') return static_cast<char16_t>(c + 0x20);
+  return c;
+}
+
+}  // namespace
+
 void Window::SetText(std::u16string_view value) {
   text.assign(value);
   ++textSetCount;
@@ -45,8 +60,10 @@ bool Control::TypeText(std::u16string_view typed) {
   b = std::min(b, text.size());
   const std::size_t keep = text.size() - (b - a);
   const std::size_t room = limit > keep ? limit - keep : 0;
-  std::u16string_view ins = typed.substr(0, std::min(room, typed.size()));
+  std::u16string ins(typed.substr(0, std::min(room, typed.size())));
   if (ins.empty() && a == b) return false;
+  if (style & kLowerCase)
+    for (char16_t& c : ins) c = LowerLetter(c);
   text.replace(a, b - a, ins);
   selStart = selEnd = a + ins.size();
   ++textSetCount;

@@ -74,8 +74,10 @@ class Control : public Window {
   /// wraps at its client width in its font (WrapLines); otherwise one line.
   [[nodiscard]] std::vector<std::u16string> Lines() const;
   /// Replaces the selection with `typed` as a user types it: read-only edits
-  /// refuse, the text limit cuts what does not fit, the caret ends after the
-  /// insertion. Returns true when the text changed.
+  /// refuse, the text limit cuts what does not fit, a lower-case edit
+  /// (kLowerCase) lowers every upper-case Latin, Greek and Cyrillic letter of
+  /// either width, the caret ends after the insertion. Returns true when the
+  /// text changed.
   bool TypeText(std::u16string_view typed);
 };
 

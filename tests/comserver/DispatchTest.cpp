@@ -59,6 +59,15 @@ TEST(Dispatch, ActionCodesReachTheirOperations) {
   }
 }
 
+TEST(Dispatch, ExploreActionOpensTheWorkFolder) {
+  KernelHarness h;
+  platform::ScriptedUi ui;
+  h.Object().put_DocFolder(platform::Bstr(u"D:\\doc").Get());
+  EXPECT_EQ(HandleAfterSelect(h, u"@||@Code=2010@||@"), S_OK);
+  EXPECT_THAT(ui.TranscriptLines(), ElementsAre("shell: explore D:\\doc"));
+  EXPECT_EQ(h.Status(), LoadMessage(146, u"exp", u"D:\\doc"));
+}
+
 TEST(Dispatch, TypingActionsTypeTheChosenText) {
   struct Case {
     const char* prm;
@@ -108,7 +117,9 @@ TEST(Dispatch, DriveCodes) {
     const char* pending;
     bool menu;
   } cases[] = {
-      {102, "CommandDrive", false}, {103, "", true},
+      // 102: the command drive stops at the deleted-revision guard, whose
+      // dialog no window can show here (tests/commands/window).
+      {102, "", false}, {103, "", true},
       {104, "ToolsDialog", false}, {105, "", true}, {106, "", false},
       {100, "", false}, {107, "", false}, {-1, "", false},
   };
@@ -190,12 +201,27 @@ TEST(Dispatch, PendingOperations) {
   std::vector<std::string> names;
   for (const auto n : PendingOperations()) names.push_back(S(std::u16string(n)));
   EXPECT_THAT(names,
-              ElementsAre("CommandDrive", "ToolsDialog", "ManageFormats",
+              ElementsAre("ToolsDialog", "ManageFormats",
                           "InputClaimFigContent", "CreateSimpleFugouhyou", "RenumberParagraphNumbersJ",
-                          "RenumberParagraphNumbersE", "NumReplace", "ExploreWorkFolder",
+                          "RenumberParagraphNumbersE", "NumReplace",
                           "InputClaimDependencyExpression",
                           "EditNumeralTableOptions", "FormatExpandInput", "ManageExpandFormats",
                           "EditClaimDependencyFormat", "InputFigReference",
                           "RevTraceReset", "RevTrace", "PageLog", "PagePrint",
-                          "DeleteRevisionConvert", "GenerateHtml"));
+                          "DeleteRevisionConvert", "GenerateHtml",
+                          // the command executor's table
+                          "SectionCommand", "InputIndependentClaimCount", "InputInventionTitle",
+                          "InputClaimDependency", "EditFigureReferenceFormat",
+                          "RenumberParagraphNumbersJWithMessage", "ZeroResetParagraphNumbersJ",
+                          "RenumberParagraphNumbersEWithMessage", "ZeroResetParagraphNumbersE",
+                          "RenumberAmendmentNumbers", "ZeroResetAmendmentNumbers",
+                          "CreateFugouhyouXmlCommand", "CreateFugouhyouHtmlCommand", "FugouKakkoModify",
+                          "FugouReplace", "CountAbstractChars", "SetDocumentLayout", "ClaimTreeReport",
+                          "SuperSubScriptBatch", "ReplaceWithRevision", "CreateAcceptedRevisionsClone",
+                          "ToggleAutoBookmark", "DeleteAllAutoBookmarks", "JumpToAutoBookmarks",
+                          "CreateNewSpecDocument", "CreateNewDrawingDocument", "PasteImagesCommand",
+                          "PasteImageSeriesCommand", "InsertFigHeaderTextBox", "CheckFilingChars",
+                          "RevToFontConvert", "HtmlCreateCommand",
+                          "PasteImageSeriesHtmlCommand", "MhtmlCreateCommand", "SaveAsPdfCommand",
+                          "ParagraphJump"));
 }

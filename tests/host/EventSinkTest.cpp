@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "host/vnword/WordSide.h"
+#include "platform/ui/ScriptedUi.h"
 
 namespace {
 
@@ -117,6 +118,32 @@ TEST(WordSide, UndoAndScreenEventsAndRecordedOnes) {
   EXPECT_TRUE(word.openUndoRecords.empty());
   EXPECT_EQ(word.closedUndoRecords, std::vector<std::u16string>{u"vnA"});
   EXPECT_FALSE(word.screenUpdating);
+}
+
+TEST(WordSide, HighlightRemovalAndPastingTheClipboard) {
+  platform::ScriptedUi ui;
+  WordSide word;
+  word.documents.emplace_back(u"d", u"abcdef");
+  Document& doc = word.Active();
+  doc.Select(0, 6);
+  doc.HighLight(7);
+  doc.Select(1, 2);
+  // With Confirm the Word side would ask first: only recorded here.
+  EXPECT_EQ(ApplyEvent(word, {20, {0, -1, std::u16string(u"消しますか")}}), EventOutcome::Recorded);
+  EXPECT_EQ(doc.Highlights().At(0), 7);
+  EXPECT_EQ(ApplyEvent(word, {20, {-1, 0, std::u16string()}}), EventOutcome::Done);  // the selection
+  EXPECT_EQ(doc.Highlights().At(1), 0);
+  EXPECT_EQ(doc.Highlights().At(0), 7);
+  EXPECT_EQ(ApplyEvent(word, {20, {0, 0, std::u16string()}}), EventOutcome::Done);  // everywhere
+  EXPECT_EQ(doc.Highlights().At(0), 0);
+  EXPECT_EQ(doc.Highlights().At(5), 0);
+
+  EXPECT_EQ(ApplyEvent(word, {49, {}}), EventOutcome::Done);  // no text: nothing pasted
+  EXPECT_EQ(doc.Text(), u"abcdef\r");
+  ui.clipboardText = u"X\r\nY\nZ";
+  EXPECT_EQ(ApplyEvent(word, {49, {}}), EventOutcome::Done);
+  EXPECT_EQ(doc.Text(), u"aX\rY\rZcdef\r");
+  EXPECT_EQ(ui.clipboardText, std::u16string(u"X\r\nY\nZ"));
 }
 
 }  // namespace

@@ -33,17 +33,25 @@ class VnwordActivation : public VnwordHostTest {
   std::vector<std::string> Activate(const std::string& document, const std::string& caretAfter,
                                     const std::string& answers = "", bool deletionsInline = false,
                                     int activations = 1) {
+    std::vector<std::string> steps;
+    if (caretAfter.empty()) {
+      steps.insert(steps.end(), {"--caret", "0"});
+    } else {
+      steps.insert(steps.end(), {"--caret-after", caretAfter});
+    }
+    for (int i = 0; i < activations; ++i) steps.insert(steps.end(), {"--drive", "101"});
+    return Run(document, steps, answers, deletionsInline);
+  }
+
+  // Runs vnword on `document` with the given steps and answers.
+  std::vector<std::string> Run(const std::string& document, const std::vector<std::string>& steps,
+                               const std::string& answers = "", bool deletionsInline = false) {
     std::ofstream(root_ / "D" / "doc" / "a.txt", std::ios::binary) << document;
     std::ofstream(root_ / "answers.txt", std::ios::binary) << answers;
     std::vector<std::string> args{"--root", root_.string(), "--dot", "C:\\dot", "--answers",
                                   (root_ / "answers.txt").string()};
     if (deletionsInline) args.push_back("--deletions-inline");
-    if (caretAfter.empty()) {
-      args.insert(args.end(), {"--caret", "0"});
-    } else {
-      args.insert(args.end(), {"--caret-after", caretAfter});
-    }
-    for (int i = 0; i < activations; ++i) args.insert(args.end(), {"--drive", "101"});
+    args.insert(args.end(), steps.begin(), steps.end());
     args.push_back((root_ / "D" / "doc" / "a.txt").string());
     return RunLines(args);
   }
@@ -160,4 +168,35 @@ TEST_F(VnwordActivation, GuardStopsWhileDeletionsAreShownInline) {
   EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
                           [](const std::string& l) { return l.rfind("dialog: 248", 0) == 0; }),
             1);
+}
+
+TEST_F(VnwordActivation, TheCommandWindowAnswersTheCommandText) {
+  const std::string doc = "【請求項１】\n本体。\n【請求項２】\n本体。\n【０００１】\n";
+  // "hld": the whole document's highlighting goes, without a question.
+  auto lines = Run(doc, {"--command", "hld"});
+  EXPECT_THAT(lines, Contains("dialog: 205 -> 1"));
+  EXPECT_THAT(lines, Contains("event: HLDelete(false, false, \"\")"));
+  EXPECT_THAT(lines, Contains("status: varnoke発動（コマンドドライブ）。コマンド文字列「hld」を認識し、文書の蛍光ペンを削除しました。"));
+  // Capitals are typed in lower case: "CC" is the keyword "cc".
+  lines = Run(doc, {"--caret-after", "【０００１】\r", "--command", "CC"});
+  EXPECT_THAT(lines, Contains("event: TypeText(\"２\")"));
+  // Full width is made half-width before the analysis: a valid claim command.
+  lines = Run(doc, {"--command", "ｃ３ｓ"});
+  EXPECT_THAT(lines, Contains("status: （！）この機能（SectionCommand）は、まだ組み込まれていません。"));
+  lines = Run(doc, {"--command", "ｃ３ｘ"});
+  EXPECT_THAT(lines, Contains("status: varnoke発動（コマンドドライブ）。（！）コマンド文字列「c3x」が入力されましたが、varnokeは有効なコマンド文字列と解釈できませんでした。"));
+  // An empty clipboard: nothing to paste.
+  lines = Run(doc, {"--command", "pt"});
+  EXPECT_THAT(lines, Not(Contains("event: PasteText()")));
+  EXPECT_THAT(lines, Contains(HasSubstr("クリップボードの内容が空であるか")));
+}
+
+TEST_F(VnwordActivation, TheCommandWindowWaitsForTheDeletedRevisionGuard) {
+  // The guard's dialog takes the answer line and the command window never
+  // opens; its answer is not left for the next command's window.
+  const auto lines = Run("【０００１】\n", {"--command", "hld", "--command", "x"}, "OK\n", true);
+  EXPECT_THAT(lines, Contains(StartsWith("dialog: 248")));
+  EXPECT_EQ(std::count(lines.begin(), lines.end(), "dialog: 205 -> 1"), 1);  // the second command's
+  EXPECT_THAT(lines, Not(Contains(StartsWith("event: HLDelete"))));
+  EXPECT_THAT(lines, Contains(StartsWith("status: varnoke発動（コマンドドライブ）。コマンド文字列「exp」")));
 }

@@ -266,3 +266,47 @@ TEST(Control, TypingReplacesTheSelectionWithinTheLimit) {
   c.style = kReadOnly;
   EXPECT_FALSE(c.TypeText(u"y"));
 }
+
+TEST(Control, ALowerCaseEditLowersEveryCapitalTyped) {
+  const struct {
+    const char* typed;
+    const char* shown;
+  } cases[] = {
+      {"CC", "cc"},       {"Ｃ３Ｓ", "ｃ３ｓ"}, {"ÀÖØÞ×", "àöøþ×"},
+      {"ΑΩΪ", "αωϊ"},     {"ЖЁ", "жё"},         {"c3s請求項", "c3s請求項"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed);
+    Control edit;
+    edit.kind = ControlKind::Edit;
+    edit.style = kLowerCase;
+    EXPECT_TRUE(edit.TypeText(U(c.typed)));
+    EXPECT_EQ(S(edit.text), c.shown);
+    Control plain;
+    plain.kind = ControlKind::Edit;
+    plain.TypeText(U(c.typed));
+    EXPECT_EQ(S(plain.text), c.typed);
+  }
+}
+
+TEST(AnswerUi, APresetAnswerGoesToItsDialogOnce) {
+  std::istringstream answers("escape\n");
+  AnswerUi ui(&answers, nullptr, nullptr);
+  ui.AnswerNext(500, {TypeText(u"a|b"), ClickId(IDOK)});
+  TestDialog first;
+  EXPECT_EQ(first.DoModal(), IDOK);
+  EXPECT_EQ(first.typed, u"a|b");  // steps, not a line: the bar is text
+  TestDialog second;
+  EXPECT_EQ(second.DoModal(), IDCANCEL);  // the file's line
+  ui.AnswerNext(500, {ClickId(IDOK)});
+  ui.DropPresetAnswers();
+  TestDialog third;
+  EXPECT_EQ(third.DoModal(), IDCANCEL);
+  EXPECT_EQ(ui.Errors().size(), 1u);  // no answer left for the third
+}
+
+TEST(DialogTemplate, AThinBorderIsOnePixel) {
+  EXPECT_EQ(DialogFrame(kDlgPopup | kDlgBorder), (RECT{1, 1, 1, 1}));
+  EXPECT_EQ(DialogFrame(kDlgPopup), (RECT{3, 3, 3, 3}));
+  EXPECT_EQ(DialogFrame(kDlgCaption | kDlgBorder), (RECT{3, 26, 3, 3}));
+}

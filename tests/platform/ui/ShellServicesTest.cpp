@@ -30,6 +30,18 @@ TEST(ShellServices, ClipboardHeldElsewhereCannotBeWritten) {
   EXPECT_FALSE(OpenClipboard(nullptr));
   EXPECT_FALSE(SetClipboardUnicodeText(u"new"));
   EXPECT_EQ(ui.clipboardText, std::u16string(u"old"));
+  EXPECT_EQ(GetClipboardUnicodeText(), std::nullopt);  // not open
+}
+
+TEST(ShellServices, ClipboardIsReadOnlyWhileOpen) {
+  ScriptedUi ui;
+  EXPECT_EQ(GetClipboardUnicodeText(), std::nullopt);
+  ui.clipboardText = u"図１";
+  EXPECT_EQ(GetClipboardUnicodeText(), std::nullopt);
+  ASSERT_TRUE(OpenClipboard(nullptr));
+  EXPECT_EQ(GetClipboardUnicodeText(), std::u16string(u"図１"));
+  EXPECT_TRUE(CloseClipboard());
+  EXPECT_TRUE(ui.TranscriptLines().empty());  // reading records nothing
 }
 
 TEST(FileDialog, AnswersAndCallsTheHookFirst) {

@@ -1,0 +1,10 @@
+// commands/executor/CommandExecutor.h - carrying out the command that the command window had analysed.
+#pragma once
+
+class KernelApi;
+
+/// Reads the analysis from the kernel's CmdAnalysis object (IsValid is not
+/// tested again) and runs the row of its command code (CommandTable.h): the
+/// operation, or the placeholder of one not built yet. A code without a row
+/// does nothing. The operations report their own outcome; nothing is added.
+void ExecuteCommandDrive(KernelApi& k);

@@ -1,0 +1,140 @@
+#include "commands/executor/CommandTable.h"
+
+#include "claims/MeishouDetectSelect.h"
+#include "claims/commands/InputMaxClaimFigNumber.h"
+#include "commands/executor/ExecutorCommands.h"
+#include "commands/executor/ExploreFolders.h"
+#include "commands/search/QuickJump.h"
+#include "commands/search/StringFind.h"
+#include "kernel/api/KernelApi.h"
+#include "kernel/frame/DebugLog.h"
+#include "kernel/frame/DriveLog.h"
+#include "kernel/frame/Messages.h"
+#include "normaldrive/activation/IpcField.h"
+#include "normaldrive/options/EditNormalDriveOptions.h"
+#include "options/file/LoadOptionsCommand.h"
+#include "options/file/SaveOptionsCommand.h"
+#include "options/general/EditBaseOptions.h"
+#include "options/general/EditInfoWindowOptions.h"
+#include "options/general/EditLookupAddresses.h"
+#include "recognition/commands/ClaimTermCorrespondenceCommand.h"
+#include "recognition/commands/EditEdeParameters.h"
+#include "recognition/commands/NounPhraseMarking.h"
+#include "recognition/regions/ExcludeRegionDialog.h"
+
+namespace {
+
+using A = const CommandAnalysis&;
+
+// Rows with a null function run the placeholder of the operation they name.
+constexpr CommandRow kRows[] = {
+    {1, u"SectionCommand", nullptr},
+    {2, u"SectionCommand", nullptr},
+    {3, u"SectionCommand", nullptr},
+    {101, u"InputMaxClaimFigNumber", [](KernelApi& k, A) { InputMaxClaimFigNumber(k, 1); }},
+    {102, u"InputIndependentClaimCount", nullptr},
+    {103, u"InputMaxClaimFigNumber", [](KernelApi& k, A) { InputMaxClaimFigNumber(k, 2); }},
+    {201, u"InputInventionTitle", nullptr},
+    // A confirmed choice that cannot be saved leaves the file as it was.
+    {202, u"EditTitleDetectMethod",
+     [](KernelApi& k, A) { (void)EditTitleDetectMethod(SettingsFilePath(k), k.GetHelpFilePath()); }},
+    {301, u"InputClaimDependency", nullptr},
+    {302, u"EditClaimDependencyFormat", nullptr},
+    {303, u"InputClaimDependencyExpression", nullptr},
+    {304, u"InputFigReference", nullptr},
+    {305, u"EditFigureReferenceFormat", nullptr},
+    {401, u"RenumberParagraphNumbersJWithMessage", nullptr},
+    {402, u"ZeroResetParagraphNumbersJ", nullptr},
+    {403, u"RenumberParagraphNumbersEWithMessage", nullptr},
+    {404, u"ZeroResetParagraphNumbersE", nullptr},
+    {405, u"RenumberAmendmentNumbers", nullptr},
+    {406, u"ZeroResetAmendmentNumbers", nullptr},
+    {501, u"CreateSimpleFugouhyou", nullptr},
+    {502, u"EditNumeralTableOptions", nullptr},
+    {503, u"CreateFugouhyouXmlCommand", nullptr},
+    {504, u"CreateFugouhyouHtmlCommand", nullptr},
+    {601, u"FormatExpandInput", nullptr},
+    {602, u"ManageExpandFormats", nullptr},
+    {701, u"NumReplace", nullptr},
+    {702, u"NumReplace", nullptr},
+    {801, u"ExploreWorkFolder", [](KernelApi& k, A) { ExploreWorkFolder(k); }},
+    {802, u"ExploreDotFolder", [](KernelApi& k, A) { ExploreDotFolder(k); }},
+    {803, u"PasteClipboardAsText", [](KernelApi& k, A) { PasteClipboardAsText(k); }},
+    {804, u"DocumentCloseOpen", [](KernelApi& k, A) { k.Fire_DocumentCloseOpen(); }},
+    {808, u"QuickJumpMenu", [](KernelApi& k, A) { QuickJumpMenu(k); }},
+    {809, u"QuickJumpSetting", [](KernelApi& k, A) { QuickJumpSetting(k); }},
+    {901, u"ManageFormats", nullptr},
+    {902, u"ManageFormats", nullptr},
+    {905, u"CheckClaimTermCorrespondence", [](KernelApi& k, A) { CheckClaimTermCorrespondence(k, false); }},
+    {906, u"CheckClaimTermCorrespondence", [](KernelApi& k, A) { CheckClaimTermCorrespondence(k, true); }},
+    {907, u"MarkNounPhrases", [](KernelApi& k, A) { MarkNounPhrases(k); }},
+    {1001, u"FugouKakkoModify", nullptr},
+    {1002, u"FugouReplace", nullptr},
+    {1003, u"FugouReplace", nullptr},
+    {1101, u"EditBaseOptions", [](KernelApi& k, A) { (void)EditBaseOptions(k); }},
+    {1102, u"EditNormalDriveOptions", [](KernelApi& k, A) { (void)EditNormalDriveOptions(k); }},
+    {1103, u"EditEdeParameters", [](KernelApi& k, A) { EditEdeParameters(k); }},
+    {1104, u"EditExcludeRegion",
+     [](KernelApi& k, A) { (void)EditExcludeRegion(k.State().DotFolder, k.GetHelpFilePath()); }},
+    {1201, u"SaveOptionsCommand", [](KernelApi& k, A) { SaveOptionsCommand(k); }},
+    {1202, u"LoadOptionsCommand", [](KernelApi& k, A) { LoadOptionsCommand(k); }},
+    {1301, u"EditInfoWindowOptions", [](KernelApi& k, A) { (void)EditInfoWindowOptions(k); }},
+    {1302, u"ResetInfoWindowPosition", [](KernelApi& k, A) { (void)ResetInfoWindowPosition(k); }},
+    {1401, u"ToolsDialog", nullptr},
+    {1405, u"CountAbstractChars", nullptr},
+    {1406, u"StringFind", [](KernelApi& k, A) { StringFind(k); }},
+    {1408, u"RemoveAllHighlighting", [](KernelApi& k, A) { RemoveAllHighlighting(k); }},
+    {1501, u"SetDocumentLayout", nullptr},
+    {1502, u"SetDocumentLayout", nullptr},
+    {1503, u"SetDocumentLayout", nullptr},
+    {1601, u"ClaimTreeReport", nullptr},
+    {1602, u"SuperSubScriptBatch", nullptr},
+    {1603, u"ReplaceWithRevision", nullptr},
+    {1605, u"TrackRevisionsToggle", [](KernelApi& k, A) { k.TrackRevisionsToggle(); }},
+    {1606, u"HiddenTextVisibleToggle", [](KernelApi& k, A) { k.HiddenTextVisibleToggle(); }},
+    {1607, u"CreateAcceptedRevisionsClone", nullptr},
+    {1608, u"ToggleAutoBookmark", nullptr},
+    {1609, u"DeleteAllAutoBookmarks", nullptr},
+    {1610, u"JumpToAutoBookmarks", nullptr},
+    {1704, u"CreateNewSpecDocument", nullptr},
+    {1705, u"CreateNewDrawingDocument", nullptr},
+    {1801, u"PasteImagesCommand", nullptr},
+    {1802, u"PasteImageSeriesCommand", nullptr},
+    {1803, u"InsertFigHeaderTextBox", nullptr},
+    {1901, u"CheckFilingChars", nullptr},
+    // The Word side runs the template macro after the call; no message.
+    {1905, u"RevDelVisibleConvert",
+     [](KernelApi& k, A) { k.State().NextCommand = u"VBA_RevDelVisibleConvert"; }},
+    {1906, u"RevToFontConvert", nullptr},
+    {1908, u"CommentListDoc", [](KernelApi& k, A) { k.CommentListDoc(); }},
+    {1909, u"DeleteAllComment", [](KernelApi& k, A) { k.DeleteAllComment(); }},
+    {2001, u"DriveLogView", [](KernelApi& k, A) { DriveLogView(k); }},
+    {2003, u"ShowRegexLibraryVersion", [](KernelApi& k, A) { ShowRegexLibraryVersion(k); }},
+    {2101, u"HtmlHelp", [](KernelApi& k, A) { OpenHelpTopic(k, kCommandWindowHelpTopic); }},
+    {2102, u"HtmlHelp", [](KernelApi& k, A) { OpenHelpTopic(k, kMainHelpTopic); }},
+    {2301, u"OpenIpcSearchPage", [](KernelApi& k, A) { OpenIpcSearchPage(k); }},
+    {2303, u"EditIpcUrl", [](KernelApi& k, A) { (void)EditIpcUrl(k); }},
+    {2305, u"EditBunkenUrl", [](KernelApi& k, A) { (void)EditBunkenUrl(k); }},
+    {2401, u"HtmlCreateCommand", nullptr},
+    {2402, u"PasteImageSeriesHtmlCommand", nullptr},
+    {2403, u"MhtmlCreateCommand", nullptr},
+    {2404, u"MhtmlCreateCommand", nullptr},
+    {2405, u"MhtmlCreateCommand", nullptr},
+    {2410, u"SaveAsPdfCommand", nullptr},
+    // The Word side shows its print dialog; no message.
+    {2501, u"PrintDialog", [](KernelApi& k, A) { k.Fire_PrintDialog(u""); }},
+    {2601, u"ParagraphJump", nullptr},
+    {3001, u"InternalLogSwitchDialog", [](KernelApi& k, A) { InternalLogSwitchDialog(k); }},
+    // "debug" does nothing, so the previous status text stays.
+    {9501, u"", [](KernelApi&, A) {}},
+};
+
+}  // namespace
+
+std::span<const CommandRow> CommandRows() { return kRows; }
+
+const CommandRow* FindCommandRow(std::int64_t code) {
+  for (const CommandRow& row : kRows)
+    if (row.Code == code) return &row;
+  return nullptr;
+}
