@@ -191,7 +191,7 @@ std::string UsageText() {
          "  --select START:END        select a range instead\n"
          "  --word-version YEAR       WordVersion (default 2016)\n"
          "  --drive CODE              call VarnokeKernel with CODE (repeatable, in order)\n"
-         "  --command TEXT            drive 102, the command window answering TEXT\n"
+         "  --command TEXT            drive 102: TEXT and Enter typed into the command window\n"
          "  --pick CAPTION|N          choose an item of the menu that the last call published\n"
          "  --answers FILE            answers for dialogs, message boxes and file dialogs, one a line\n"
          "  --script FILE             any of the steps above, one a line, in order\n"

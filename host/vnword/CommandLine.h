@@ -7,7 +7,7 @@
 //     --select START:END
 //     --word-version YEAR       (default 2016)
 //     --drive CODE              (repeatable, in order)
-//     --command TEXT            drive 102, the command window answering TEXT
+//     --command TEXT            drive 102: TEXT and Enter typed into the command window
 //     --pick CAPTION|N          choose an item of the last published menu
 //     --answers FILE            answers for dialogs and message boxes
 //     --script FILE             steps, one a line, in order
