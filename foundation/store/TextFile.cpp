@@ -75,6 +75,11 @@ BstrList ReadTextFileLines(std::u16string_view path) {
   return SplitLines(std::move(text));
 }
 
+std::u16string DecodeTextBytes(std::string_view bytes) {
+  bool rewrite = false;
+  return DecodeLinesText(std::string(bytes), rewrite);
+}
+
 BstrList ReadTextFileLinesAsIs(std::u16string_view path) {
   const platform::FileBytes file = platform::ReadFileBytes(path);
   if (file.status != platform::ReadStatus::Ok) return {};

@@ -38,6 +38,12 @@
 /// changing the file: for files that belong to the user, such as option files.
 [[nodiscard]] BstrList ReadTextFileLinesAsIs(std::u16string_view path);
 
+/// The text of a file's bytes, decoded as ReadTextFileLines decodes them
+/// (without splitting it into lines): after the mark EF BB BF as UTF-8, without
+/// it as UTF-8 when the bytes are valid UTF-8, otherwise as code page 932; cut
+/// at the first U+0000. For callers that hold the bytes already.
+[[nodiscard]] std::u16string DecodeTextBytes(std::string_view bytes);
+
 /// Replaces the file by EF BB BF and the UTF-8 of the text (up to its first
 /// U+0000), byte for byte; "" gives a file of the three mark bytes. True on
 /// success; on failure the file is left as it was and the result is false.

@@ -73,6 +73,11 @@ std::u16string AnsiToUtf16(std::string_view bytes) {
 }
 
 std::string Utf16ToAnsi(std::u16string_view text) {
+  return Utf16ToAnsi(text, [](char32_t) { return std::string(1, kAnsiDefaultChar); });
+}
+
+std::string Utf16ToAnsi(std::u16string_view text,
+                        const std::function<std::string(char32_t)>& substitute) {
   Converter conv("CP932", "UTF-16LE");
   std::string le;
   le.reserve(text.size() * 2);
@@ -87,17 +92,23 @@ std::string Utf16ToAnsi(std::u16string_view text) {
   while (left > 0) {
     const int err = conv.Run(in, left, out);
     if (err == 0) break;
-    out.push_back(kAnsiDefaultChar);
     // Skip the character that cannot be represented: a whole surrogate pair,
     // otherwise one code unit (a lone surrogate, an incomplete tail).
+    const auto unit = [&](std::size_t at) {
+      return static_cast<char16_t>(static_cast<unsigned char>(in[at]) |
+                                   (static_cast<unsigned char>(in[at + 1]) << 8));
+    };
     std::size_t skip = 2;
+    char32_t code = left >= 2 ? unit(0) : 0;
     if (left >= 4) {
-      const auto hi = static_cast<char16_t>(static_cast<unsigned char>(in[0]) |
-                                            (static_cast<unsigned char>(in[1]) << 8));
-      const auto lo = static_cast<char16_t>(static_cast<unsigned char>(in[2]) |
-                                            (static_cast<unsigned char>(in[3]) << 8));
-      if (hi >= 0xD800 && hi <= 0xDBFF && lo >= 0xDC00 && lo <= 0xDFFF) skip = 4;
+      const char16_t hi = unit(0);
+      const char16_t lo = unit(2);
+      if (hi >= 0xD800 && hi <= 0xDBFF && lo >= 0xDC00 && lo <= 0xDFFF) {
+        skip = 4;
+        code = 0x10000 + ((static_cast<char32_t>(hi) - 0xD800) << 10) + (lo - 0xDC00);
+      }
     }
+    out += substitute(code);
     if (skip > left) skip = left;
     in += skip;
     left -= skip;

@@ -9,6 +9,7 @@
 // code page's default character, as the Windows converters do.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -35,5 +36,12 @@ inline constexpr char16_t kAnsiUnicodeDefaultChar = u'\u30FB';
 /// represent (a surrogate pair or a lone surrogate counts as one) becomes
 /// kAnsiDefaultChar. Line ends are not touched.
 [[nodiscard]] std::string Utf16ToAnsi(std::u16string_view text);
+
+/// As Utf16ToAnsi, except that each character the code page cannot represent
+/// is written as the bytes `substitute` gives for its code point (a lone
+/// surrogate passes its own value), for writers that can say it another way
+/// (an HTML text's numeric character references).
+[[nodiscard]] std::string Utf16ToAnsi(std::u16string_view text,
+                                      const std::function<std::string(char32_t)>& substitute);
 
 }  // namespace platform

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "platform/os/AtomicFileWriter.h"
 #include "platform/os/Utf8.h"
 
 namespace platform {
@@ -16,11 +17,6 @@ namespace {
 std::string& RootOverride() {
   static std::string root;
   return root;
-}
-
-std::optional<std::size_t>& WriteFailureAfter() {
-  static std::optional<std::size_t> after;
-  return after;
 }
 
 std::string DefaultRoot() {
@@ -52,31 +48,6 @@ std::vector<std::u16string> Components(std::u16string_view rest) {
     i = j + 1;
   }
   return parts;
-}
-
-std::string ParentOf(const std::string& hostPath) {
-  const auto slash = hostPath.rfind('/');
-  return slash == std::string::npos ? std::string(".") : hostPath.substr(0, slash == 0 ? 1 : slash);
-}
-
-bool WriteAll(int fd, std::string_view bytes) {
-  std::size_t limit = bytes.size();
-  const bool simulateFailure = WriteFailureAfter().has_value();
-  if (simulateFailure && *WriteFailureAfter() < limit) limit = *WriteFailureAfter();
-  std::size_t done = 0;
-  while (done < limit) {
-    const ssize_t n = ::write(fd, bytes.data() + done, limit - done);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    done += static_cast<std::size_t>(n);
-  }
-  if (simulateFailure && limit < bytes.size()) {
-    errno = ENOSPC;
-    return false;
-  }
-  return true;
 }
 
 }  // namespace
@@ -181,38 +152,10 @@ FileBytes ReadFileBytes(std::u16string_view windowsPath) {
 }
 
 bool WriteFileAtomic(std::u16string_view windowsPath, std::string_view bytes) {
-  const std::string host = HostPath(windowsPath);
-  if (host.empty()) return false;
-  struct stat target {};
-  const bool exists = ::stat(host.c_str(), &target) == 0;
-  if (exists && !S_ISREG(target.st_mode)) return false;
-
-  std::string temp = host + ".vntmp.XXXXXX";
-  std::vector<char> name(temp.begin(), temp.end());
-  name.push_back('\0');
-  const int fd = ::mkstemp(name.data());
-  if (fd < 0) return false;
-  temp.assign(name.data());
-
-  bool ok = WriteAll(fd, bytes);
-  if (ok) ok = ::fchmod(fd, exists ? (target.st_mode & 07777) : 0644) == 0;
-  if (ok) ok = ::fsync(fd) == 0;
-  if (::close(fd) != 0) ok = false;
-  if (ok) ok = ::rename(temp.c_str(), host.c_str()) == 0;
-  if (!ok) {
-    ::unlink(temp.c_str());
-    return false;
-  }
-  // Make the rename itself durable.
-  const std::string folder = ParentOf(host);
-  const int dfd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (dfd >= 0) {
-    ::fsync(dfd);
-    ::close(dfd);
-  }
-  return true;
+  AtomicFileWriter out;
+  if (!out.Open(windowsPath)) return false;
+  out.Write(bytes);
+  return out.Commit();
 }
-
-void SimulateWriteFailureAfter(std::optional<std::size_t> bytes) { WriteFailureAfter() = bytes; }
 
 }  // namespace platform

@@ -80,9 +80,9 @@ struct FileBytes {
 /// removed, and the result is false. An existing file keeps its permissions.
 bool WriteFileAtomic(std::u16string_view windowsPath, std::string_view bytes);
 
-/// Test hook: the next WriteFileAtomic calls write at most `bytes` bytes of
-/// their data and then fail as a full disk would; std::nullopt ends the
-/// simulation. Only tests call this.
+/// Test hook: the next WriteFileAtomic calls (and AtomicFileWriter writers)
+/// write at most `bytes` bytes of their data and then fail as a full disk
+/// would; std::nullopt ends the simulation. Only tests call this.
 void SimulateWriteFailureAfter(std::optional<std::size_t> bytes);
 
 }  // namespace platform

@@ -44,6 +44,12 @@ TEST(CodePage, WritesDefaultCharacterForWhatItCannotMap) {
   }
 }
 
+TEST(CodePage, SubstitutesWhatItCannotMapAsTheCallerSays) {
+  const auto reference = [](char32_t code) { return "[" + std::to_string(code) + "]"; };
+  EXPECT_EQ(platform::Utf16ToAnsi(u"a\u00E9\U0001F600\u3042", reference), "a[233][128512]\x82\xA0");
+  EXPECT_EQ(platform::Utf16ToAnsi(std::u16string(u"\xDC00x", 2), reference), "[56320]x");
+}
+
 TEST(CodePage, ReadsDefaultCharacterForInvalidBytes) {
   EXPECT_EQ(S(platform::AnsiToUtf16("a\xA0" "b")), "a・b");
   EXPECT_EQ(S(platform::AnsiToUtf16("a\x97")), "a・");  // lead byte cut at the end

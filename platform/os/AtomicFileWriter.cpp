@@ -1,0 +1,133 @@
+#include "platform/os/AtomicFileWriter.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <optional>
+
+#include "platform/os/FileSystem.h"
+
+namespace platform {
+namespace {
+
+constexpr std::size_t kBufferSize = 64 * 1024;
+
+std::optional<std::size_t>& WriteFailureAfter() {
+  static std::optional<std::size_t> after;
+  return after;
+}
+
+std::string ParentOf(const std::string& hostPath) {
+  const auto slash = hostPath.rfind('/');
+  return slash == std::string::npos ? std::string(".") : hostPath.substr(0, slash == 0 ? 1 : slash);
+}
+
+bool WriteAll(int fd, const char* bytes, std::size_t size) {
+  std::size_t done = 0;
+  while (done < size) {
+    const ssize_t n = ::write(fd, bytes + done, size - done);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    done += static_cast<std::size_t>(n);
+  }
+  return true;
+}
+
+}  // namespace
+
+void SimulateWriteFailureAfter(std::optional<std::size_t> bytes) { WriteFailureAfter() = bytes; }
+
+AtomicFileWriter::~AtomicFileWriter() { Abandon(); }
+
+bool AtomicFileWriter::Open(std::u16string_view windowsPath) {
+  if (IsOpen()) return false;
+  const std::string host = HostPath(windowsPath);
+  if (host.empty()) return false;
+  struct stat target {};
+  targetExists_ = ::stat(host.c_str(), &target) == 0;
+  if (targetExists_ && !S_ISREG(target.st_mode)) return false;
+  targetMode_ = targetExists_ ? (target.st_mode & 07777) : 0644;
+
+  std::string temp = host + ".vntmp.XXXXXX";
+  std::vector<char> name(temp.begin(), temp.end());
+  name.push_back('\0');
+  const int fd = ::mkstemp(name.data());
+  if (fd < 0) return false;
+  fd_ = fd;
+  target_ = host;
+  temp_.assign(name.data());
+  failed_ = false;
+  buffer_.resize(kBufferSize);
+  buffered_ = 0;
+  written_ = 0;
+  return true;
+}
+
+bool AtomicFileWriter::Flush() {
+  if (failed_) return false;
+  if (buffered_ == 0) return true;
+  std::size_t size = buffered_;
+  bool simulatedFull = false;
+  if (const auto& cap = WriteFailureAfter(); cap && written_ + size > *cap) {
+    size = *cap > written_ ? static_cast<std::size_t>(*cap - written_) : 0;
+    simulatedFull = true;
+  }
+  const bool ok = WriteAll(fd_, buffer_.data(), size) && !simulatedFull;
+  written_ += size;
+  buffered_ = 0;
+  if (!ok) failed_ = true;
+  return ok;
+}
+
+bool AtomicFileWriter::Write(std::string_view bytes) {
+  if (!IsOpen() || failed_) return false;
+  while (!bytes.empty()) {
+    if (buffered_ == buffer_.size() && !Flush()) return false;
+    const std::size_t room = buffer_.size() - buffered_;
+    const std::size_t take = bytes.size() < room ? bytes.size() : room;
+    bytes.copy(buffer_.data() + buffered_, take);
+    buffered_ += take;
+    bytes.remove_prefix(take);
+  }
+  return true;
+}
+
+bool AtomicFileWriter::Commit() {
+  if (!IsOpen()) return false;
+  bool ok = Flush();
+  if (ok) ok = ::fchmod(fd_, targetMode_) == 0;
+  if (ok) ok = ::fsync(fd_) == 0;
+  if (::close(fd_) != 0) ok = false;
+  fd_ = -1;
+  if (ok) ok = ::rename(temp_.c_str(), target_.c_str()) == 0;
+  if (!ok) {
+    ::unlink(temp_.c_str());
+  } else {
+    // Make the rename itself durable.
+    const int dfd = ::open(ParentOf(target_).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dfd >= 0) {
+      ::fsync(dfd);
+      ::close(dfd);
+    }
+  }
+  failed_ = false;
+  buffer_ = {};
+  buffered_ = 0;
+  return ok;
+}
+
+void AtomicFileWriter::Abandon() {
+  if (!IsOpen()) return;
+  ::close(fd_);
+  fd_ = -1;
+  ::unlink(temp_.c_str());
+  failed_ = false;
+  buffer_ = {};
+  buffered_ = 0;
+}
+
+}  // namespace platform

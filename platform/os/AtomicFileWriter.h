@@ -1,0 +1,75 @@
+// platform/os/AtomicFileWriter.h - a file written piece by piece and put in place whole at the end.
+//
+// For files too large to build in memory first (an archive with its images):
+// the pieces go to a temporary file in the target's folder, which Commit
+// flushes and renames over the target. Until then the target is untouched;
+// a failed write, an Abandon or a writer destroyed without Commit removes the
+// temporary file and leaves the target exactly as it was.
+//
+//   platform::AtomicFileWriter out;
+//   if (!out.Open(u"C:\\out\\a.mht")) return false;
+//   out.Write(header);
+//   out.Write(body);                 // failures are sticky: check once at the end
+//   return out.Commit();
+//
+// Writes are buffered (64 KiB), so many small pieces cost few system calls.
+// The test hook SimulateWriteFailureAfter (FileSystem.h) caps the bytes one
+// writer may write before it fails as a full disk would.
+//
+// Not copyable (it owns an open file); one thread.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace platform {
+
+class AtomicFileWriter {
+ public:
+  AtomicFileWriter() = default;
+  /// Abandons an uncommitted file.
+  ~AtomicFileWriter();
+  AtomicFileWriter(const AtomicFileWriter&) = delete;
+  AtomicFileWriter& operator=(const AtomicFileWriter&) = delete;
+
+  /// Creates the temporary file beside the target of the Windows path. False,
+  /// with nothing created, for the empty path, a target that exists but is not
+  /// a regular file, a missing or unwritable folder, or a writer already open.
+  bool Open(std::u16string_view windowsPath);
+
+  /// Appends the bytes. False when the writer is not open or a write has
+  /// failed (now or before: a failure is sticky and later writes do nothing).
+  bool Write(std::string_view bytes);
+
+  /// Writes what is buffered, flushes it to the disk and renames the file over
+  /// the target, which keeps its permissions (new files get 0644). True on
+  /// success; on any failure (also an earlier failed Write) the temporary file
+  /// is removed, the target is as it was and the result is false. The writer
+  /// is closed afterwards either way.
+  bool Commit();
+
+  /// Removes the temporary file; the target stays as it was. Nothing when the
+  /// writer is not open.
+  void Abandon();
+
+  [[nodiscard]] bool IsOpen() const { return fd_ >= 0; }
+  /// True after a failed write, until the writer is closed.
+  [[nodiscard]] bool Failed() const { return failed_; }
+
+ private:
+  bool Flush();
+
+  int fd_ = -1;
+  bool failed_ = false;
+  bool targetExists_ = false;
+  unsigned targetMode_ = 0;
+  std::string target_;  // host paths
+  std::string temp_;
+  std::vector<char> buffer_;
+  std::size_t buffered_ = 0;
+  std::uint64_t written_ = 0;  // bytes handed to the file so far
+};
+
+}  // namespace platform
