@@ -206,9 +206,14 @@ std::u16string HeadingLinePattern(std::u16string_view kindText) {
   std::u16string body(kTagLazy);
   for (const char16_t c : kindText) {
     if (c == u'○') {
-      body += u"[1-9０-９]";
-      body += kTagLazy;
-      body += u"(?:[^【](?:<[^>]+>)*)*?";
+      // The number, then anything up to the closing character that is not a
+      // 【 outside a tag. Written as "tags, then characters each followed by
+      // tags" the pattern is the same but ambiguous (a tag is also a run of
+      // characters), and its backtracking grows as 2^n with the n tags of a
+      // line that turns out not to be a heading: ten underlined words in
+      // one paragraph already reach the library's retry limit. Here a tag
+      // is only taken whole when it holds a 【, which no character can take.
+      body += u"[1-9０-９](?:[^【]|<[^>]*【[^>]*>)*?";
     } else {
       body += c;
       body += kTagLazy;

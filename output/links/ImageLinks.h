@@ -47,7 +47,9 @@ inline constexpr HeadingKind kHeadingKinds[] = {
 
 /// The pattern of a kind's heading lines: group 1 is the heading with the tags
 /// around and inside it, then optional spaces and "<BR>". "○" stands for a
-/// number whose first digit is 1-9 or any full-width digit.
+/// number whose first digit is 1-9 or any full-width digit, followed by
+/// anything but a 【 outside a tag up to the closing character. Its cost is
+/// linear in the distance to the next 【, however many tags stand between.
 [[nodiscard]] std::u16string HeadingLinePattern(std::u16string_view kindText);
 
 /// Inserts the image tags into `text` and fills `record`. `outputPath` is the

@@ -99,4 +99,21 @@ TEST_F(DrawingsSectionTest, BriefDescriptionWithoutFigureHeadingStopsTheRun) {
   EXPECT_THAT(h.events, ElementsAre("StatusBarOut(, 0)"));
 }
 
+// A search the regular-expression library stops is reported; it is never
+// taken for "no figure heading".
+TEST_F(DrawingsSectionTest, StoppedSearchIsReported) {
+  ui.Answer(61000, u"はい");
+  ui.Answer(61000, u"OK");
+  ui.Answer(61000, u"OK");
+  std::u16string text = U("【書類名】明細書<BR>\r【図面の簡単な説明】<BR>\r");
+  for (int i = 0; i < 20000; ++i) text += u"【図";  // every start scans to the end
+  HtmlRun run = Run(1);
+  EXPECT_TRUE(AddDrawingsSection(run, text).stopped);
+  const auto lines = Lines("msgbox:");
+  ASSERT_EQ(lines.size(), 3u);
+  EXPECT_THAT(lines[1], HasSubstr("文書が複雑なため、【図○】を最後まで検索できませんでした。"));
+  EXPECT_THAT(lines[2], HasSubstr("エラーが発生したので、HTMLの作成を中止しました。"));
+  EXPECT_THAT(h.events, ElementsAre("StatusBarOut(, 0)"));
+}
+
 }  // namespace

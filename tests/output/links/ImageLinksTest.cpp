@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <random>
+
 #include "foundation/regex/Regex.h"
 #include "output/links/StoredFragments.h"
 #include "tests/output/links/LinksFixture.h"
@@ -25,10 +27,7 @@ class ImageLinksTest : public LinksFixture {
   ImageLinkRecord record;
 };
 
-TEST_F(ImageLinksTest, HeadingPatternAsWritten) {
-  EXPECT_EQ(S(HeadingLinePattern(u"【図○】")),
-            "((?:<[^>]+>)*?【(?:<[^>]+>)*?図(?:<[^>]+>)*?[1-9０-９](?:<[^>]+>)*?(?:[^【](?:<[^>]+>)*)*?】"
-            "(?:<[^>]+>)*?)[ 　]*<BR>");
+TEST_F(ImageLinksTest, HeadingPatternMatchesNumbersOfBothWidths) {
   struct Case {
     const char* line;
     bool matches;
@@ -36,12 +35,52 @@ TEST_F(ImageLinksTest, HeadingPatternAsWritten) {
   const Case cases[] = {
       {"【図１０】<BR>", true},  {"【図０１】<BR>", true}, {"【図01】<BR>", false},
       {"【図1】<BR>", true},     {"<U>【図<I>２</I>】</U>　 <BR>", true}, {"【図】<BR>", false},
+      {"【図１】本発明の図<BR>", false}, {"【図１Ａ】<BR>", true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line);
     CRegex re;
     EXPECT_EQ(re.Test(HeadingLinePattern(u"【図○】"), U(c.line)), c.matches);
   }
+}
+
+// The heading pattern finds what the plainly nested form
+//   ((?:<[^>]+>)*?【…図…[1-9０-９](?:<[^>]+>)*?(?:[^【](?:<[^>]+>)*)*?】(?:<[^>]+>)*?)[ 　]*<BR>
+// finds, match for match, without its exponential backtracking: a paragraph
+// with many underlined words after a heading mention stopped that form.
+TEST_F(ImageLinksTest, HeadingPatternIsTheNestedFormWithoutItsBacktracking) {
+  const std::u16string t = u"(?:<[^>]+>)*?";
+  const std::u16string nested = u"(" + t + u"【" + t + u"図" + t + u"[1-9０-９]" + t +
+                                u"(?:[^【](?:<[^>]+>)*)*?】" + t + u")[ 　]*<BR>";
+  const std::u16string pattern = HeadingLinePattern(u"【図○】");
+  const std::u16string pieces[] = {u"【", u"図", u"１", u"1", u"】", u"<U>", u"</U>", u"<a【>", u"<b】>",
+                                   u" ", u"　", u"<BR>", u"\r", u"x", u"<", u">", u"【図１】", u"<BR>\r"};
+  std::mt19937 rng(3);
+  for (int round = 0; round < 20000; ++round) {
+    std::u16string text;
+    for (int k = static_cast<int>(rng() % 14); k > 0; --k) text += pieces[rng() % std::size(pieces)];
+    CRegex a, b;
+    a.ExecuteGlobal(nested, text);
+    b.ExecuteGlobal(pattern, text);
+    ASSERT_FALSE(a.SearchAborted());
+    ASSERT_EQ(a.Matches().size(), b.Matches().size()) << S(text);
+    for (std::size_t i = 0; i < a.Matches().size(); ++i) {
+      ASSERT_EQ(a.MatchFirstIndex(i), b.MatchFirstIndex(i)) << S(text);
+      ASSERT_EQ(a.MatchValue(i), b.MatchValue(i)) << S(text);
+      ASSERT_EQ(a.SubMatchValue(i, 0), b.SubMatchValue(i, 0)) << S(text);
+    }
+  }
+
+  std::u16string dense = U("【図１】は、");
+  for (int i = 0; i < 200; ++i) dense += U("<U>制御部</U>");
+  dense += U("の図である<BR>\r【図２】<BR>\r");
+  CRegex nestedRe, re;
+  nestedRe.ExecuteGlobal(nested, dense);
+  EXPECT_TRUE(nestedRe.SearchAborted());  // what the nested form does
+  re.ExecuteGlobal(pattern, dense);
+  EXPECT_FALSE(re.SearchAborted());
+  ASSERT_EQ(re.Matches().size(), 1u);
+  EXPECT_EQ(S(re.MatchValue(0)), "【図２】<BR>");
 }
 
 // Figures only in the drawings document, formulas everywhere; relative paths
@@ -177,6 +216,19 @@ TEST_F(ImageLinksTest, StoredFragmentsOfARecreation) {
   std::u16string formulas = U("【数１】<BR>\r");
   EXPECT_FALSE(Link(formulas, 2));
   EXPECT_THAT(Lines("msgbox:")[0], HasSubstr("【数１】に対応するイメージが見つかりませんでした。"));
+}
+
+TEST_F(ImageLinksTest, StoppedSearchIsReported) {
+  ui.Answer(61000, u"OK");
+  ui.Answer(61000, u"OK");
+  std::u16string text = U("【図１】<BR>\r");
+  for (int i = 0; i < 3000; ++i) text += U("【書類名】");  // every start scans to the end
+  EXPECT_FALSE(Link(text));
+  const auto lines = Lines("msgbox:");
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_THAT(lines[0], HasSubstr("文書が複雑なため、【書類名】を最後まで検索できませんでした。"));
+  EXPECT_THAT(lines[1], HasSubstr("エラーが発生したので、HTMLの作成を中止しました。"));
+  EXPECT_TRUE(requests.empty());
 }
 
 }  // namespace
