@@ -13,6 +13,9 @@ namespace platform {
 namespace {
 
 constexpr std::size_t kBufferSize = 64 * 1024;
+// Every this many bytes the disk is asked to start writing what came so far,
+// so that the flush at Commit waits for the last piece only, not the whole file.
+constexpr std::uint64_t kWritebackStep = 8 * 1024 * 1024;
 
 std::optional<std::size_t>& WriteFailureAfter() {
   static std::optional<std::size_t> after;
@@ -64,6 +67,7 @@ bool AtomicFileWriter::Open(std::u16string_view windowsPath) {
   buffer_.resize(kBufferSize);
   buffered_ = 0;
   written_ = 0;
+  writebackFrom_ = 0;
   return true;
 }
 
@@ -78,6 +82,11 @@ bool AtomicFileWriter::Flush() {
   }
   const bool ok = WriteAll(fd_, buffer_.data(), size) && !simulatedFull;
   written_ += size;
+  if (ok && written_ - writebackFrom_ >= kWritebackStep) {
+    ::sync_file_range(fd_, static_cast<off_t>(writebackFrom_), static_cast<off_t>(written_ - writebackFrom_),
+                      SYNC_FILE_RANGE_WRITE);
+    writebackFrom_ = written_;
+  }
   buffered_ = 0;
   if (!ok) failed_ = true;
   return ok;

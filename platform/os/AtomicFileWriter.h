@@ -12,7 +12,9 @@
 //   out.Write(body);                 // failures are sticky: check once at the end
 //   return out.Commit();
 //
-// Writes are buffered (64 KiB), so many small pieces cost few system calls.
+// Writes are buffered (64 KiB), so many small pieces cost few system calls,
+// and a large file is sent to the disk while it is written, so that Commit
+// waits for its tail only.
 // The test hook SimulateWriteFailureAfter (FileSystem.h) caps the bytes one
 // writer may write before it fails as a full disk would.
 //
@@ -70,6 +72,7 @@ class AtomicFileWriter {
   std::vector<char> buffer_;
   std::size_t buffered_ = 0;
   std::uint64_t written_ = 0;  // bytes handed to the file so far
+  std::uint64_t writebackFrom_ = 0;  // the first byte not yet sent to the disk
 };
 
 }  // namespace platform
