@@ -18,9 +18,9 @@
 #include "kernel/api/VarnokeEvents.h"
 #include "kernel/api/VarnokeIds.h"
 #include "kernel/api/VarnokeInterfaces.h"
-#include "comserver/com/ServerRegistration.h"
 #include "fuzz/FuzzInput.h"
 #include "fuzz/FuzzRoot.h"
+#include "fuzz/FuzzServer.h"
 #include "host/vnword/MenuTree.h"
 #include "platform/com/Bstr.h"
 #include "platform/com/ComPtr.h"
@@ -47,19 +47,6 @@ class ReadingSink : public UncountedEventSink {
   }
 };
 
-void RegisterServerOnce() {
-  static const bool registered = [] {
-    for (const auto& c : ServerClasses()) {
-      platform::ComPtr<IUnknown> factory;
-      c.createFactory(IID_IUnknown, reinterpret_cast<void**>(factory.Out()));
-      DWORD cookie = 0;
-      CoRegisterClassObject(*c.clsid, factory.Get(), CLSCTX_INPROC_SERVER, REGCLS_MULTIPLEUSE, &cookie);
-    }
-    return true;
-  }();
-  (void)registered;
-}
-
 void Put(ICondition& c, HRESULT (ICondition::*put)(BSTR), std::u16string_view text) {
   platform::Bstr b(text);
   (c.*put)(b.Get());
@@ -84,15 +71,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::filesystem::remove_all(platform::HostPath(dot), ec);
   platform::CreateFolders(dot);
 
-  RegisterServerOnce();
   platform::ScriptedUi ui;
   ui.TakeDefaultWhenUnscripted(true);
 
-  platform::ComPtr<IVarnoke> varnoke;
-  if (CoCreateInstance(CLSID_Varnoke, nullptr, CLSCTX_INPROC_SERVER, IID_IVarnoke,
-                       reinterpret_cast<void**>(varnoke.Out())) != S_OK) {
-    fuzzing::Fail("the kernel object could not be created");
-  }
+  platform::ComPtr<IVarnoke> varnoke = fuzzing::CreateKernelObject();
   ReadingSink sink;
   platform::ComPtr<IConnectionPointContainer> cpc;
   platform::ComPtr<IConnectionPoint> cp;

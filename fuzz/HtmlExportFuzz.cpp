@@ -16,11 +16,11 @@
 #include <unordered_set>
 
 #include "comserver/com/CVarnoke.h"
-#include "comserver/com/ServerRegistration.h"
 #include "foundation/store/IniFile.h"
 #include "foundation/ui/CustomMessageBox.h"
 #include "fuzz/FuzzInput.h"
 #include "fuzz/FuzzRoot.h"
+#include "fuzz/FuzzServer.h"
 #include "kernel/frame/Messages.h"
 #include "output/links/DrawingsSection.h"
 #include "output/links/HtmlRun.h"
@@ -30,24 +30,10 @@
 #include "output/text/HtmlTextHelpers.h"
 #include "platform/com/Bstr.h"
 #include "platform/com/ComPtr.h"
-#include "platform/com/ComRuntime.h"
 #include "platform/os/FileSystem.h"
 #include "platform/ui/ScriptedUi.h"
 
 namespace {
-
-void RegisterServerOnce() {
-  static const bool registered = [] {
-    for (const auto& c : ServerClasses()) {
-      platform::ComPtr<IUnknown> factory;
-      c.createFactory(IID_IUnknown, reinterpret_cast<void**>(factory.Out()));
-      DWORD cookie = 0;
-      CoRegisterClassObject(*c.clsid, factory.Get(), CLSCTX_INPROC_SERVER, REGCLS_MULTIPLEUSE, &cookie);
-    }
-    return true;
-  }();
-  (void)registered;
-}
 
 void CheckHtmlPart(const std::u16string& html) {
   BstrList images;
@@ -80,14 +66,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::filesystem::remove_all(platform::HostPath(dot), ec);
   platform::CreateFolders(dot);
   platform::CreateFolders(u"C:\\out");
-  RegisterServerOnce();
   platform::ScriptedUi ui;
   ui.TakeDefaultWhenUnscripted(true);
-  platform::ComPtr<IVarnoke> varnoke;
-  if (CoCreateInstance(CLSID_Varnoke, nullptr, CLSCTX_INPROC_SERVER, IID_IVarnoke,
-                       reinterpret_cast<void**>(varnoke.Out())) != S_OK) {
-    fuzzing::Fail("the kernel object could not be created");
-  }
+  platform::ComPtr<IVarnoke> varnoke = fuzzing::CreateKernelObject();
   {
     platform::Bstr folder(dot);
     varnoke->put_DotFolder(folder.Get());

@@ -14,6 +14,7 @@
 #include "output/links/ImageLinkSource.h"
 #include "platform/ui/ScriptedUi.h"
 #include "tests/support/KernelHarness.h"
+#include "tests/support/TranscriptFilter.h"
 #include "tests/support/TestText.h"
 
 class LinksFixture : public ::testing::Test {
@@ -54,12 +55,7 @@ class LinksFixture : public ::testing::Test {
   }
 
   /// The transcript lines that begin with `prefix`.
-  std::vector<std::string> Lines(const std::string& prefix) const {
-    std::vector<std::string> out;
-    for (const std::string& l : ui.TranscriptLines())
-      if (l.rfind(prefix, 0) == 0) out.push_back(l);
-    return out;
-  }
+  std::vector<std::string> Lines(const std::string& prefix) const { return LinesStartingWith(ui, prefix); }
 
   KernelHarness h;
   platform::ScriptedUi ui;

@@ -10,6 +10,7 @@
 #include "platform/ui/ScriptedUi.h"
 #include "tests/support/DefaultPatterns.h"
 #include "tests/support/KernelHarness.h"
+#include "tests/support/TranscriptFilter.h"
 
 class CommandFixture : public ::testing::Test {
  protected:
@@ -20,12 +21,7 @@ class CommandFixture : public ::testing::Test {
   }
 
   /// The transcript lines that begin with `prefix`.
-  std::vector<std::string> Lines(const std::string& prefix) const {
-    std::vector<std::string> out;
-    for (const std::string& l : ui.TranscriptLines())
-      if (l.rfind(prefix, 0) == 0) out.push_back(l);
-    return out;
-  }
+  std::vector<std::string> Lines(const std::string& prefix) const { return LinesStartingWith(ui, prefix); }
 
   KernelHarness h;
   platform::ScriptedUi ui;
