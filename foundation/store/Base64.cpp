@@ -52,16 +52,21 @@ void CBase64::Encode(const std::uint8_t* bytes, std::size_t count) {
   SetBinary(bytes, count);
   // Four characters per started group of three, and room for the final zero.
   ReserveText((count + 2) / 3 * 4 + 1);
-  Group group{};
+  // Whole groups straight from the alphabet: the archive writer encodes every
+  // image of an export through here.
+  const std::uint8_t* in = binary_.data();
+  char* out = text_.data();
   std::size_t i = 0;
-  for (; i + 3 <= count; i += 3) {
-    group[0] = binary_[i];
-    group[1] = binary_[i + 1];
-    group[2] = binary_[i + 2];
-    group[4] = 3;
-    EncodeGroup(group, &text_[textLength_]);
-    textLength_ += 4;
+  for (; i + 3 <= count; i += 3, out += 4) {
+    const std::uint32_t v = static_cast<std::uint32_t>(in[i]) << 16 |
+                            static_cast<std::uint32_t>(in[i + 1]) << 8 | in[i + 2];
+    out[0] = kAlphabet[v >> 18];
+    out[1] = kAlphabet[(v >> 12) & 63];
+    out[2] = kAlphabet[(v >> 6) & 63];
+    out[3] = kAlphabet[v & 63];
   }
+  textLength_ = i / 3 * 4;
+  Group group{};
   if (i < count) {
     group[0] = binary_[i];
     group[1] = i + 1 < count ? binary_[i + 1] : 0;
