@@ -9,8 +9,9 @@
 //   b.Patterns = set;                   // from LoadPatternsFromMPattern
 //   b.SetHelp(helpFile, 10300);  b.SetTitle(u"");  b.SetKakkoDel(true);
 //   b.SetLog(&log);                     // or nullptr: nothing is logged
-//   b.DetectPairs(text);  b.BuildSortKeys();  b.QuickSort(0, b.GetLines().Count() - 1);
+//   b.Build(text);                      // may ask for the numeral-only range
 //   for (const FugouLine& line : b.GetLines().ToVector()) { ... }
+//   b.SetRepresentativeElements();  b.SetFirstAppearance(paragraphs);  // the saved files only
 //
 // Two lists: the entries (one FugouEntry per element name + numeral met for
 // the first time, in the order of detection; an entry is never removed or
@@ -29,6 +30,7 @@
 #include <vector>
 
 #include "foundation/strings/BstrList.h"
+#include "foundation/strings/Int64List.h"
 #include "numeraltable/FugouEntry.h"
 #include "numeraltable/FugouLineList.h"
 #include "recognition/patterns/EdePatternSet.h"
@@ -109,6 +111,54 @@ class FugouTableBuilder {
   [[nodiscard]] BstrList SplitFugou(const std::u16string& numeral) const;
   /// True when the whole text is one single numeral ("^" + FugouMatchPtn + "$").
   [[nodiscard]] bool IsSingleFugou(const std::u16string& text) const;
+
+  // ---- The build. ----
+
+  /// Builds the table of `text`: DetectPairs; when it found no entry, stops
+  /// there with the counts at 0 (no question, no line). Otherwise
+  /// ResolveOverlaps; AskNumeralOnlyRange when BlankFugouOut is set;
+  /// MarkElementMismatch; DetectFugouVariants (its count kept) when
+  /// DisUniteCheck_Fugou is set; CheckShijigo when ShijigoCheck is set;
+  /// BuildSortKeys and QuickSort over all lines. Entries stay in detection
+  /// order (lines refer to them by index); only the lines are sorted. The
+  /// counts and the demonstrative flag describe this build only. The range
+  /// question is the only window the build waits on.
+  void Build(const std::u16string& text);
+
+  /// ResolveOverlaps (EntryMarks.h) over the entries.
+  void ResolveOverlaps();
+  /// When the enabled entries use at least one number (CollectNumeralValues),
+  /// asks for a range through RangeInputBox (formats/ranges): the prompt
+  /// "符号だけの行の出力範囲を指定します", the title or "符号表の作成" as
+  /// caption, the builder's help, the proposal ProposedNumeralOnlyRange of
+  /// the largest value, selected. On a confirmed range, appends one
+  /// numeral-only entry and line for each of its numbers that no entry uses
+  /// (FreeNumerals, ascending) and counts them in ResultCount. Cancel, or no
+  /// number used, adds nothing and leaves ResultCount 0.
+  void AskNumeralOnlyRange();
+  /// MarkElementMismatch (EntryMarks.h) over the entries and lines.
+  void MarkElementMismatch();
+  /// DetectFugouVariants (EntryMarks.h) over the entries; returns the number
+  /// of groups (Build keeps it as FugouVariantCount).
+  std::int64_t DetectFugouVariants();
+  /// CheckShijigo (EntryMarks.h) with the ShijigoFugouhyouCheck pattern;
+  /// ShijigoFound tells whether it marked an entry.
+  void CheckShijigo();
+
+  /// The distinct values of the single numerals (SplitFugou) of the enabled
+  /// entries, each its LeadingNumber (either width), in order of first
+  /// occurrence: １０, １０ａ, ２０, ２２ give 10, 20, 22. A numeral without a
+  /// leading digit gives none. Cost: one split per entry, hashed look-ups.
+  [[nodiscard]] Int64List CollectNumeralValues() const;
+
+  // ---- For the saved files (XML and HTML), after Build. ----
+
+  /// SetRepresentativeElements (RepresentativeElements.h) over the lines,
+  /// with the builder's patterns and log.
+  void SetRepresentativeElements();
+  /// SetFirstAppearance (FirstAppearance.h) over the lines; `positions` are
+  /// the indexes of the paragraph numbers in the text given to Build.
+  void SetFirstAppearance(const Int64List& positions);
 
   // ---- Detection. ----
 

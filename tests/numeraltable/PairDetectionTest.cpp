@@ -8,11 +8,13 @@
 #include "numeraltable/FugouTableBuilder.h"
 #include "platform/os/TickCount.h"
 #include "platform/ui/ScriptedUi.h"
+#include "tests/numeraltable/NumeralTableTestSupport.h"
 #include "tests/support/DefaultPatterns.h"
 #include "tests/support/TestText.h"
 
 using testing_text::S;
 using testing_text::U;
+using numeral_testing::NoPauses;
 
 namespace {
 
@@ -22,12 +24,6 @@ std::string Fill(int n) {
   for (int i = 0; i < n; ++i) out += "　";
   return out;
 }
-
-/// Pauses cost nothing while a test runs; the tick count shows them.
-struct NoPauses {
-  NoPauses() { platform::SetTickCount(0); }
-  ~NoPauses() { platform::SetTickCount(std::nullopt); }
-};
 
 void Configure(FugouTableBuilder& b, bool kakkoDel) {
   b.Patterns = testing_patterns::DefaultPatterns();
