@@ -1,9 +1,12 @@
-// bench/numeraltable/NumeralTableBench.cpp - pair detection and line order of the numeral table on a generated application.
+// bench/numeraltable/NumeralTableBench.cpp - the numeral-table build on a generated application.
 //
 // One numeral-table build detects every element name + numeral pair of the
-// document (two passes, one recognition per hit) and sorts its lines. This
-// bench runs DetectPairs, BuildSortKeys and QuickSort on a generated
-// application of the given size, with the pauses between passes at zero
+// document (two passes, one recognition per hit), marks and checks its
+// entries and sorts its lines. DetectAndSort runs DetectPairs, BuildSortKeys
+// and QuickSort alone; Build runs the whole build with the numeral-variant
+// and demonstrative checks on (the numeral-only range is not asked: it waits
+// on the user). Both on a generated application of the given size, with the
+// pauses between passes at zero
 // (platform::SetTickCount), against one bare Oniguruma scan of the same text
 // with the numeral-group pattern (the floor no recogniser can beat), and
 // reports median_ms, bare_scan_ms and vs_bare_scan (bench/support/VsBareScan.h)
@@ -53,6 +56,51 @@ void BM_NumeralTable_DetectAndSort(benchmark::State& state) {
   platform::SetTickCount(std::nullopt);
 }
 BENCHMARK(BM_NumeralTable_DetectAndSort)
+    ->Arg(200'000)
+    ->Arg(1'000'000)
+    ->Unit(benchmark::kMillisecond);
+
+void Configure(FugouTableBuilder& builder) {
+  builder.Patterns = testing_patterns::DefaultPatterns();
+  builder.SetKakkoDel(true);
+  builder.SetDisUniteCheckFugou(true);
+  builder.SetShijigoCheck(true);
+}
+
+void BM_NumeralTable_Build(benchmark::State& state) {
+  platform::SetTickCount(0);
+  vnbench::PatentDocOptions options;
+  options.TargetChars = static_cast<std::size_t>(state.range(0));
+  const std::u16string text = vnbench::GeneratePatentApplication(options).Text;
+  BareScan bare(testing_patterns::DefaultPatterns().GetFugouGMatchPtn());
+  FugouTableBuilder warm;
+  Configure(warm);
+  warm.Build(text);  // fills the compiled-pattern cache
+  if (!bare.ok() || warm.GetEntryCount() == 0) {
+    state.SkipWithError("numeral pattern did not compile or the build found nothing");
+    platform::SetTickCount(std::nullopt);
+    return;
+  }
+  vnbench::TimeAgainstBareScan(state, bare, text, [&text] {
+    FugouTableBuilder builder;
+    Configure(builder);
+    builder.Build(text);
+    benchmark::DoNotOptimize(builder.GetEntryCount());
+  });
+  std::int64_t disabled = 0;
+  std::int64_t marked = 0;
+  for (const FugouEntry& e : warm.GetEntries()) {
+    disabled += e.Disabled ? 1 : 0;
+    marked += e.ShijigoCheckHighLightLen > 0 ? 1 : 0;
+  }
+  state.counters["entries"] = static_cast<double>(warm.GetEntryCount());
+  state.counters["lines"] = static_cast<double>(warm.GetLines().Count());
+  state.counters["disabled"] = static_cast<double>(disabled);
+  state.counters["variant_groups"] = static_cast<double>(warm.GetFugouVariantCount());
+  state.counters["demonstratives"] = static_cast<double>(marked);
+  platform::SetTickCount(std::nullopt);
+}
+BENCHMARK(BM_NumeralTable_Build)
     ->Arg(200'000)
     ->Arg(1'000'000)
     ->Unit(benchmark::kMillisecond);
