@@ -5,13 +5,14 @@
 // entries and sorts its lines. DetectAndSort runs DetectPairs, BuildSortKeys
 // and QuickSort alone; Build runs the whole build with the numeral-variant
 // and demonstrative checks on (the numeral-only range is not asked: it waits
-// on the user). Both on a generated application of the given size, with the
-// pauses between passes at zero
-// (platform::SetTickCount), against one bare Oniguruma scan of the same text
-// with the numeral-group pattern (the floor no recogniser can beat), and
-// reports median_ms, bare_scan_ms and vs_bare_scan (bench/support/VsBareScan.h)
-// and what the build found (entries, lines). Compiled patterns come from the
-// wrapper's cache; the first, untimed build fills it.
+// on the user). Both run on a generated application of the given size with
+// the pauses between passes at zero (platform::SetTickCount), against one
+// bare Oniguruma scan of the same text with the numeral-group pattern (the
+// floor no recogniser can beat), and report median_ms, bare_scan_ms and
+// vs_bare_scan (bench/support/VsBareScan.h) and what the build found.
+// Compiled patterns come from the wrapper's cache; the first, untimed build
+// fills it.
+#include <cstdint>
 #include <string>
 
 #include <benchmark/benchmark.h>
@@ -25,7 +26,7 @@
 
 namespace {
 
-void Build(const std::u16string& text, FugouTableBuilder& builder) {
+void DetectAndSort(const std::u16string& text, FugouTableBuilder& builder) {
   builder.Patterns = testing_patterns::DefaultPatterns();
   builder.SetKakkoDel(true);
   builder.DetectPairs(text);
@@ -33,58 +34,35 @@ void Build(const std::u16string& text, FugouTableBuilder& builder) {
   builder.QuickSort(0, builder.GetLines().Count() - 1);
 }
 
-void BM_NumeralTable_DetectAndSort(benchmark::State& state) {
-  platform::SetTickCount(0);
-  vnbench::PatentDocOptions options;
-  options.TargetChars = static_cast<std::size_t>(state.range(0));
-  const std::u16string text = vnbench::GeneratePatentApplication(options).Text;
-  BareScan bare(testing_patterns::DefaultPatterns().GetFugouGMatchPtn());
-  FugouTableBuilder warm;
-  Build(text, warm);  // fills the compiled-pattern cache
-  if (!bare.ok() || warm.GetEntryCount() == 0) {
-    state.SkipWithError("numeral pattern did not compile or the build found nothing");
-    platform::SetTickCount(std::nullopt);
-    return;
-  }
-  vnbench::TimeAgainstBareScan(state, bare, text, [&text] {
-    FugouTableBuilder builder;
-    Build(text, builder);
-    benchmark::DoNotOptimize(builder.GetEntryCount());
-  });
-  state.counters["entries"] = static_cast<double>(warm.GetEntryCount());
-  state.counters["lines"] = static_cast<double>(warm.GetLines().Count());
-  platform::SetTickCount(std::nullopt);
-}
-BENCHMARK(BM_NumeralTable_DetectAndSort)
-    ->Arg(200'000)
-    ->Arg(1'000'000)
-    ->Unit(benchmark::kMillisecond);
-
-void Configure(FugouTableBuilder& builder) {
+void BuildWithChecks(const std::u16string& text, FugouTableBuilder& builder) {
   builder.Patterns = testing_patterns::DefaultPatterns();
   builder.SetKakkoDel(true);
   builder.SetDisUniteCheckFugou(true);
   builder.SetShijigoCheck(true);
+  builder.Build(text);
 }
 
-void BM_NumeralTable_Build(benchmark::State& state) {
+/// Times `run` on a new builder per iteration against the bare scan, on a
+/// generated application of state.range(0) characters, pauses at zero.
+/// Reports what the untimed first run found: entries, lines, switched-off
+/// entries, variant groups and marked demonstratives.
+void TimeRuns(benchmark::State& state,
+              void (*run)(const std::u16string&, FugouTableBuilder&)) {
   platform::SetTickCount(0);
   vnbench::PatentDocOptions options;
   options.TargetChars = static_cast<std::size_t>(state.range(0));
   const std::u16string text = vnbench::GeneratePatentApplication(options).Text;
   BareScan bare(testing_patterns::DefaultPatterns().GetFugouGMatchPtn());
   FugouTableBuilder warm;
-  Configure(warm);
-  warm.Build(text);  // fills the compiled-pattern cache
+  run(text, warm);  // fills the compiled-pattern cache
   if (!bare.ok() || warm.GetEntryCount() == 0) {
     state.SkipWithError("numeral pattern did not compile or the build found nothing");
     platform::SetTickCount(std::nullopt);
     return;
   }
-  vnbench::TimeAgainstBareScan(state, bare, text, [&text] {
+  vnbench::TimeAgainstBareScan(state, bare, text, [&text, run] {
     FugouTableBuilder builder;
-    Configure(builder);
-    builder.Build(text);
+    run(text, builder);
     benchmark::DoNotOptimize(builder.GetEntryCount());
   });
   std::int64_t disabled = 0;
@@ -100,6 +78,14 @@ void BM_NumeralTable_Build(benchmark::State& state) {
   state.counters["demonstratives"] = static_cast<double>(marked);
   platform::SetTickCount(std::nullopt);
 }
+
+void BM_NumeralTable_DetectAndSort(benchmark::State& state) { TimeRuns(state, DetectAndSort); }
+BENCHMARK(BM_NumeralTable_DetectAndSort)
+    ->Arg(200'000)
+    ->Arg(1'000'000)
+    ->Unit(benchmark::kMillisecond);
+
+void BM_NumeralTable_Build(benchmark::State& state) { TimeRuns(state, BuildWithChecks); }
 BENCHMARK(BM_NumeralTable_Build)
     ->Arg(200'000)
     ->Arg(1'000'000)
