@@ -1,9 +1,11 @@
 #include "platform/os/FileSystem.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <vector>
@@ -114,6 +116,39 @@ bool CreateFolders(std::u16string_view windowsPath) {
   }
   struct stat st {};
   return ::stat(host.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+bool IsFolder(std::u16string_view windowsPath) {
+  const std::string host = HostPath(windowsPath);
+  struct stat st {};
+  return !host.empty() && ::stat(host.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+std::vector<FolderItem> ListFolder(std::u16string_view windowsFolder) {
+  std::vector<FolderItem> items;
+  const std::string host = HostPath(windowsFolder);
+  if (host.empty()) return items;
+  DIR* dir = ::opendir(host.c_str());
+  if (dir == nullptr) return items;
+  while (const dirent* e = ::readdir(dir)) {
+    const std::string name = e->d_name;
+    if (name == "." || name == ".." || name.find('\\') != std::string::npos) continue;
+    struct stat st {};
+    const bool isDir = ::stat((host + "/" + name).c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+    items.push_back(FolderItem{Utf8ToUtf16(name), isDir});
+  }
+  ::closedir(dir);
+  auto key = [](const std::u16string& n) {
+    std::u16string k = n;
+    for (auto& c : k)
+      if (c >= u'a' && c <= u'z') c = char16_t(c - 32);
+    return k;
+  };
+  std::sort(items.begin(), items.end(), [&](const FolderItem& a, const FolderItem& b) {
+    const std::u16string ka = key(a.name), kb = key(b.name);
+    return ka != kb ? ka < kb : a.name < b.name;
+  });
+  return items;
 }
 
 FileBytes ReadFileBytes(std::u16string_view windowsPath) {

@@ -28,6 +28,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace platform {
 
@@ -56,6 +57,29 @@ void SetFileSystemRoot(std::string hostFolder);
 /// test fixtures that prepare a DotFolder). True when the folder exists
 /// afterwards.
 bool CreateFolders(std::u16string_view windowsPath);
+
+/// True when the path names an existing folder: a directory search for it
+/// finds an entry with the directory attribute. False for a file, a missing
+/// path and the empty path.
+[[nodiscard]] bool IsFolder(std::u16string_view windowsPath);
+
+// ---- Folder listings -------------------------------------------------------------
+
+/// One item that a directory search finds: its name without the folder, and
+/// whether it has the directory attribute (a link counts as what it points to).
+struct FolderItem {
+  std::u16string name;
+  bool isDirectory = false;
+};
+
+/// Every item of the folder, as a search with the pattern folder + "\*.*"
+/// returns them on Windows: files and folders, hidden ones included, without
+/// "." and "..". The order is fixed (by name, letters a-z compared as A-Z, as
+/// an NTFS folder returns them), so a listing is the same on every run. A
+/// name that Windows could not hold because it contains a backslash is left
+/// out, since it would name another path. Empty when the path names no
+/// folder or the folder cannot be read. Cost: one stat per item.
+[[nodiscard]] std::vector<FolderItem> ListFolder(std::u16string_view windowsFolder);
 
 // ---- Whole-file reading and writing --------------------------------------------
 

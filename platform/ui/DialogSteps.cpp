@@ -54,6 +54,7 @@ DialogStep Make(DialogStep::Kind kind, int id = 0, std::u16string_view text = {}
 }  // namespace
 
 DialogStep ClickId(int id) { return Make(DialogStep::Kind::Click, id); }
+DialogStep DoubleClickId(int id) { return Make(DialogStep::Kind::DoubleClick, id); }
 DialogStep ClickCaption(std::u16string_view caption) {
   return Make(DialogStep::Kind::ClickCaption, 0, caption);
 }
@@ -138,6 +139,8 @@ std::optional<std::vector<DialogStep>> ParseAnswerLine(std::u16string_view line,
       steps.push_back(PressF1());
     } else if (p[0] == u'#' && ParseInt(std::u16string_view(p).substr(1), &n)) {
       steps.push_back(ClickId(n));
+    } else if (StartsWith(low, u"dblclick:") && ParseInt(std::u16string_view(p).substr(9), &n)) {
+      steps.push_back(DoubleClickId(n));
     } else if (StartsWith(low, u"type:")) {
       steps.push_back(TypeText(p.substr(5)));
     } else if (StartsWith(low, u"char:") || StartsWith(low, u"alt:")) {
@@ -182,6 +185,10 @@ bool ApplyStep(DialogWindow& dialog, const DialogStep& step, std::u16string* err
   switch (step.kind) {
     case K::Click:
       if (!dialog.Click(step.id)) return fail(u"control " + Num(step.id) + u" cannot be clicked");
+      return true;
+    case K::DoubleClick:
+      if (!dialog.DoubleClick(step.id))
+        return fail(u"control " + Num(step.id) + u" cannot be double-clicked");
       return true;
     case K::ClickCaption: {
       const std::u16string want = StripAccessKey(step.text);

@@ -9,6 +9,7 @@
 //   "" / "default" / "enter"   Enter on the focused control (the default button)
 //   "escape"  "tab"  "close"  "help" (F1)
 //   "#N"                       click control N
+//   "dblclick:N"               double-click control N
 //   "N=TEXT"                   set the text of edit N as typed (N digits)
 //   "type:TEXT"                type TEXT into the focused control
 //   "char:C"  "alt:C"          type one character (with Alt)
@@ -29,7 +30,7 @@
 namespace platform {
 
 struct DialogStep {
-  enum class Kind { Click, ClickCaption, SetText, Type, Check, Select, Key, Char, Close, Help,
+  enum class Kind { Click, DoubleClick, ClickCaption, SetText, Type, Check, Select, Key, Char, Close, Help,
                     Focus, Inspect };
   Kind kind = Kind::Key;
   int id = 0;
@@ -40,6 +41,7 @@ struct DialogStep {
 };
 
 [[nodiscard]] DialogStep ClickId(int id);
+[[nodiscard]] DialogStep DoubleClickId(int id);
 [[nodiscard]] DialogStep ClickCaption(std::u16string_view caption);
 [[nodiscard]] DialogStep SetItemText(int id, std::u16string_view text);
 [[nodiscard]] DialogStep TypeText(std::u16string_view text);

@@ -57,6 +57,9 @@ enum ControlStyle : std::uint32_t {
   kVScroll = 1u << 11,
   kSort = 1u << 12,
   kLowerCase = 1u << 13,  ///< an edit turns every letter typed into lower case
+  /// SS_NOTIFY / BS_NOTIFY: a static reports clicks and double-clicks, a
+  /// button its double-clicks.
+  kNotify = 1u << 14,
 };
 
 struct ControlTemplate {

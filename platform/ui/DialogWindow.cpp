@@ -35,6 +35,10 @@ bool IsCheckKind(const Control& c) {
          c.kind == ControlKind::RadioButton;
 }
 
+bool IsNotifyingStatic(const Control& c) {
+  return c.kind == ControlKind::Static && (c.style & kNotify) != 0;
+}
+
 char16_t FoldLetter(char16_t c) { return (c >= u'a' && c <= u'z') ? char16_t(c - 32) : c; }
 
 }  // namespace
@@ -176,7 +180,12 @@ void DialogWindow::OnCommand(int id, int notifyCode) {
 bool DialogWindow::Click(int id) {
   if (!created_ || ended_) return false;
   Control* c = GetDlgItem(id);
-  if (!c || !c->visible || !c->enabled || !c->IsButton()) return false;
+  if (!c || !c->visible || !c->enabled) return false;
+  if (IsNotifyingStatic(*c)) {
+    OnCommand(id, STN_CLICKED);
+    return true;
+  }
+  if (!c->IsButton()) return false;
   if (c->kind == ControlKind::RadioButton) return SetUserCheck(id, true);
   // The button takes the focus as the mouse goes down; it changes and
   // reports the click as the mouse comes up.
@@ -184,6 +193,19 @@ bool DialogWindow::Click(int id) {
   if (ended_) return true;
   if (c->kind == ControlKind::AutoCheckBox) c->check = c->check == BST_UNCHECKED ? BST_CHECKED : BST_UNCHECKED;
   OnCommand(id, BN_CLICKED);
+  return true;
+}
+
+bool DialogWindow::DoubleClick(int id) {
+  if (!Click(id)) return false;
+  if (ended_) return true;
+  const Control* c = GetDlgItem(id);
+  if (!c || !c->visible || !c->enabled) return true;
+  if (c->style & kNotify) {
+    OnCommand(id, c->IsButton() ? BN_DOUBLECLICKED : STN_DBLCLK);
+  } else if (c->IsButton()) {
+    Click(id);
+  }
   return true;
 }
 

@@ -111,9 +111,16 @@ class DialogWindow : public Window {
 
   // ---- Input, as the user or the window system sends it -----------------
   /// A click on a push button, check box or radio button: auto check boxes
-  /// and radio buttons change state, then OnCommand(id, BN_CLICKED). Hidden
-  /// or disabled controls ignore it. Returns false when ignored.
+  /// and radio buttons change state, then OnCommand(id, BN_CLICKED). A static
+  /// with kNotify sends OnCommand(id, STN_CLICKED) and takes no focus. Hidden
+  /// or disabled controls, and statics without kNotify, ignore it. Returns
+  /// false when ignored.
   bool Click(int id);
+  /// A double-click: the first click as Click does, then, for a control with
+  /// kNotify, OnCommand(id, BN_DOUBLECLICKED) for a button or STN_DBLCLK for a
+  /// static (a button without kNotify takes the second click as a click).
+  /// Returns false when the control ignores clicks.
+  bool DoubleClick(int id);
   /// A key pressed while control `FocusId()` has the focus.
   void KeyDown(unsigned vk, KeyMods mods = {});
   /// A character typed while control `FocusId()` has the focus.

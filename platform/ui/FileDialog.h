@@ -3,12 +3,23 @@
 // The caller fills OPENFILENAMEW as on Windows (texts as strings, the filter
 // as pairs separated by U+0000) and calls GetOpenFileNameW or
 // GetSaveFileNameW. The current backend answers with a path or Cancel; a
-// path whose file name has no "." gets "." + defExt when defExt is set. Before
-// answering it sends the hook (when set) WM_NOTIFY with CDN_INITDONE for a
-// dialog window of 560 x 420 pixels, so a centring hook can move it; the
-// transcript records "filedialog: open|save TITLE -> PATH (at X,Y)" or "-> cancel".
+// path whose file name has no "." gets "." + defExt when defExt is set.
+//
+// The stand-in dialog is a window of 560 x 420 pixels (class "#32770") with
+// two children: the hook's own window, whose parent is the dialog, and the
+// folder view (class "SHELLDLL_DefView"). With a hook set, the hook gets
+// WM_NOTIFY with CDN_INITDONE (so a centring hook can move the dialog), then
+// CDN_FOLDERCHANGE for the folder it opens in, and CDN_FOLDERCHANGE again
+// before the answer when the chosen file lies in another folder. The folder
+// view records each WM_COMMAND it is sent as "filedialog: view command N"
+// (28717, the thumbnail view, as "view command 28717 (thumbnails)"). The
+// answer is recorded as "filedialog: open|save TITLE -> PATH (at X,Y)" or
+// "-> cancel"; a path that does not fit a buffer of `maxFile` characters
+// (its terminating U+0000 included) fails the dialog as Windows does, and is
+// recorded as "-> PATH (too long for the buffer)".
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -25,8 +36,12 @@ struct OPENFILENAMEW {
   std::u16string defExt;       ///< added to a file name typed without extension
   unsigned flags = 0;
   LPOFNHOOKPROC hook = nullptr;
+  /// The size of the caller's file-name buffer in characters (nMaxFile); 0
+  /// for no limit.
+  std::size_t maxFile = 0;
 };
 inline constexpr unsigned OFN_OVERWRITEPROMPT = 0x2;
+inline constexpr unsigned OFN_HIDEREADONLY = 0x4;
 inline constexpr unsigned OFN_FILEMUSTEXIST = 0x1000;
 inline constexpr unsigned OFN_ENABLEHOOK = 0x20;
 inline constexpr unsigned OFN_EXPLORER = 0x80000;

@@ -57,6 +57,7 @@ void ScriptedUi::Play(DialogWindow& dialog) {
 }
 
 std::optional<std::u16string> ScriptedUi::AnswerFileDialog(const OPENFILENAMEW& ofn, bool) {
+  lastFileDialog_ = ofn;
   if (fileAnswers_.empty()) {
     Fail(u"no answer for file dialog \"" + ofn.title + u"\"");
     return std::nullopt;

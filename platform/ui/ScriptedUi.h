@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "platform/ui/DialogSteps.h"
+#include "platform/ui/FileDialog.h"
 #include "platform/ui/UiBackend.h"
 
 namespace platform {
@@ -45,6 +46,9 @@ class ScriptedUi : public UiBackend {
   [[nodiscard]] std::size_t PendingAnswers() const;
   /// Template ids of the modal dialogs run, in order.
   [[nodiscard]] const std::vector<int>& Shown() const { return shown_; }
+  /// A copy of what the caller set up for the last file dialog (filter,
+  /// folder, flags, default extension, buffer size); nullopt before any.
+  [[nodiscard]] const std::optional<OPENFILENAMEW>& LastFileDialog() const { return lastFileDialog_; }
 
  protected:
   bool CanCreateWindows() const override { return !failCreation_; }
@@ -55,6 +59,7 @@ class ScriptedUi : public UiBackend {
   std::map<int, std::deque<std::vector<DialogStep>>> answers_;
   std::deque<std::optional<std::u16string>> fileAnswers_;
   std::vector<int> shown_;
+  std::optional<OPENFILENAMEW> lastFileDialog_;
   bool takeDefault_ = false;
   bool failCreation_ = false;
 };

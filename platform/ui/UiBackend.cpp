@@ -40,6 +40,42 @@ std::u16string Num(long long n) {
   return std::u16string(s.begin(), s.end());
 }
 
+/// The folder view of the stand-in file dialogs: it records the view
+/// commands that a hook sends it.
+class ShellFolderView final : public Window {
+ public:
+  explicit ShellFolderView(UiBackend& ui) : ui_(ui) { className = u"SHELLDLL_DefView"; }
+  std::intptr_t OnMessage(unsigned msg, std::uintptr_t wParam, std::intptr_t) override {
+    if (msg != WM_COMMAND) return 0;
+    const long long command = static_cast<long long>(wParam & 0xFFFF);
+    ui_.Record("filedialog",
+               u"view command " + Num(command) + (command == 28717 ? u" (thumbnails)" : u""));
+    return 0;
+  }
+
+ private:
+  UiBackend& ui_;
+};
+
+/// The folder part of a path: the text before its last backslash ("" without one).
+std::u16string FolderOf(std::u16string_view path) {
+  const std::size_t cut = path.rfind(u'\\');
+  return cut == std::u16string_view::npos ? std::u16string() : std::u16string(path.substr(0, cut));
+}
+
+/// Folder names compared as Windows does: letters without regard to case, a
+/// trailing backslash ignored.
+bool SameFolder(std::u16string_view a, std::u16string_view b) {
+  auto norm = [](std::u16string_view s) {
+    while (!s.empty() && s.back() == u'\\') s.remove_suffix(1);
+    std::u16string r(s);
+    for (auto& c : r)
+      if (c >= u'a' && c <= u'z') c = char16_t(c - 32);
+    return r;
+  };
+  return norm(a) == norm(b);
+}
+
 }  // namespace
 
 std::string TranscriptEntry::Line() const { return kind + ": " + Utf16ToUtf8(text); }
@@ -114,15 +150,24 @@ bool UiBackend::CreateModeless(DialogWindow& dialog, HWND owner) {
 bool UiBackend::RunFileDialog(OPENFILENAMEW& ofn, bool save) {
   if (!CanCreateWindows()) return false;
   Window frame;
+  frame.className = u"#32770";
   frame.text = ofn.title;
   const RECT& o = ofn.owner ? ofn.owner->rect : screen.activeWindow;
   frame.rect = RECT{o.left, o.top, o.left + 560, o.top + 420};
-  if (ofn.hook) {
+  Window hookWindow;
+  hookWindow.parent = &frame;
+  ShellFolderView view(*this);
+  view.parent = &frame;
+  frame.children = {&hookWindow, &view};
+  auto notify = [&](unsigned code) {
+    if (!ofn.hook) return;
     NMHDR hdr;
     hdr.hwndFrom = &frame;
-    hdr.code = CDN_INITDONE;
-    ofn.hook(&frame, WM_NOTIFY, 0, reinterpret_cast<std::intptr_t>(&hdr));
-  }
+    hdr.code = code;
+    ofn.hook(&hookWindow, WM_NOTIFY, 0, reinterpret_cast<std::intptr_t>(&hdr));
+  };
+  notify(CDN_INITDONE);
+  notify(CDN_FOLDERCHANGE);
   std::optional<std::u16string> answer = AnswerFileDialog(ofn, save);
   if (answer && !answer->empty() && !ofn.defExt.empty()) {
     // A name typed without an extension gets the dialog's default one.
@@ -132,11 +177,14 @@ bool UiBackend::RunFileDialog(OPENFILENAMEW& ofn, bool save) {
                                      : std::u16string_view(*answer).substr(name + 1);
     if (last.find(u'.') == std::u16string_view::npos) *answer += u"." + ofn.defExt;
   }
+  if (answer && !SameFolder(FolderOf(*answer), ofn.initialDir)) notify(CDN_FOLDERCHANGE);
+  const bool tooLong = answer && ofn.maxFile != 0 && answer->size() + 1 > ofn.maxFile;
   std::u16string line = (save ? u"save " : u"open ") + ofn.title + u" -> " +
-                        (answer ? *answer : std::u16string(u"cancel")) + u" (at " +
+                        (answer ? *answer : std::u16string(u"cancel")) +
+                        (tooLong ? u" (too long for the buffer)" : u"") + u" (at " +
                         Num(frame.rect.left) + u"," + Num(frame.rect.top) + u")";
   Record("filedialog", std::move(line));
-  if (!answer) return false;
+  if (!answer || tooLong) return false;
   ofn.file = *answer;
   return true;
 }

@@ -83,6 +83,9 @@ inline constexpr int EN_KILLFOCUS = 0x0200;
 inline constexpr int CBN_SELCHANGE = 1;
 inline constexpr int LBN_SELCHANGE = 1;
 inline constexpr int CBN_EDITCHANGE = 5;
+inline constexpr int BN_DOUBLECLICKED = 5;
+inline constexpr int STN_CLICKED = 0;
+inline constexpr int STN_DBLCLK = 1;
 
 // ---- Check-box states.
 inline constexpr int BST_UNCHECKED = 0;
@@ -92,7 +95,9 @@ inline constexpr int BST_INDETERMINATE = 2;
 // ---- Messages that the common-file-dialog hook and HTML Help see.
 inline constexpr unsigned WM_INITDIALOG = 0x0110;
 inline constexpr unsigned WM_NOTIFY = 0x004E;
-inline constexpr unsigned CDN_INITDONE = 0u - 601u;  // (CDN_FIRST - 0), as in the SDK
+inline constexpr unsigned WM_COMMAND = 0x0111;
+inline constexpr unsigned CDN_INITDONE = 0u - 601u;      // (CDN_FIRST - 0), as in the SDK
+inline constexpr unsigned CDN_FOLDERCHANGE = 0u - 603u;  // (CDN_FIRST - 2)
 inline constexpr unsigned HH_DISPLAY_TOPIC = 0x0000;
 inline constexpr unsigned HH_HELP_CONTEXT = 0x000F;
 inline constexpr int LOGPIXELSY = 90;

@@ -26,6 +26,8 @@ void Window::SetText(std::u16string_view value) {
 
 RECT Window::ClientRect() const { return RECT{0, 0, rect.Width(), rect.Height()}; }
 
+std::intptr_t Window::OnMessage(unsigned, std::uintptr_t, std::intptr_t) { return 0; }
+
 bool Control::IsEdit() const {
   return kind == ControlKind::Edit || kind == ControlKind::RichEdit ||
          kind == ControlKind::ComboBox;
@@ -71,3 +73,25 @@ bool Control::TypeText(std::u16string_view typed) {
 }
 
 }  // namespace platform
+
+HWND FindWindowExW(HWND parent, HWND childAfter, const char16_t* className,
+                   const char16_t* windowName) {
+  if (!parent) return nullptr;
+  auto it = parent->children.begin();
+  if (childAfter) {
+    it = std::find(parent->children.begin(), parent->children.end(), childAfter);
+    if (it == parent->children.end()) return nullptr;
+    ++it;
+  }
+  for (; it != parent->children.end(); ++it) {
+    HWND w = *it;
+    if (className && w->className != className) continue;
+    if (windowName && w->text != windowName) continue;
+    return w;
+  }
+  return nullptr;
+}
+
+std::intptr_t SendMessageW(HWND wnd, unsigned msg, std::uintptr_t wParam, std::intptr_t lParam) {
+  return wnd ? wnd->OnMessage(msg, wParam, lParam) : 0;
+}

@@ -40,11 +40,20 @@ class Window {
   Window* parent = nullptr;  ///< the dialog of a control, the owner of a dialog
   int paintCount = 0;        ///< how often the window was repainted at once
   int textSetCount = 0;      ///< how often `SetText` changed or re-set the text
+  /// The window class, as FindWindowExW matches it; empty for dialogs and
+  /// their controls.
+  std::u16string className;
+  /// Child windows other than a dialog's controls (the parts of the common
+  /// file dialogs), in creation order; not owned.
+  std::vector<Window*> children;
 
   /// Sets the text (as WM_SETTEXT: no limit applies) and counts the call.
   void SetText(std::u16string_view value);
   /// The client rectangle in the window's own coordinates (0,0 at top left).
   [[nodiscard]] virtual RECT ClientRect() const;
+  /// A message sent to the window with SendMessageW. The default does
+  /// nothing and answers 0; a window that acts on messages overrides it.
+  virtual std::intptr_t OnMessage(unsigned msg, std::uintptr_t wParam, std::intptr_t lParam);
 };
 
 class Control : public Window {
@@ -84,3 +93,13 @@ class Control : public Window {
 }  // namespace platform
 
 using HWND = platform::Window*;
+
+/// The first window in `parent`'s children after `childAfter` (from the first
+/// when it is null) whose class is `className` and whose text is `windowName`;
+/// a null name matches any. nullptr when there is none or `parent` is null.
+HWND FindWindowExW(HWND parent, HWND childAfter, const char16_t* className,
+                   const char16_t* windowName);
+
+/// Hands the message to the window's OnMessage and returns its answer; 0 for
+/// a null window.
+std::intptr_t SendMessageW(HWND wnd, unsigned msg, std::uintptr_t wParam, std::intptr_t lParam);
