@@ -1,16 +1,17 @@
-// fuzz/ImageFileNamesFuzz.cpp - numbering image files from their names and the paste list.
+// fuzz/ImageFileNamesFuzz.cpp - numbering image files from their names, the paste list and the series summary.
 //
 // Fields: 0 the file names of a folder, one per line (LF); 1 choices (byte 0:
 // header code 0-9, byte 1: order code 0-3, byte 2: number mode 0-4, byte 3:
 // the start number, byte 4: the unticked kinds as bits). Numbers the names,
-// orders, selects and heads them and proposes the page name, checking what
-// each promises.
+// orders, selects and heads them, proposes the page name and builds the
+// series dialog's summary, checking what each promises.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
 
+#include "figures/dialogs/SeriesSummary.h"
 #include "figures/files/ImageFileListing.h"
 #include "figures/files/ImageFileName.h"
 #include "figures/files/PasteList.h"
@@ -68,6 +69,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   s.Gif = !(off & 2);
   s.Bmp = !(off & 4);
   s.Jpg = !(off & 8);
+
+  SeriesSummaryChoice choice;
+  choice.headerCode = s.HeaderCode;
+  choice.orderCode = s.OrderCode;
+  choice.numberMode = s.NumCode;
+  choice.startNumber = s.StartNumber;
+  choice.kinds = ImageKinds{s.Png, s.Gif, s.Bmp, s.Jpg};
+  ImageFileList shown = list;
+  if (s.OrderCode == 1) shown.SortByNumber();
+  else if (s.OrderCode == 2) shown.SortByFileName();
+  const SeriesSummary summary = BuildSeriesSummary(shown, choice);
+  fuzzing::Check(summary.ok != summary.text.starts_with(u"(！)"), "OK exactly when the summary holds no error");
+  fuzzing::Check(!summary.ok || summary.text.ends_with(u"\r\n"), "every line of a summary ends with CR LF");
 
   const std::int64_t count = BuildPasteList(list, s);
   std::int64_t selected = 0;
