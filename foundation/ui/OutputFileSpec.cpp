@@ -7,6 +7,24 @@
 #include "foundation/ui/CustomMessageBox.h"
 #include "platform/os/FileSystem.h"
 
+namespace {
+
+// Latin letters of both widths folded to lower case, as file names compare.
+char16_t FoldCase(char16_t c) {
+  if (c >= u'A' && c <= u'Z') return static_cast<char16_t>(c - u'A' + u'a');
+  if (c >= u'Ａ' && c <= u'Ｚ') return static_cast<char16_t>(c - u'Ａ' + u'ａ');
+  return c;
+}
+
+bool SameFileName(std::u16string_view a, std::u16string_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i)
+    if (FoldCase(a[i]) != FoldCase(b[i])) return false;
+  return true;
+}
+
+}  // namespace
+
 bool OutputFileSpec::IsPlainFileName(std::u16string_view name) {
   static constexpr std::u16string_view kForbidden = u"\\/:*?\"<>|";
   bool onlyDots = true;
@@ -41,6 +59,11 @@ void OutputFileSpec::Ask() {
           u"および * ? \" < > | は、ファイル名に含められません。";
       ReplaceAll(message, u"@", typed);
       box.Show(message, kind_ + u"ファイルの指定", MB_OK | MB_ICONEXCLAMATION);
+      defaultName_ = typed;
+      continue;
+    }
+    if (!refusedName_.empty() && SameFileName(typed, refusedName_)) {
+      box.Show(refusedMessage_, kind_ + u"ファイルの指定", MB_OK | MB_ICONEXCLAMATION);
       defaultName_ = typed;
       continue;
     }

@@ -13,6 +13,9 @@
 // path separator ("\" or "/"), a drive (":"), a character that file names may
 // not hold (< > " | ? * or a control character), or only dots ("." "..") is
 // refused with a message, and the input box comes back with the name offered.
+// A caller may also refuse one name of its own (SetRefusedName): typed in any
+// letter case it brings the caller's message instead of the overwrite
+// question, and the input box comes back.
 #pragma once
 
 #include <cstdint>
@@ -29,6 +32,13 @@ class OutputFileSpec {
   void SetHelp(std::u16string_view helpFile, std::int64_t topicId) {
     helpFile_.assign(helpFile);
     topic_ = topicId;
+  }
+  /// A name that may not be chosen, as the file that must not be written
+  /// over (compared without regard to the case of Latin letters, half- and
+  /// full-width), and the message that refuses it. An empty name refuses none.
+  void SetRefusedName(std::u16string_view name, std::u16string_view message) {
+    refusedName_.assign(name);
+    refusedMessage_.assign(message);
   }
   /// The question sequence (see the file comment). Sets Name() or Cancelled().
   void Ask();
@@ -49,6 +59,8 @@ class OutputFileSpec {
   std::u16string defaultName_;
   std::u16string helpFile_;
   std::int64_t topic_ = 0;
+  std::u16string refusedName_;
+  std::u16string refusedMessage_;
   bool cancelled_ = false;
 };
 

@@ -1,6 +1,7 @@
 #include "host/vnword/Document.h"
 
 #include <algorithm>
+#include <optional>
 
 Document::Document(std::u16string name, std::u16string_view text)
     : name_(std::move(name)), text_(text) {
@@ -71,4 +72,32 @@ void Document::RemoveHighlights(bool selectionOnly) {
 
 void Document::SetBookmark(const std::u16string& name, std::size_t pos) {
   bookmarks_[name] = std::min(pos, LastCaret());
+}
+
+void Document::ToggleBookmark(const std::u16string& name, std::u16string_view prefix) {
+  bool removed = false;
+  for (auto it = bookmarks_.begin(); it != bookmarks_.end();) {
+    if (it->first.starts_with(prefix) && it->second == selStart_) {
+      it = bookmarks_.erase(it);
+      removed = true;
+    } else {
+      ++it;
+    }
+  }
+  if (!removed) SetBookmark(name, selStart_);
+}
+
+void Document::JumpToBookmark(std::u16string_view prefix) {
+  std::optional<std::size_t> first, next;
+  for (const auto& [name, at] : bookmarks_) {
+    if (!name.starts_with(prefix)) continue;
+    if (!first || at < *first) first = at;
+    if (at > selStart_ && (!next || at < *next)) next = at;
+  }
+  if (!next) next = first;
+  if (next) Select(*next, *next);
+}
+
+void Document::DeleteAllBookmarks(std::u16string_view prefix) {
+  std::erase_if(bookmarks_, [&](const auto& b) { return b.first.starts_with(prefix); });
 }

@@ -70,6 +70,14 @@ class Document {
 
   // Bookmarks -------------------------------------------------------------------
   void SetBookmark(const std::u16string& name, std::size_t pos);
+  /// The automatic bookmarks (names beginning with `prefix`): a toggle
+  /// removes those at the caret (the selection's start), or when there is
+  /// none sets `name` there; a jump moves the caret to the next one after it,
+  /// from the first again after the last (nothing without any); DeleteAll
+  /// removes every one of them.
+  void ToggleBookmark(const std::u16string& name, std::u16string_view prefix);
+  void JumpToBookmark(std::u16string_view prefix);
+  void DeleteAllBookmarks(std::u16string_view prefix);
   [[nodiscard]] const std::map<std::u16string, std::size_t>& Bookmarks() const {
     return bookmarks_;
   }

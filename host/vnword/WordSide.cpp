@@ -94,6 +94,18 @@ EventOutcome ApplyEvent(WordSide& word, const HostEvent& event) {
     case DISPID_DelTextHidden:
       if (Int(event, 0) == 1 || Int(event, 0) == 2) word.deletionsShownInline = false;
       return EventOutcome::Done;
+    case DISPID_ToggleBookmarkToCurrentPos:
+      word.Active().ToggleBookmark(Str(event, 0), Str(event, 1));
+      return EventOutcome::Done;
+    case DISPID_JumpToBookmark:
+      word.Active().JumpToBookmark(Str(event, 0));
+      return EventOutcome::Done;
+    case DISPID_DeleteAllBookmark:
+      word.Active().DeleteAllBookmarks(Str(event, 0));
+      return EventOutcome::Done;
+    case DISPID_CloneSaveAcceptAllRevisions:
+      word.acceptedRevisionClones.push_back(Str(event, 0));
+      return EventOutcome::Recorded;
     default:
       return EventOutcome::Recorded;
   }

@@ -25,6 +25,9 @@ struct WordSide {
   std::vector<std::u16string> openUndoRecords;
   /// Labels of the undo records closed so far, in closing order.
   std::vector<std::u16string> closedUndoRecords;
+  /// Paths of the copies with every revision accepted that the kernel asked
+  /// for (recorded only: a document here holds no revisions to accept).
+  std::vector<std::u16string> acceptedRevisionClones;
 
   /// The active document; there must be one.
   [[nodiscard]] Document& Active() { return documents.at(active); }
@@ -43,9 +46,12 @@ enum class EventOutcome {
 /// TypeBackSpace, TypeDelete, HighLight, StatusBarOut, ScreenUpdate,
 /// UndoRecordStart, UndoRecordEnd, DelTextHidden (measure 1 balloons, 2
 /// hidden text: either keeps deletions out of the text), HLDelete without
-/// Confirm (the highlighting of the selection, or of the whole document) and
+/// Confirm (the highlighting of the selection, or of the whole document),
 /// PasteText (the clipboard's text typed over the selection, line feeds as
-/// paragraph marks; nothing without text) change the state; every other
-/// declared event, HLDelete with Confirm too, is left for the caller to record. An UndoRecordEnd with no open record
+/// paragraph marks; nothing without text) and the bookmark events
+/// ToggleBookmarkToCurrentPos, JumpToBookmark and DeleteAllBookmark change the
+/// state; CloneSaveAcceptAllRevisions is recorded in acceptedRevisionClones;
+/// every other declared event, HLDelete with Confirm too, is left for the
+/// caller to record. An UndoRecordEnd with no open record
 /// changes nothing. On BadArgs or UnknownId the state is unchanged.
 EventOutcome ApplyEvent(WordSide& word, const HostEvent& event);

@@ -42,4 +42,8 @@ struct KernelState {
   std::u16string NextCommand;        // only operations that hand a macro to Word set it
   std::u16string PageRevisionList;   // page list or revision-range list
   std::int64_t RevisionRangeCount = 0;
+  // The last automatic bookmark name made from the clock, and how many more
+  // were named within the same second (they get "_2", "_3", ...).
+  std::u16string LastAutoBookmarkName;
+  std::int64_t AutoBookmarkRepeats = 0;
 };

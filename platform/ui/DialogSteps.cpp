@@ -192,10 +192,18 @@ bool ApplyStep(DialogWindow& dialog, const DialogStep& step, std::u16string* err
       return true;
     case K::ClickCaption: {
       const std::u16string want = StripAccessKey(step.text);
-      for (const auto& c : dialog.Controls()) {
-        if (c->IsButton() && c->visible && c->enabled &&
-            (StripAccessKey(c->text) == want || c->text == step.text))
-          return dialog.Click(c->id);
+      auto findIn = [&](DialogWindow& d) -> const Control* {
+        for (const auto& c : d.Controls()) {
+          if (c->IsButton() && c->visible && c->enabled &&
+              (StripAccessKey(c->text) == want || c->text == step.text))
+            return c.get();
+        }
+        return nullptr;
+      };
+      if (const Control* c = findIn(dialog)) return dialog.Click(c->id);
+      for (DialogWindow* page : dialog.Pages()) {
+        if (!page->visible) continue;
+        if (const Control* c = findIn(*page)) return page->Click(c->id);
       }
       return fail(u"no button \"" + step.text + u"\"");
     }

@@ -45,16 +45,48 @@ char16_t FoldLetter(char16_t c) { return (c >= u'a' && c <= u'z') ? char16_t(c -
 
 DialogWindow::DialogWindow(const DialogTemplate& tmpl) : template_(&tmpl) {}
 
-DialogWindow::~DialogWindow() = default;
+DialogWindow::~DialogWindow() {
+  LeaveOwner();
+  for (DialogWindow* page : pages_) page->pageOwner_ = nullptr;
+}
 
 std::intptr_t DialogWindow::DoModal(HWND owner) { return CurrentUi().RunModal(*this, owner); }
 
-bool DialogWindow::Create(HWND owner) { return CurrentUi().CreateModeless(*this, owner); }
+bool DialogWindow::Create(HWND owner) {
+  if (!CurrentUi().CreateModeless(*this, owner)) return false;
+  if (template_->style & kDlgChild) {
+    if (auto* dialog = dynamic_cast<DialogWindow*>(owner)) {
+      LeaveOwner();
+      pageOwner_ = dialog;
+      parent = dialog;
+      dialog->pages_.push_back(this);
+    }
+  }
+  return true;
+}
 
 void DialogWindow::DestroyWindow() {
   if (!created_) return;
+  // Children go first, as the window system destroys them with their parent.
+  const std::vector<DialogWindow*> pages = pages_;
+  for (DialogWindow* page : pages) page->DestroyWindow();
   OnDestroy();
   created_ = false;
+  LeaveOwner();
+}
+
+void DialogWindow::LeaveOwner() {
+  if (!pageOwner_) return;
+  auto& list = pageOwner_->pages_;
+  list.erase(std::remove(list.begin(), list.end(), this), list.end());
+  pageOwner_ = nullptr;
+}
+
+DialogWindow* DialogWindow::PageWith(int id) {
+  if (GetDlgItem(id)) return nullptr;
+  for (DialogWindow* page : pages_)
+    if (page->created_ && page->visible && page->GetDlgItem(id)) return page;
+  return nullptr;
 }
 
 void DialogWindow::EndDialog(std::intptr_t code) {
@@ -179,6 +211,7 @@ void DialogWindow::OnCommand(int id, int notifyCode) {
 
 bool DialogWindow::Click(int id) {
   if (!created_ || ended_) return false;
+  if (DialogWindow* page = PageWith(id)) return page->Click(id);
   Control* c = GetDlgItem(id);
   if (!c || !c->visible || !c->enabled) return false;
   if (IsNotifyingStatic(*c)) {
@@ -211,6 +244,7 @@ bool DialogWindow::DoubleClick(int id) {
 
 bool DialogWindow::SetUserCheck(int id, bool checked) {
   if (!created_ || ended_) return false;
+  if (DialogWindow* page = PageWith(id)) return page->SetUserCheck(id, checked);
   Control* c = GetDlgItem(id);
   if (!c || !c->visible || !c->enabled || !IsCheckKind(*c)) return false;
   MoveFocusByUser(id);
@@ -289,6 +323,12 @@ void DialogWindow::Char(char16_t ch, bool alt) {
     return;
   }
   const char16_t key = FoldLetter(ch);
+  if (PressAccessKey(key)) return;
+  for (DialogWindow* page : pages_)
+    if (page->created_ && page->visible && page->PressAccessKey(key)) return;
+}
+
+bool DialogWindow::PressAccessKey(char16_t key) {
   for (const auto& c : controls_) {
     if (!c->visible || !c->enabled) continue;
     const std::u16string& t = c->text;
@@ -300,10 +340,11 @@ void DialogWindow::Char(char16_t ch, bool alt) {
       if (t[i] == u'&' && FoldLetter(t[i + 1]) == key) {
         if (c->IsButton()) Click(c->id);
         else MoveFocusByUser(c->id);
-        return;
+        return true;
       }
     }
   }
+  return false;
 }
 
 void DialogWindow::Close() {
@@ -318,6 +359,7 @@ void DialogWindow::Help() {
 
 bool DialogWindow::SetUserText(int id, std::u16string_view value) {
   if (!created_ || ended_) return false;
+  if (DialogWindow* page = PageWith(id)) return page->SetUserText(id, value);
   Control* c = GetDlgItem(id);
   if (!c || !c->IsEdit() || !c->visible || !c->enabled || (c->style & kReadOnly)) return false;
   MoveFocusByUser(id);
@@ -331,15 +373,21 @@ bool DialogWindow::SetUserText(int id, std::u16string_view value) {
 
 bool DialogWindow::SelectItem(int id, int index) {
   if (!created_ || ended_) return false;
+  if (DialogWindow* page = PageWith(id)) return page->SelectItem(id, index);
   Control* c = GetDlgItem(id);
   if (!c || !c->visible || !c->enabled) return false;
   if (c->kind != ControlKind::ComboBox && c->kind != ControlKind::ComboList &&
-      c->kind != ControlKind::ListBox)
+      c->kind != ControlKind::ListBox && c->kind != ControlKind::Tab)
     return false;
   if (index < 0 || index >= static_cast<int>(c->items.size())) return false;
   c->curSel = index;
   MoveFocusByUser(id);
   if (ended_) return true;
+  if (c->kind == ControlKind::Tab) {
+    // A tab control reports the new selection as a notification.
+    OnNotify(id, TCN_SELCHANGE);
+    return true;
+  }
   if (c->kind != ControlKind::ListBox) c->text = c->items[static_cast<std::size_t>(index)];
   OnCommand(id, c->kind == ControlKind::ListBox ? LBN_SELCHANGE : CBN_SELCHANGE);
   return true;

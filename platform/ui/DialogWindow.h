@@ -33,6 +33,15 @@
 // reaches OnCommand(editId, EN_KILLFOCUS) before whatever the move does.
 //   OnPaint(dc)           nothing.
 //   OnDestroy()           nothing.
+//   OnMessage(msg, w, l)  0 (a message sent with SendMessageW, Window.h).
+//
+// Pages: a dialog whose template has kDlgChild, created with Create(owner)
+// over another dialog, is a page of that dialog (a child dialog inside it,
+// as a tab page is). It is no window of its own for the transcript, and what
+// the owner receives for a control it lacks (a click, a check, a selection,
+// typed text, a caption, an access key) goes to the visible page that holds
+// that control, as the dialog manager of a window with child dialogs sends
+// it there. Destroying the owner destroys its pages.
 // Not thread-safe: a dialog lives on the thread that runs it.
 #pragma once
 
@@ -109,6 +118,15 @@ class DialogWindow : public Window {
   void UpdateWindow();
   [[nodiscard]] const DeviceContext& LastPaint() const { return lastPaint_; }
 
+  // ---- Pages and messages -------------------------------------------------
+  /// The pages created over this dialog and not destroyed, in creation order.
+  [[nodiscard]] const std::vector<DialogWindow*>& Pages() const { return pages_; }
+  /// The dialog this page was created over; nullptr for a dialog that is no page.
+  [[nodiscard]] DialogWindow* PageOwner() const { return pageOwner_; }
+  /// When this dialog has no control `id`: the first visible page that has
+  /// one; nullptr otherwise.
+  [[nodiscard]] DialogWindow* PageWith(int id);
+
   // ---- Input, as the user or the window system sends it -----------------
   /// A click on a push button, check box or radio button: auto check boxes
   /// and radio buttons change state, then OnCommand(id, BN_CLICKED). A static
@@ -135,7 +153,8 @@ class DialogWindow : public Window {
   void MoveFocusByUser(int id);
   /// Sets an edit's whole text as the user would (limit applies, EN_CHANGE).
   bool SetUserText(int id, std::u16string_view value);
-  /// Selects an item of a combo or list box as the user would (SELCHANGE).
+  /// Selects an item of a combo or list box as the user would (SELCHANGE),
+  /// or a tab of a tab control (OnNotify with TCN_SELCHANGE).
   bool SelectItem(int id, int index);
   /// Sets a check box or radio button as the user would: the state changes
   /// (a radio button unchecks the other radio buttons next to it), then
@@ -173,6 +192,11 @@ class DialogWindow : public Window {
 
  private:
   friend class UiBackend;
+  /// Presses (or focuses) the visible, enabled control whose text holds "&"
+  /// + key; false when none does.
+  bool PressAccessKey(char16_t key);
+  /// Leaves the owner's list of pages.
+  void LeaveOwner();
   const DialogTemplate* template_;
   std::vector<std::unique_ptr<Control>> controls_;
   bool created_ = false;
@@ -187,6 +211,8 @@ class DialogWindow : public Window {
   RECT ownerRect_;
   RECT workArea_;
   DeviceContext lastPaint_;
+  DialogWindow* pageOwner_ = nullptr;
+  std::vector<DialogWindow*> pages_;
 };
 
 }  // namespace platform

@@ -143,7 +143,9 @@ std::intptr_t UiBackend::RunModal(DialogWindow& dialog, HWND owner) {
 bool UiBackend::CreateModeless(DialogWindow& dialog, HWND owner) {
   if (!CanCreateWindows()) return false;
   dialog.CreateWindowState(screen.logPixelsY, owner ? owner->rect : RECT{}, screen.workArea, false);
-  Record(dialog.TranscriptKind(), dialog.TranscriptText() + u" (modeless)");
+  // A page is part of the dialog it is created in, not a window of its own.
+  if (!(dialog.Template().style & kDlgChild))
+    Record(dialog.TranscriptKind(), dialog.TranscriptText() + u" (modeless)");
   return true;
 }
 

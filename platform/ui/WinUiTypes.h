@@ -86,6 +86,8 @@ inline constexpr int CBN_EDITCHANGE = 5;
 inline constexpr int BN_DOUBLECLICKED = 5;
 inline constexpr int STN_CLICKED = 0;
 inline constexpr int STN_DBLCLK = 1;
+/// A tab control's selection changed (sent with OnNotify).
+inline constexpr int TCN_SELCHANGE = -551;
 
 // ---- Check-box states.
 inline constexpr int BST_UNCHECKED = 0;
@@ -96,6 +98,8 @@ inline constexpr int BST_INDETERMINATE = 2;
 inline constexpr unsigned WM_INITDIALOG = 0x0110;
 inline constexpr unsigned WM_NOTIFY = 0x004E;
 inline constexpr unsigned WM_COMMAND = 0x0111;
+/// The first message number a program may give its own private messages.
+inline constexpr unsigned WM_USER = 0x0400;
 inline constexpr unsigned CDN_INITDONE = 0u - 601u;      // (CDN_FIRST - 0), as in the SDK
 inline constexpr unsigned CDN_FOLDERCHANGE = 0u - 603u;  // (CDN_FIRST - 2)
 inline constexpr unsigned HH_DISPLAY_TOPIC = 0x0000;

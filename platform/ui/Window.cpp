@@ -72,6 +72,10 @@ bool Control::TypeText(std::u16string_view typed) {
   return true;
 }
 
+RECT TabDisplayArea(const Control& tab, const RECT& rect) {
+  return RECT{rect.left + 2, rect.top + tab.font.height + 8 + 2, rect.right - 2, rect.bottom - 2};
+}
+
 }  // namespace platform
 
 HWND FindWindowExW(HWND parent, HWND childAfter, const char16_t* className,

@@ -62,8 +62,8 @@ class Control : public Window {
   std::uint32_t style = kStyleNone;
   int check = BST_UNCHECKED;           ///< check boxes and radio buttons
   bool isDefault = false;              ///< push button drawn as the default
-  std::vector<std::u16string> items;   ///< combo and list boxes
-  int curSel = -1;                     ///< combo and list boxes, -1 for none
+  std::vector<std::u16string> items;   ///< combo and list boxes; a tab control's tabs
+  int curSel = -1;                     ///< combo and list boxes, tab controls; -1 for none
   std::size_t selStart = 0, selEnd = 0;  ///< edit selection, code units
   std::size_t limit = 30000;           ///< edit text limit (EM_LIMITTEXT)
   bool imeDetached = false;            ///< ImmAssociateContext(item, nullptr)
@@ -72,6 +72,8 @@ class Control : public Window {
   int rangeLow = 0, rangeHigh = 100;   ///< up-down and progress ranges
   int pos = 0;                         ///< up-down or progress position
   std::vector<int> posHistory;         ///< every position set on a progress bar
+  int image = 0;                       ///< picture resource shown on a button (BM_SETIMAGE), 0 none
+  std::u16string toolTip;              ///< text of a tooltip attached to the control
 
   [[nodiscard]] bool IsEdit() const;
   [[nodiscard]] bool IsButton() const;  ///< push, check, radio
@@ -89,6 +91,12 @@ class Control : public Window {
   /// text changed.
   bool TypeText(std::u16string_view typed);
 };
+
+/// A tab control's display area (TCM_ADJUSTRECT without the larger flag):
+/// `rect` less 2 pixels of border on the left, right and bottom and, on top,
+/// the row of tabs (the control's font height + 8 pixels) and 2 pixels of
+/// border. Any coordinates; the result is in the same ones.
+[[nodiscard]] RECT TabDisplayArea(const Control& tab, const RECT& rect);
 
 }  // namespace platform
 

@@ -1,0 +1,131 @@
+// doctools/tools/ToolTable.cpp - which button of the Tools dialog runs which operation.
+#include "doctools/tools/ToolTable.h"
+
+#include "claims/MeishouDetectSelect.h"
+#include "doctools/RevToFontConvert.h"
+#include "kernel/api/KernelApi.h"
+#include "kernel/frame/Messages.h"
+#include "kernel/frame/PendingOperation.h"
+#include "normaldrive/activation/IpcField.h"
+#include "recognition/commands/EditEdeParameters.h"
+#include "recognition/regions/ExcludeRegionDialog.h"
+
+namespace {
+
+constexpr int kTrue = -1;  // a BOOL argument of an event
+
+// The Word side runs the template macro after the call returns.
+void HandOver(KernelApi& k, std::u16string_view macro) { k.State().NextCommand = macro; }
+
+// Rows with a null function run the placeholder of the operation they name.
+constexpr ToolRow kRows[] = {
+    // Page 3: how Word shows inserted and deleted text.
+    {11, 3, 315, 0, u"RevOptSetInsertText", [](KernelApi& k) { k.Fire_RevOptSetInsertText(3, -1); }},
+    {12, 3, 311, 0, u"RevOptSetInsertText", [](KernelApi& k) { k.Fire_RevOptSetInsertText(3, 2); }},
+    {13, 3, 316, 0, u"RevOptSetInsertText", [](KernelApi& k) { k.Fire_RevOptSetInsertText(5, 5); }},
+    {14, 3, 313, 0, u"RevOptSetInsertText", [](KernelApi& k) { k.Fire_RevOptSetInsertText(3, 1); }},
+    {15, 3, 314, 0, u"RevOptSetInsertText", [](KernelApi& k) { k.Fire_RevOptSetInsertText(4, 1); }},
+    {16, 3, 317, 0, u"RevOptSetDeletedText", [](KernelApi& k) { k.Fire_RevOptSetDeletedText(1, 16, 0); }},
+    {17, 3, 318, 0, u"RevOptSetDeletedText", [](KernelApi& k) { k.Fire_RevOptSetDeletedText(0, 16, 0); }},
+    {18, 3, 319, 0, u"RevOptSetDeletedText",
+     [](KernelApi& k) { k.Fire_RevOptSetDeletedText(0, 16, kTrue); }},
+    // Page 1: layout and text tools.
+    {21, 1, 308, 0, u"SetDocumentLayout", nullptr},  // preset 1, interactive
+    {22, 1, 309, 0, u"SetDocumentLayout", nullptr},  // preset 2, interactive
+    {23, 1, 310, 0, u"SetDocumentLayout", nullptr},  // preset 3, interactive
+    {24, 1, 313, 0, u"VBA_WordSetting", [](KernelApi& k) { HandOver(k, u"VBA_WordSetting"); }},
+    {25, 1, 326, 0, u"InsertParagraphSpaces", nullptr},
+    {26, 1, 312, 0, u"InsertCrAfterBracket", nullptr},
+    {27, 1, 311, 0, u"DeleteLineBreaksAfterOtherChars", nullptr},
+    {28, 1, 327, 0, u"ConvertLineSeparators", nullptr},
+    {31, 1, 315, 0, u"NumReplace", nullptr},  // 0: slide replacement
+    {32, 1, 316, 0, u"NumReplace", nullptr},  // 1: marking
+    {33, 1, 317, 0, u"FugouReplace", nullptr},  // 0: slide replacement
+    {34, 1, 318, 0, u"FugouReplace", nullptr},  // 1: marking
+    {39, 1, 302, 0, u"FugouKakkoModify", nullptr},
+    // Page 3: revisions, comments and printing.
+    {41, 3, 304, 0, u"VBA_PrintOnlyPageRev", [](KernelApi& k) { HandOver(k, u"VBA_PrintOnlyPageRev"); }},
+    {42, 3, 307, 0, u"PrintPagesByDecoration", nullptr},
+    {43, 3, 305, 0, u"VBA_RevDelVisibleConvert",
+     [](KernelApi& k) { HandOver(k, u"VBA_RevDelVisibleConvert"); }},
+    {44, 3, 306, 0, u"RevToFontConvert", [](KernelApi& k) { RevToFontConvert(k); }},
+    {46, 3, 308, 0, u"CommentListDoc", [](KernelApi& k) { k.CommentListDoc(); }},
+    {47, 3, 309, 0, u"DeleteAllComment", [](KernelApi& k) { k.DeleteAllComment(); }},
+    // Page 5: parameters and formats.
+    {51, 5, 302, 0, u"EditEdeParameters", [](KernelApi& k) { EditEdeParameters(k); }},
+    {52, 5, 304, 0, u"ManageFormats", nullptr},  // 1: claim formats
+    {53, 5, 303, 0, u"ManageFormats", nullptr},  // 2: figure formats
+    {54, 5, 320, 0, u"ManageExpandFormats", nullptr},
+    {55, 5, 321, 0, u"EditClaimDependencyFormat", nullptr},
+    {56, 5, 322, 0, u"EditFigureReferenceFormat", nullptr},
+    // A confirmed choice that cannot be saved leaves the file as it was.
+    {57, 5, 305, 0, u"EditTitleDetectMethod",
+     [](KernelApi& k) { (void)EditTitleDetectMethod(SettingsFilePath(k), k.GetHelpFilePath()); }},
+    {58, 5, 306, 0, u"EditExcludeRegion",
+     [](KernelApi& k) { (void)EditExcludeRegion(k.State().DotFolder, k.GetHelpFilePath()); }},
+    // Page 1: paragraph and amendment numbers, by the numbering style.
+    {61, 1, 343, 1, u"RenumberParagraphNumbersJ", nullptr},  // with its message
+    {62, 1, 343, 2, u"RenumberParagraphNumbersE", nullptr},  // with its message
+    {63, 1, 345, 1, u"ZeroResetParagraphNumbersJ", nullptr},
+    {64, 1, 345, 2, u"ZeroResetParagraphNumbersE", nullptr},
+    {65, 1, 305, 1, u"InsertParagraphNumbersJ", nullptr},
+    {66, 1, 305, 2, u"InsertParagraphNumbersE", nullptr},
+    {67, 1, 306, 1, u"DeleteParagraphNumbersJ", nullptr},
+    {68, 1, 306, 2, u"DeleteParagraphNumbersE", nullptr},
+    {69, 1, 343, 3, u"RenumberAmendmentNumbers", nullptr},
+    {70, 1, 345, 3, u"ZeroResetAmendmentNumbers", nullptr},
+    // Page 2: information and reports.
+    {71, 2, 317, 0, u"OpenIpcSearchPage", [](KernelApi& k) { OpenIpcSearchPage(k); }},
+    {72, 2, 303, 0, u"CountAbstractChars", nullptr},
+    {81, 2, 302, 0, u"CreateSimpleFugouhyou", nullptr},
+    {82, 2, 341, 0, u"EditNumeralTableOptions", nullptr},
+    {83, 2, 324, 0, u"ClaimTreeReport", nullptr},
+    // Page 1: superscript and subscript, filing characters.
+    {90, 1, 325, 0, u"SuperSubScriptBatch", nullptr},
+    {92, 1, 328, 0, u"CheckFilingChars", nullptr},
+    // Page 4: new documents, figures, HTML and XML.
+    {101, 4, 342, 0, u"CreateNewSpecDocument", nullptr},
+    {102, 4, 304, 0, u"CreateNewDrawingDocument", nullptr},
+    {107, 4, 308, 0, u"PasteImagesCommand", nullptr},
+    {108, 4, 309, 0, u"PasteImageSeriesCommand", nullptr},
+    {109, 4, 312, 0, u"PasteImageSeriesHtmlCommand", nullptr},
+    {110, 4, 310, 0, u"SetSmallMarginsForDrawings", nullptr},
+    {111, 4, 311, 0, u"InsertFigHeaderTextBox", nullptr},
+    {112, 4, 313, 0, u"HtmlCreateCommand", nullptr},
+    {113, 4, 315, 0, u"MhtmlCreateCommand", nullptr},  // (false, false): the plain archive
+    {114, 4, 316, 0, u"CreateFugouhyouXmlCommand", nullptr},
+};
+
+}  // namespace
+
+std::span<const ToolRow> ToolRows() { return kRows; }
+
+const ToolRow* FindToolRow(std::int64_t code) {
+  for (const ToolRow& row : kRows)
+    if (row.Code == code) return &row;
+  return nullptr;
+}
+
+std::int64_t ToolCodeOf(int tab, int button, int style) {
+  for (const ToolRow& row : kRows)
+    if (row.Tab == tab && row.Button == button && (row.Style == 0 || row.Style == style))
+      return row.Code;
+  return 0;
+}
+
+std::u16string_view NumberingStyleText(int style) {
+  switch (style) {
+    case 1: return u"J";
+    case 2: return u"E";
+    case 3: return u"Hosei";
+    default: return u"";
+  }
+}
+
+void RunTool(KernelApi& k, const ToolRow& row) {
+  if (row.Run) {
+    row.Run(k);
+  } else {
+    RunPendingOperation(k, row.Operation);
+  }
+}

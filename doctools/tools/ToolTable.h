@@ -1,0 +1,62 @@
+// doctools/tools/ToolTable.h - which button of the Tools dialog runs which operation.
+//
+// One row per tool code (11 to 114): the code, the tab and the button of the
+// page that posts it, for page 1's numbering buttons the numbering style the
+// code belongs to, the name of the operation it runs, and the function that
+// runs it. A row without a function names an operation that is not built
+// yet: the Tools dialog runs its placeholder under that name
+// (kernel/frame/PendingOperation.h), and the name stands in the COM module's
+// pending table.
+//
+// Wiring a built operation is an edit of its row alone:
+//
+//   {92, 1, 328, 0, u"CheckFilingChars", nullptr},
+//   // becomes
+//   {92, 1, 328, 0, u"CheckFilingChars", [](KernelApi& k) { CheckFilingChars(k); }},
+//
+// with the operation's header included in ToolTable.cpp and its library added
+// to vn_doctools_tools in doctools/CMakeLists.txt. When no other caller still
+// runs the placeholder of that name, the name leaves
+// comserver/com/PendingOperations.cpp and the test that lists them
+// (tests/comserver/DispatchTest.cpp); tests/doctools/tools checks that every
+// row without a function is listed there.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string_view>
+
+class KernelApi;
+
+/// Runs one tool; no result is read.
+using ToolOperation = void (*)(KernelApi& k);
+
+struct ToolRow {
+  std::int64_t Code;
+  int Tab;     ///< 1 to 5: the page that holds the button
+  int Button;  ///< the button's control id on that page
+  /// Page 1's numbering buttons: the style the code belongs to (1 "J", 2 "E",
+  /// 3 "Hosei"); running such a code stores the style as ToolsDialogParJE.
+  /// 0 for every other button.
+  int Style;
+  std::u16string_view Operation;  ///< the operation's name
+  ToolOperation Run;              ///< null: not built yet, the placeholder runs
+};
+
+/// Every row, in the order of the codes; no code appears twice, and no tab,
+/// button and style twice.
+[[nodiscard]] std::span<const ToolRow> ToolRows();
+
+/// The row of `code`; nullptr when no row names it (such a code does nothing).
+[[nodiscard]] const ToolRow* FindToolRow(std::int64_t code);
+
+/// The code that button `button` of tab `tab` posts under numbering style
+/// `style` (only page 1's numbering buttons depend on it); 0 when the button
+/// has no code then.
+[[nodiscard]] std::int64_t ToolCodeOf(int tab, int button, int style);
+
+/// "J", "E" or "Hosei" for style 1, 2 or 3; "" otherwise.
+[[nodiscard]] std::u16string_view NumberingStyleText(int style);
+
+/// Runs the row's function, or the placeholder under its operation name.
+void RunTool(KernelApi& k, const ToolRow& row);

@@ -1,0 +1,33 @@
+// doctools/tools/ToolsDialog.cpp - the Tools dialog: choose a whole-document tool and run it.
+#include "doctools/tools/ToolsDialog.h"
+
+#include "doctools/tools/ToolTable.h"
+#include "doctools/tools/ToolsDialogFrame.h"
+#include "foundation/store/IniFile.h"
+#include "foundation/strings/Numbers.h"
+#include "kernel/api/KernelApi.h"
+#include "kernel/frame/Messages.h"
+
+void ToolsDialog(KernelApi& k) {
+  // Open until the tool has run; both writes are saved at once, so the tool
+  // may open the same file itself.
+  CIniFile ini(SettingsFilePath(k));
+  const std::int64_t tab = StrToInt(ini.GetString(u"Option", u"ToolsDialogPage", u"1"));
+  const std::u16string style = ini.GetString(u"Option", u"ToolsDialogParJE", u"J");
+
+  CTools dlg;
+  dlg.SetParams(tab, style);
+  dlg.SetHelpFile(k.GetHelpFilePath());
+  dlg.DoModal();
+  if (dlg.RunFlag() == 0) return;
+
+  ini.SetString(u"Option", u"ToolsDialogPage", IntToStr(dlg.CurrentTab()));
+  ini.Save();
+  const ToolRow* row = FindToolRow(dlg.ResultCode());
+  if (!row) return;
+  if (row->Style != 0) {
+    ini.SetString(u"Option", u"ToolsDialogParJE", NumberingStyleText(row->Style));
+    ini.Save();
+  }
+  RunTool(k, *row);
+}
