@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "host/vnword/WordSide.h"
+#include "kernel/api/VarnokeEvents.h"
 #include "platform/ui/ScriptedUi.h"
 
 namespace {
@@ -144,6 +145,46 @@ TEST(WordSide, HighlightRemovalAndPastingTheClipboard) {
   EXPECT_EQ(ApplyEvent(word, {49, {}}), EventOutcome::Done);
   EXPECT_EQ(doc.Text(), u"aX\rY\rZcdef\r");
   EXPECT_EQ(ui.clipboardText, std::u16string(u"X\r\nY\nZ"));
+}
+
+TEST(WordSide, AutomaticBookmarkEvents) {
+  WordSide word;
+  word.documents.emplace_back(u"d", u"abcdefgh");
+  Document& doc = word.Active();
+  doc.SetBookmark(u"mine", 1);  // the user's own bookmark is never touched
+  const std::u16string prefix = u"vn_autobm_";
+  auto fire = [&](int dispid, std::vector<EventArg> args) {
+    EXPECT_EQ(ApplyEvent(word, HostEvent{dispid, std::move(args)}), EventOutcome::Done);
+  };
+  doc.Select(2, 2);
+  fire(DISPID_ToggleBookmarkToCurrentPos, {std::u16string(u"vn_autobm_1"), prefix});
+  doc.Select(5, 6);
+  fire(DISPID_ToggleBookmarkToCurrentPos, {std::u16string(u"vn_autobm_2"), prefix});
+  EXPECT_EQ(doc.Bookmarks().size(), 3u);
+
+  // Jumps go forward from the caret and wrap to the first.
+  doc.Select(0, 0);
+  fire(DISPID_JumpToBookmark, {prefix});
+  EXPECT_EQ(doc.SelStart(), 2u);
+  fire(DISPID_JumpToBookmark, {prefix});
+  EXPECT_EQ(doc.SelStart(), 5u);
+  fire(DISPID_JumpToBookmark, {prefix});
+  EXPECT_EQ(doc.SelStart(), 2u);
+
+  // A toggle where an automatic bookmark stands removes it.
+  fire(DISPID_ToggleBookmarkToCurrentPos, {std::u16string(u"vn_autobm_3"), prefix});
+  EXPECT_EQ(doc.Bookmarks().count(u"vn_autobm_1"), 0u);
+  EXPECT_EQ(doc.Bookmarks().count(u"vn_autobm_3"), 0u);
+  fire(DISPID_DeleteAllBookmark, {prefix});
+  EXPECT_EQ(doc.Bookmarks().size(), 1u);
+  EXPECT_EQ(doc.Bookmarks().count(u"mine"), 1u);
+  fire(DISPID_JumpToBookmark, {prefix});  // none left: the caret stays
+  EXPECT_EQ(doc.SelStart(), 2u);
+
+  EXPECT_EQ(ApplyEvent(word, HostEvent{DISPID_CloneSaveAcceptAllRevisions,
+                                       {std::u16string(u"D:\\doc\\c.docx")}}),
+            EventOutcome::Recorded);
+  EXPECT_EQ(word.acceptedRevisionClones, std::vector<std::u16string>{u"D:\\doc\\c.docx"});
 }
 
 }  // namespace

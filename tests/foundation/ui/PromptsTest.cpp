@@ -121,6 +121,30 @@ TEST_F(OutputFileSpecTest, RefusesNamesThatLeaveTheFolder) {
   EXPECT_TRUE(OutputFileSpec::IsPlainFileName(u"特許 明細書.html"));
 }
 
+TEST_F(OutputFileSpecTest, RefusedNameInAnyLetterCaseIsAskedAgain) {
+  // old.html exists, yet the caller's refusal comes before the overwrite question.
+  const struct {
+    std::u16string refused, typed;
+  } cases[] = {{u"old.html", u"old.html"}, {u"old.html", u"OLD.Html"}, {u"ａｂｃ.html", u"ＡＢＣ.HTML"}};
+  for (const auto& [refusedName, typed] : cases) {
+    SCOPED_TRACE(S(typed));
+    ScriptedUi ui;
+    std::vector<std::u16string> defaults;
+    ui.Answer(63000, {SetItemText(63001, typed), ClickId(IDOK)});
+    ui.Answer(61000, u"OK");
+    ui.Answer(63000, {RememberDefault(defaults), SetItemText(63001, u"other.html"), ClickId(IDOK)});
+    OutputFileSpec spec = Spec();
+    spec.SetRefusedName(refusedName, u"同じ名前は使えません。");
+    spec.Ask();
+    EXPECT_FALSE(spec.Cancelled());
+    EXPECT_EQ(S(spec.Name()), "other.html");
+    EXPECT_EQ(defaults, std::vector<std::u16string>{typed});
+    ASSERT_EQ(ui.TranscriptLines().size(), 3u);
+    EXPECT_EQ(ui.TranscriptLines()[1], "msgbox: HTMLファイルの指定 | 同じ名前は使えません。 | OK* -> OK (1)");
+    EXPECT_TRUE(ui.Errors().empty());
+  }
+}
+
 TEST(SelScopePrompt, AnswersAndQuestion) {
   struct Case {
     const char* name;

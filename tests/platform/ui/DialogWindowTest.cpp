@@ -155,6 +155,153 @@ TEST(DialogWindow, TabWalksVisibleEnabledStopsAndF1AsksForHelp) {
   EXPECT_EQ(dlg.helps, 1);
 }
 
+namespace {
+
+const DialogTemplate& PageTemplate() {
+  static const DialogTemplate t{
+      501,
+      u"",
+      u"Yu Gothic UI",
+      9,
+      100,
+      60,
+      kDlgChild,
+      {
+          {20, ControlKind::PushButton, u"&Go", 10, 10, 40, 14, kTabStop},
+          {21, ControlKind::ComboList, u"", 10, 30, 60, 40, kTabStop},
+      }};
+  return t;
+}
+
+// A page that tells its owner about a press with a private message.
+class TestPage : public CDialogImpl<TestPage> {
+ public:
+  static const DialogTemplate& GetDialogTemplate() { return PageTemplate(); }
+  int presses = 0;
+  int selections = 0;
+
+ protected:
+  bool OnInitDialog() override {
+    GetDlgItem(21)->items = {u"a", u"b"};
+    return true;
+  }
+  void OnCommand(int id, int code) override {
+    if (id == 21 && code == CBN_SELCHANGE) ++selections;
+    if (id == 20 && code == BN_CLICKED) {
+      ++presses;
+      PageOwner()->SendMessage(WM_USER, static_cast<std::uintptr_t>(presses));
+    }
+  }
+};
+
+// A dialog with two pages of the same template in a tab control (id 30).
+class PagedDialog : public CDialogImpl<PagedDialog> {
+ public:
+  static const DialogTemplate& GetDialogTemplate() {
+    static const DialogTemplate t{
+        502,
+        u"Paged",
+        u"Yu Gothic UI",
+        9,
+        120,
+        100,
+        kDlgCaption | kDlgSysMenu | kDlgModalFrame,
+        {
+            {30, ControlKind::Tab, u"", 2, 2, 110, 80, kTabStop},
+            {2, ControlKind::PushButton, u"キャンセル", 60, 84, 40, 14, kTabStop},
+        }};
+    return t;
+  }
+  TestPage first, second;
+  std::vector<int> notifications;
+  std::uintptr_t message = 0;
+
+ protected:
+  bool OnInitDialog() override {
+    GetDlgItem(30)->items = {u"1", u"2"};
+    GetDlgItem(30)->curSel = 0;
+    first.Create(this);
+    second.Create(this);
+    second.visible = false;
+    return true;
+  }
+  void OnNotify(int id, int code) override {
+    notifications.push_back(id);
+    notifications.push_back(code);
+    const int sel = GetDlgItem(30)->curSel;
+    first.visible = sel == 0;
+    second.visible = sel == 1;
+  }
+  std::intptr_t OnMessage(unsigned msg, std::uintptr_t w, std::intptr_t) override {
+    if (msg == WM_USER) {
+      message = w;
+      EndDialog(100);
+    }
+    return 0;
+  }
+};
+
+}  // namespace
+
+TEST(DialogWindow, PagesTakeTheInputForTheirControls) {
+  struct Case {
+    const char* name;
+    std::u16string line;
+    int firstPresses, secondPresses, firstSelections;
+    std::intptr_t code;
+  };
+  const Case cases[] = {
+      {"a click goes to the visible page", u"#20", 1, 0, 0, 100},
+      {"after a tab change to the other page", u"select:30=1|#20", 0, 1, 0, 100},
+      {"a caption on a page", u"Go", 1, 0, 0, 100},
+      {"an access key on a page", u"alt:g", 1, 0, 0, 100},
+      {"a selection on a page", u"select:21=1|escape", 0, 0, 1, IDCANCEL},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ScriptedUi ui;
+    ui.Answer(502, c.line);
+    PagedDialog dlg;
+    EXPECT_EQ(dlg.DoModal(), c.code);
+    EXPECT_EQ(dlg.first.presses, c.firstPresses);
+    EXPECT_EQ(dlg.second.presses, c.secondPresses);
+    EXPECT_EQ(dlg.first.selections, c.firstSelections);
+    EXPECT_TRUE(ui.Errors().empty()) << S(ui.Errors().empty() ? u"" : ui.Errors()[0]);
+    // The pages are part of the dialog's window: one transcript line, and
+    // they go with it.
+    EXPECT_EQ(ui.TranscriptLines().size(), 1u);
+    EXPECT_FALSE(dlg.first.IsWindow());
+    EXPECT_TRUE(dlg.Pages().empty());
+  }
+}
+
+TEST(DialogWindow, TabSelectionNotifiesAndHiddenPagesTakeNothing) {
+  ScriptedUi ui;
+  ui.Answer(502, u"select:30=1|select:21=0|escape");
+  PagedDialog dlg;
+  EXPECT_EQ(dlg.DoModal(), IDCANCEL);
+  EXPECT_EQ(dlg.notifications, (std::vector<int>{30, TCN_SELCHANGE}));
+  EXPECT_EQ(dlg.first.selections, 0);
+  EXPECT_EQ(dlg.second.selections, 1);
+
+  // With every page hidden, a page's control is nowhere to be found.
+  ScriptedUi ui2;
+  ui2.Answer(502, {InspectDialog([](DialogWindow& d) {
+                     for (DialogWindow* p : d.Pages()) p->visible = false;
+                   }),
+                   ClickId(20)});
+  PagedDialog hidden;
+  EXPECT_EQ(hidden.DoModal(), IDCANCEL);
+  EXPECT_EQ(hidden.first.presses + hidden.second.presses, 0);
+  EXPECT_FALSE(ui2.Errors().empty());
+}
+
+TEST(DialogWindow, TabDisplayAreaLeavesTheTabsAndBorders) {
+  Control tab;
+  tab.font.height = 12;
+  EXPECT_EQ(TabDisplayArea(tab, RECT{0, 0, 200, 100}), (RECT{2, 22, 198, 98}));
+}
+
 TEST(ScriptedUi, ReportsUnscriptedAndUnusableAnswers) {
   {
     SCOPED_TRACE("no answer: an error, closed as by the title-bar button");
