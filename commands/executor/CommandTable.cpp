@@ -6,6 +6,10 @@
 #include "commands/executor/ExploreFolders.h"
 #include "commands/search/QuickJump.h"
 #include "commands/search/StringFind.h"
+#include "doctools/AcceptedRevisionsClone.h"
+#include "doctools/AutoBookmarks.h"
+#include "doctools/RevToFontConvert.h"
+#include "doctools/tools/ToolsDialog.h"
 #include "kernel/api/KernelApi.h"
 #include "kernel/frame/DebugLog.h"
 #include "kernel/frame/DriveLog.h"
@@ -80,7 +84,7 @@ constexpr CommandRow kRows[] = {
     {1202, u"LoadOptionsCommand", [](KernelApi& k, A) { LoadOptionsCommand(k); }},
     {1301, u"EditInfoWindowOptions", [](KernelApi& k, A) { (void)EditInfoWindowOptions(k); }},
     {1302, u"ResetInfoWindowPosition", [](KernelApi& k, A) { (void)ResetInfoWindowPosition(k); }},
-    {1401, u"ToolsDialog", nullptr},
+    {1401, u"ToolsDialog", [](KernelApi& k, A) { ToolsDialog(k); }},
     {1405, u"CountAbstractChars", nullptr},
     {1406, u"StringFind", [](KernelApi& k, A) { StringFind(k); }},
     {1408, u"RemoveAllHighlighting", [](KernelApi& k, A) { RemoveAllHighlighting(k); }},
@@ -92,10 +96,10 @@ constexpr CommandRow kRows[] = {
     {1603, u"ReplaceWithRevision", nullptr},
     {1605, u"TrackRevisionsToggle", [](KernelApi& k, A) { k.TrackRevisionsToggle(); }},
     {1606, u"HiddenTextVisibleToggle", [](KernelApi& k, A) { k.HiddenTextVisibleToggle(); }},
-    {1607, u"CreateAcceptedRevisionsClone", nullptr},
-    {1608, u"ToggleAutoBookmark", nullptr},
-    {1609, u"DeleteAllAutoBookmarks", nullptr},
-    {1610, u"JumpToAutoBookmarks", nullptr},
+    {1607, u"CreateAcceptedRevisionsClone", [](KernelApi& k, A) { CreateAcceptedRevisionsClone(k); }},
+    {1608, u"ToggleAutoBookmark", [](KernelApi& k, A) { ToggleAutoBookmark(k); }},
+    {1609, u"DeleteAllAutoBookmarks", [](KernelApi& k, A) { DeleteAllAutoBookmarks(k); }},
+    {1610, u"JumpToAutoBookmarks", [](KernelApi& k, A) { JumpToAutoBookmarks(k); }},
     {1704, u"CreateNewSpecDocument", nullptr},
     {1705, u"CreateNewDrawingDocument", nullptr},
     {1801, u"PasteImagesCommand", nullptr},
@@ -105,7 +109,7 @@ constexpr CommandRow kRows[] = {
     // The Word side runs the template macro after the call; no message.
     {1905, u"RevDelVisibleConvert",
      [](KernelApi& k, A) { k.State().NextCommand = u"VBA_RevDelVisibleConvert"; }},
-    {1906, u"RevToFontConvert", nullptr},
+    {1906, u"RevToFontConvert", [](KernelApi& k, A) { RevToFontConvert(k); }},
     {1908, u"CommentListDoc", [](KernelApi& k, A) { k.CommentListDoc(); }},
     {1909, u"DeleteAllComment", [](KernelApi& k, A) { k.DeleteAllComment(); }},
     {2001, u"DriveLogView", [](KernelApi& k, A) { DriveLogView(k); }},

@@ -10,6 +10,7 @@
 #include "comserver/com/PendingOperations.h"
 #include "commands/executor/ExploreFolders.h"
 #include "commands/window/CommandDrive.h"
+#include "doctools/tools/ToolsDialog.h"
 #include "kernel/frame/DriveLog.h"
 #include "kernel/frame/MainMenu.h"
 #include "foundation/store/ParamList.h"
@@ -44,7 +45,7 @@ void DispatchDriveCode(KernelApi& k, std::int32_t driveCode) {
     case 101: Activate(k); break;
     case 102: CommandDrive(k); break;
     case 103: MenuDrive(k); break;
-    case 104: RunPendingOperation(k, u"ToolsDialog"); break;
+    case 104: ToolsDialog(k); break;
     case 105: QuickJumpMenu(k); break;
     case 106: StringFind(k); break;
     default: break;
@@ -84,7 +85,7 @@ void DispatchAction(KernelApi& k, std::u16string_view parameterText) {
     case 2018: RunPendingOperation(k, u"EditClaimDependencyFormat"); break;
     case 2019: LoadOptionsCommand(k); break;
     case 2020: SaveOptionsCommand(k); break;
-    case 2021: RunPendingOperation(k, u"ToolsDialog"); break;
+    case 2021: ToolsDialog(k); break;
     case 2022: RunPendingOperation(k, u"InputFigReference"); break;
     case 2023: MoveCaret(k, p); break;
     case 2024: QuickJumpSetting(k); break;

@@ -3,7 +3,6 @@
 namespace {
 
 constexpr std::u16string_view kPending[] = {
-    u"ToolsDialog",
     u"ManageFormats",
     u"InputClaimFigContent",
     u"CreateSimpleFugouhyou",
@@ -43,22 +42,28 @@ constexpr std::u16string_view kPending[] = {
     u"ClaimTreeReport",
     u"SuperSubScriptBatch",
     u"ReplaceWithRevision",
-    u"CreateAcceptedRevisionsClone",
-    u"ToggleAutoBookmark",
-    u"DeleteAllAutoBookmarks",
-    u"JumpToAutoBookmarks",
     u"CreateNewSpecDocument",
     u"CreateNewDrawingDocument",
     u"PasteImagesCommand",
     u"PasteImageSeriesCommand",
     u"InsertFigHeaderTextBox",
     u"CheckFilingChars",
-    u"RevToFontConvert",
     u"HtmlCreateCommand",
     u"PasteImageSeriesHtmlCommand",
     u"MhtmlCreateCommand",
     u"SaveAsPdfCommand",
     u"ParagraphJump",
+    // The Tools dialog (doctools/tools/ToolTable.cpp).
+    u"InsertParagraphSpaces",
+    u"InsertCrAfterBracket",
+    u"DeleteLineBreaksAfterOtherChars",
+    u"ConvertLineSeparators",
+    u"PrintPagesByDecoration",
+    u"InsertParagraphNumbersJ",
+    u"InsertParagraphNumbersE",
+    u"DeleteParagraphNumbersJ",
+    u"DeleteParagraphNumbersE",
+    u"SetSmallMarginsForDrawings",
 };
 
 }  // namespace

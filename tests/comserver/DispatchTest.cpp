@@ -47,7 +47,6 @@ TEST(Dispatch, ActionCodesReachTheirOperations) {
       {"@||@Code=2009@||@", {}, "NumReplace"},
       {"@||@Code=2012@||@", {}, "InputClaimDependencyExpression"},
       {"@||@Code=2017@||@", {}, "InputClaimDependencyExpression"},
-      {"@||@Code=2021@||@", {}, "ToolsDialog"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.prm);
@@ -56,6 +55,18 @@ TEST(Dispatch, ActionCodesReachTheirOperations) {
     EXPECT_EQ(HandleAfterSelect(h, U(c.prm)), S_OK);
     EXPECT_EQ(h.events, c.events);
     EXPECT_EQ(S(h.Status()), *c.pending ? PendingStatus(c.pending) : "");
+  }
+}
+
+TEST(Dispatch, DriveCodeAndActionCodeOpenTheToolsDialog) {
+  for (const bool byAction : {false, true}) {
+    SCOPED_TRACE(byAction ? "action 2021" : "drive 104");
+    KernelHarness h;
+    platform::ScriptedUi ui;
+    ui.Answer(253, u"escape");
+    EXPECT_EQ(byAction ? HandleAfterSelect(h, u"@||@Code=2021@||@") : h.Object().VarnokeKernel(104), S_OK);
+    EXPECT_THAT(ui.Shown(), ElementsAre(253));
+    EXPECT_TRUE(ui.Errors().empty());
   }
 }
 
@@ -120,7 +131,7 @@ TEST(Dispatch, DriveCodes) {
       // 102: the command drive stops at the deleted-revision guard, whose
       // dialog no window can show here (tests/commands/window).
       {102, "", false}, {103, "", true},
-      {104, "ToolsDialog", false}, {105, "", true}, {106, "", false},
+      {104, "", false}, {105, "", true}, {106, "", false},
       {100, "", false}, {107, "", false}, {-1, "", false},
   };
   for (const auto& c : cases) {
@@ -201,7 +212,7 @@ TEST(Dispatch, PendingOperations) {
   std::vector<std::string> names;
   for (const auto n : PendingOperations()) names.push_back(S(std::u16string(n)));
   EXPECT_THAT(names,
-              ElementsAre("ToolsDialog", "ManageFormats",
+              ElementsAre("ManageFormats",
                           "InputClaimFigContent", "CreateSimpleFugouhyou", "RenumberParagraphNumbersJ",
                           "RenumberParagraphNumbersE", "NumReplace",
                           "InputClaimDependencyExpression",
@@ -217,11 +228,14 @@ TEST(Dispatch, PendingOperations) {
                           "RenumberAmendmentNumbers", "ZeroResetAmendmentNumbers",
                           "CreateFugouhyouXmlCommand", "CreateFugouhyouHtmlCommand", "FugouKakkoModify",
                           "FugouReplace", "CountAbstractChars", "SetDocumentLayout", "ClaimTreeReport",
-                          "SuperSubScriptBatch", "ReplaceWithRevision", "CreateAcceptedRevisionsClone",
-                          "ToggleAutoBookmark", "DeleteAllAutoBookmarks", "JumpToAutoBookmarks",
-                          "CreateNewSpecDocument", "CreateNewDrawingDocument", "PasteImagesCommand",
+                          "SuperSubScriptBatch", "ReplaceWithRevision", "CreateNewSpecDocument", "CreateNewDrawingDocument", "PasteImagesCommand",
                           "PasteImageSeriesCommand", "InsertFigHeaderTextBox", "CheckFilingChars",
-                          "RevToFontConvert", "HtmlCreateCommand",
-                          "PasteImageSeriesHtmlCommand", "MhtmlCreateCommand", "SaveAsPdfCommand",
-                          "ParagraphJump"));
+                          "HtmlCreateCommand", "PasteImageSeriesHtmlCommand", "MhtmlCreateCommand",
+                          "SaveAsPdfCommand", "ParagraphJump",
+                          // the Tools dialog's table
+                          "InsertParagraphSpaces", "InsertCrAfterBracket",
+                          "DeleteLineBreaksAfterOtherChars", "ConvertLineSeparators",
+                          "PrintPagesByDecoration", "InsertParagraphNumbersJ", "InsertParagraphNumbersE",
+                          "DeleteParagraphNumbersJ", "DeleteParagraphNumbersE",
+                          "SetSmallMarginsForDrawings"));
 }

@@ -1,0 +1,350 @@
+// The Tools dialog: every button of the five pages, the two settings, and the dialog itself.
+#include "doctools/tools/ToolsDialog.h"
+
+#include <algorithm>
+#include <set>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "claims/MeishouDetectSelect.h"
+#include "comserver/com/PendingOperations.h"
+#include "doctools/DecorationSel.h"
+#include "doctools/tools/ToolTable.h"
+#include "doctools/tools/ToolsDialogFrame.h"
+#include "foundation/store/IniFile.h"
+#include "platform/ui/ScriptedUi.h"
+#include "recognition/commands/EdeManage.h"
+#include "recognition/regions/ExcludeRegionDialog.h"
+#include "tests/support/KernelHarness.h"
+#include "tests/support/TestText.h"
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing_text::S;
+using testing_text::U;
+
+namespace {
+
+// What pressing a button must reach.
+struct Press {
+  std::int64_t code;
+  int tab;
+  int button;
+  int style;                 // page 1's numbering style at the press, 0 when it does not matter
+  const char* event;         // the one event fired, or ""
+  const char* next;          // NextCommand after the call, or ""
+  int dialog;                // the dialog the operation opens (answered as below), or 0
+  const char* answer;        // its answer
+  const char* pending;       // the operation whose placeholder reports, or ""
+};
+
+const int kEde = CEdeManage::IDD;
+const int kTitle = CMeishouDetectSelect::GetDialogTemplate().id;
+const int kExclude = CExcludeRegion::GetDialogTemplate().id;
+
+const Press kPresses[] = {
+    {11, 3, 315, 0, "RevOptSetInsertText(3, -1)", "", 0, "", ""},
+    {12, 3, 311, 0, "RevOptSetInsertText(3, 2)", "", 0, "", ""},
+    {13, 3, 316, 0, "RevOptSetInsertText(5, 5)", "", 0, "", ""},
+    {14, 3, 313, 0, "RevOptSetInsertText(3, 1)", "", 0, "", ""},
+    {15, 3, 314, 0, "RevOptSetInsertText(4, 1)", "", 0, "", ""},
+    {16, 3, 317, 0, "RevOptSetDeletedText(1, 16, 0)", "", 0, "", ""},
+    {17, 3, 318, 0, "RevOptSetDeletedText(0, 16, 0)", "", 0, "", ""},
+    {18, 3, 319, 0, "RevOptSetDeletedText(0, 16, -1)", "", 0, "", ""},
+    {21, 1, 308, 0, "", "", 0, "", "SetDocumentLayout"},
+    {22, 1, 309, 0, "", "", 0, "", "SetDocumentLayout"},
+    {23, 1, 310, 0, "", "", 0, "", "SetDocumentLayout"},
+    {24, 1, 313, 0, "", "VBA_WordSetting", 0, "", ""},
+    {25, 1, 326, 0, "", "", 0, "", "InsertParagraphSpaces"},
+    {26, 1, 312, 0, "", "", 0, "", "InsertCrAfterBracket"},
+    {27, 1, 311, 0, "", "", 0, "", "DeleteLineBreaksAfterOtherChars"},
+    {28, 1, 327, 0, "", "", 0, "", "ConvertLineSeparators"},
+    {31, 1, 315, 0, "", "", 0, "", "NumReplace"},
+    {32, 1, 316, 0, "", "", 0, "", "NumReplace"},
+    {33, 1, 317, 0, "", "", 0, "", "FugouReplace"},
+    {34, 1, 318, 0, "", "", 0, "", "FugouReplace"},
+    {39, 1, 302, 0, "", "", 0, "", "FugouKakkoModify"},
+    {41, 3, 304, 0, "", "VBA_PrintOnlyPageRev", 0, "", ""},
+    {42, 3, 307, 0, "", "", 0, "", "PrintPagesByDecoration"},
+    {43, 3, 305, 0, "", "VBA_RevDelVisibleConvert", 0, "", ""},
+    {44, 3, 306, 0, "", "VBA_RevToFontConvert1C", 249, "実行", ""},
+    {46, 3, 308, 0, "CommentListDoc()", "", 0, "", ""},
+    {47, 3, 309, 0, "DeleteAllComment()", "", 0, "", ""},
+    {51, 5, 302, 0, "", "", kEde, "escape", ""},
+    {52, 5, 304, 0, "", "", 0, "", "ManageFormats"},
+    {53, 5, 303, 0, "", "", 0, "", "ManageFormats"},
+    {54, 5, 320, 0, "", "", 0, "", "ManageExpandFormats"},
+    {55, 5, 321, 0, "", "", 0, "", "EditClaimDependencyFormat"},
+    {56, 5, 322, 0, "", "", 0, "", "EditFigureReferenceFormat"},
+    {57, 5, 305, 0, "", "", kTitle, "escape", ""},
+    {58, 5, 306, 0, "", "", kExclude, "escape", ""},
+    {61, 1, 343, 1, "", "", 0, "", "RenumberParagraphNumbersJ"},
+    {62, 1, 343, 2, "", "", 0, "", "RenumberParagraphNumbersE"},
+    {63, 1, 345, 1, "", "", 0, "", "ZeroResetParagraphNumbersJ"},
+    {64, 1, 345, 2, "", "", 0, "", "ZeroResetParagraphNumbersE"},
+    {65, 1, 305, 1, "", "", 0, "", "InsertParagraphNumbersJ"},
+    {66, 1, 305, 2, "", "", 0, "", "InsertParagraphNumbersE"},
+    {67, 1, 306, 1, "", "", 0, "", "DeleteParagraphNumbersJ"},
+    {68, 1, 306, 2, "", "", 0, "", "DeleteParagraphNumbersE"},
+    {69, 1, 343, 3, "", "", 0, "", "RenumberAmendmentNumbers"},
+    {70, 1, 345, 3, "", "", 0, "", "ZeroResetAmendmentNumbers"},
+    {71, 2, 317, 0, "", "", 61000, "いいえ", ""},
+    {72, 2, 303, 0, "", "", 0, "", "CountAbstractChars"},
+    {81, 2, 302, 0, "", "", 0, "", "CreateSimpleFugouhyou"},
+    {82, 2, 341, 0, "", "", 0, "", "EditNumeralTableOptions"},
+    {83, 2, 324, 0, "", "", 0, "", "ClaimTreeReport"},
+    {90, 1, 325, 0, "", "", 0, "", "SuperSubScriptBatch"},
+    {92, 1, 328, 0, "", "", 0, "", "CheckFilingChars"},
+    {101, 4, 342, 0, "", "", 0, "", "CreateNewSpecDocument"},
+    {102, 4, 304, 0, "", "", 0, "", "CreateNewDrawingDocument"},
+    {107, 4, 308, 0, "", "", 0, "", "PasteImagesCommand"},
+    {108, 4, 309, 0, "", "", 0, "", "PasteImageSeriesCommand"},
+    {109, 4, 312, 0, "", "", 0, "", "PasteImageSeriesHtmlCommand"},
+    {110, 4, 310, 0, "", "", 0, "", "SetSmallMarginsForDrawings"},
+    {111, 4, 311, 0, "", "", 0, "", "InsertFigHeaderTextBox"},
+    {112, 4, 313, 0, "", "", 0, "", "HtmlCreateCommand"},
+    {113, 4, 315, 0, "", "", 0, "", "MhtmlCreateCommand"},
+    {114, 4, 316, 0, "", "", 0, "", "CreateFugouhyouXmlCommand"},
+};
+
+std::vector<platform::DialogStep> Steps(const char* line) {
+  std::u16string error;
+  auto steps = platform::ParseAnswerLine(U(line), &error);
+  EXPECT_TRUE(steps.has_value()) << S(error);
+  return steps.value_or(std::vector<platform::DialogStep>{});
+}
+
+std::string Setting(KernelHarness& h, std::u16string_view key) {
+  CIniFile ini(h.SettingsPath());
+  return S(ini.GetString(u"Option", key, u"(none)"));
+}
+
+}  // namespace
+
+TEST(ToolsDialog, EveryButtonOfEveryPageReachesItsOperation) {
+  ASSERT_EQ(ToolRows().size(), std::size(kPresses));
+  for (const Press& p : kPresses) {
+    SCOPED_TRACE("code " + std::to_string(p.code));
+    const ToolRow* row = FindToolRow(p.code);
+    ASSERT_NE(row, nullptr);
+
+    KernelHarness h;
+    h.SetSetting(u"Option", u"SBarOut", u"0");  // keep the status text out of the events
+    platform::ScriptedUi ui;
+    // The dialog opens on tab 1; the press goes to the page of the button's tab.
+    std::string line = "select:338=" + std::to_string(p.tab - 1);
+    if (p.style) line += "|select:344=" + std::to_string(p.style - 1);
+    line += "|#" + std::to_string(p.button);
+    ui.Answer(253, Steps(line.c_str()));
+    if (p.dialog) ui.Answer(p.dialog, Steps(p.answer));
+
+    ToolsDialog(h.Api());
+
+    EXPECT_TRUE(ui.Errors().empty()) << S(ui.Errors().empty() ? u"" : ui.Errors()[0]);
+    if (p.dialog) {
+      EXPECT_THAT(ui.Shown(), ElementsAre(253, p.dialog));
+    } else {
+      EXPECT_THAT(ui.Shown(), ElementsAre(253));
+    }
+    EXPECT_EQ(ui.TranscriptLines().at(0), "dialog: 253 varnoke ツール群 -> " + std::to_string(p.code));
+    if (*p.event) {
+      EXPECT_THAT(h.events, ElementsAre(p.event));
+    } else {
+      EXPECT_THAT(h.events, IsEmpty());
+    }
+    EXPECT_EQ(S(h.Api().State().NextCommand), p.next);
+    EXPECT_EQ(S(h.Status()), *p.pending ? S(PendingOperationMessage(U(p.pending))) : "");
+    if (*p.pending) EXPECT_EQ(S(std::u16string(row->Operation)), p.pending);
+    EXPECT_EQ(Setting(h, u"ToolsDialogPage"), std::to_string(p.tab));
+    EXPECT_EQ(Setting(h, u"ToolsDialogParJE"),
+              p.style ? S(std::u16string(NumberingStyleText(p.style))) : "(none)");
+  }
+}
+
+TEST(ToolsDialog, RowsWithoutAnOperationAreListedAsPending) {
+  const auto pending = PendingOperations();
+  std::set<std::pair<int, int>> buttons;
+  for (const ToolRow& row : ToolRows()) {
+    SCOPED_TRACE(row.Code);
+    if (!row.Run) {
+      EXPECT_NE(std::find(pending.begin(), pending.end(), row.Operation), pending.end())
+          << S(std::u16string(row.Operation));
+    } else {
+      EXPECT_EQ(std::find(pending.begin(), pending.end(), row.Operation), pending.end())
+          << S(std::u16string(row.Operation));
+    }
+    // A button posts one code per style.
+    EXPECT_TRUE(buttons.insert({row.Tab * 1000 + row.Button, row.Style}).second);
+  }
+}
+
+TEST(ToolsDialog, CancelEscapeAndCloseRunNothingAndWriteNothing) {
+  for (const char* answer : {"キャンセル", "escape", "close", "select:338=3|escape"}) {
+    SCOPED_TRACE(answer);
+    KernelHarness h;
+    platform::ScriptedUi ui;
+    ui.Answer(253, Steps(answer));
+    ToolsDialog(h.Api());
+    EXPECT_TRUE(ui.Errors().empty());
+    EXPECT_EQ(ui.TranscriptLines().back(), "dialog: 253 varnoke ツール群 -> 2 キャンセル");
+    EXPECT_THAT(h.events, IsEmpty());
+    EXPECT_EQ(S(h.Status()), "");
+    EXPECT_EQ(Setting(h, u"ToolsDialogPage"), "(none)");
+    EXPECT_EQ(Setting(h, u"ToolsDialogParJE"), "(none)");
+  }
+}
+
+TEST(ToolsDialog, OpensOnTheStoredTabWithTheStoredStyle) {
+  struct Case {
+    const char* page;  // stored ToolsDialogPage, nullptr for none
+    const char* style;
+    int tab;           // the tab it opens on
+    int comboSel;      // page 1's numbering style
+    bool numberButtons;  // 挿入 and 削除 enabled
+  } cases[] = {
+      {nullptr, nullptr, 1, 0, true},
+      {"4", "E", 4, 1, true},
+      {"5", "Hosei", 5, 2, false},
+      {"2", "j", 2, 0, true},     // only the exact texts choose a style
+      {"9", "J", 1, 0, true},     // a hand-edited page outside 1 to 5
+      {"0", "J", 1, 0, true},
+      {"abc", "J", 1, 0, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.page ? c.page : "none");
+    KernelHarness h;
+    if (c.page) h.SetSetting(u"Option", u"ToolsDialogPage", U(c.page));
+    if (c.style) h.SetSetting(u"Option", u"ToolsDialogParJE", U(c.style));
+    platform::ScriptedUi ui;
+    ui.Answer(253, {platform::InspectDialog([&](platform::DialogWindow& d) {
+                      auto& tools = static_cast<CTools&>(d);
+                      EXPECT_EQ(d.GetDlgItem(CTools::kTabControl)->curSel, c.tab - 1);
+                      EXPECT_EQ(d.FocusId(), CTools::kTabControl);
+                      for (int t = 1; t <= 5; ++t) EXPECT_EQ(tools.Page(t).visible, t == c.tab) << t;
+                      platform::DialogWindow& page1 = tools.Page(1);
+                      EXPECT_EQ(page1.GetDlgItem(CToolsPage1::kStyleCombo)->curSel, c.comboSel);
+                      EXPECT_EQ(page1.GetDlgItem(CToolsPage1::kInsertButton)->enabled, c.numberButtons);
+                      EXPECT_EQ(page1.GetDlgItem(CToolsPage1::kDeleteButton)->enabled, c.numberButtons);
+                    }),
+                    platform::PressKey(VK_ESCAPE)});
+    ToolsDialog(h.Api());
+    EXPECT_TRUE(ui.Errors().empty());
+  }
+}
+
+TEST(ToolsDialog, TheNumberingStyleDecidesTheCodeAndIsRememberedBeforeTheRun) {
+  // Renumbering with "[0000]" stores E, so the next opening selects it.
+  KernelHarness h;
+  platform::ScriptedUi ui;
+  ui.Answer(253, u"select:344=1|振直し");
+  ToolsDialog(h.Api());
+  EXPECT_EQ(Setting(h, u"ToolsDialogParJE"), "E");
+  EXPECT_EQ(S(h.Status()), S(PendingOperationMessage(u"RenumberParagraphNumbersE")));
+
+  // Choosing 【手続補正０】 disables 挿入 and 削除; choosing back enables them.
+  int disabledAfterHosei = 0, enabledAfterBack = 0;
+  ui.Answer(253, {platform::InspectDialog([](platform::DialogWindow& d) {
+                    EXPECT_EQ(static_cast<CTools&>(d).Page(1).GetDlgItem(344)->curSel, 1);
+                  }),
+                  platform::SelectIndex(344, 2),
+                  platform::InspectDialog([&](platform::DialogWindow& d) {
+                    auto& p = static_cast<CTools&>(d).Page(1);
+                    disabledAfterHosei = !p.GetDlgItem(305)->enabled + !p.GetDlgItem(306)->enabled;
+                  }),
+                  platform::SelectIndex(344, 0),
+                  platform::InspectDialog([&](platform::DialogWindow& d) {
+                    auto& p = static_cast<CTools&>(d).Page(1);
+                    enabledAfterBack = p.GetDlgItem(305)->enabled + p.GetDlgItem(306)->enabled;
+                  }),
+                  platform::SelectIndex(344, 2), platform::ClickCaption(u"ゼロリセット")});
+  ToolsDialog(h.Api());
+  EXPECT_TRUE(ui.Errors().empty());
+  EXPECT_EQ(disabledAfterHosei, 2);
+  EXPECT_EQ(enabledAfterBack, 2);
+  EXPECT_EQ(Setting(h, u"ToolsDialogParJE"), "Hosei");
+  EXPECT_EQ(S(h.Status()), S(PendingOperationMessage(u"ZeroResetAmendmentNumbers")));
+}
+
+TEST(ToolsDialog, APressWithoutACodeLeavesTheDialogOpen) {
+  // Buttons 305 and 306 have no code for 【手続補正０】: were one pressed, its
+  // message would change nothing.
+  KernelHarness h;
+  platform::ScriptedUi ui;
+  h.SetSetting(u"Option", u"ToolsDialogParJE", u"Hosei");
+  ui.Answer(253, {platform::InspectDialog([](platform::DialogWindow& d) {
+                    auto& p = static_cast<CTools&>(d).Page(1);
+                    p.GetDlgItem(305)->enabled = true;  // as if enabled anyway
+                  }),
+                  platform::ClickId(305),
+                  platform::InspectDialog([](platform::DialogWindow& d) {
+                    EXPECT_FALSE(d.Ended());
+                    d.SendMessage(WM_USER);  // a stray message changes nothing either
+                    EXPECT_FALSE(d.Ended());
+                  }),
+                  platform::ClickCaption(u"キャンセル")});
+  ToolsDialog(h.Api());
+  EXPECT_TRUE(ui.Errors().empty());
+  EXPECT_EQ(S(h.Status()), "");
+}
+
+TEST(ToolsDialog, HelpOpensTheTopicOfTheTabShown) {
+  KernelHarness h;
+  platform::ScriptedUi ui;
+  ui.Answer(253, u"select:338=2|help|#9|select:338=4|help|select:338=0|#9|escape");
+  ToolsDialog(h.Api());
+  EXPECT_TRUE(ui.Errors().empty());
+  EXPECT_THAT(ui.TranscriptLines(),
+              ElementsAre("help: C:\\dot\\vnktHelp.chm#10304", "help: C:\\dot\\vnktHelp.chm#10304",
+                          "help: C:\\dot\\vnktHelp.chm#10306", "help: C:\\dot\\vnktHelp.chm#10302",
+                          "dialog: 253 varnoke ツール群 -> 2 キャンセル"));
+}
+
+TEST(ToolsDialog, PagesLieInTheTabsDisplayAreaAndPageThreeShowsIconsWithTooltips) {
+  platform::ScriptedUi ui;
+  CTools dlg;
+  dlg.SetParams(3, u"J");
+  ui.Answer(253, {platform::InspectDialog([&](platform::DialogWindow& d) {
+                    const platform::Control* tabs = d.GetDlgItem(CTools::kTabControl);
+                    EXPECT_EQ(tabs->items, (std::vector<std::u16string>{u"体裁・番号", u"レポート・情報",
+                                                                       u"変更履歴", u"新規文書", u"設定"}));
+                    // Client area one pixel wider to the left... see the dialog's comment.
+                    RECT area = tabs->ClientRect();
+                    area.left -= 2;
+                    area.bottom += 1;
+                    area = platform::TabDisplayArea(*tabs, area);
+                    const RECT expected{area.left + tabs->rect.left, area.top + tabs->rect.top,
+                                        area.right + tabs->rect.left, area.bottom + tabs->rect.top};
+                    EXPECT_EQ(d.Pages().size(), 5u);
+                    for (platform::DialogWindow* page : d.Pages()) EXPECT_EQ(page->rect, expected);
+                    const struct {
+                      int id, icon;
+                      const char* tip;
+                    } icons[] = {{315, 241, "校閲者ごとに色分け"}, {311, 237, "青下線"},
+                                 {316, 278, "ピンク下線なし"},     {313, 238, "黒下線"},
+                                 {314, 239, "黒二重下線"},         {317, 242, "グレー、取消線"},
+                                 {318, 243, "隠し文字"},           {319, 244, "吹出し"}};
+                    platform::DialogWindow& page3 = dlg.Page(3);
+                    for (const auto& i : icons) {
+                      EXPECT_EQ(page3.GetDlgItem(i.id)->image, i.icon) << i.id;
+                      EXPECT_EQ(S(page3.GetDlgItem(i.id)->toolTip), i.tip);
+                    }
+                  }),
+                  platform::PressKey(VK_ESCAPE)});
+  EXPECT_EQ(dlg.DoModal(), IDCANCEL);
+  EXPECT_EQ(dlg.RunFlag(), 0);
+  EXPECT_EQ(dlg.ResultCode(), 0);
+  EXPECT_EQ(dlg.CurrentTab(), 3);
+  EXPECT_TRUE(ui.Errors().empty());
+}
+
+TEST(ToolsDialog, AccessKeysOfTheShownPagePressItsButtons) {
+  KernelHarness h;
+  platform::ScriptedUi ui;
+  h.SetSetting(u"Option", u"ToolsDialogPage", u"3");
+  ui.Answer(253, u"alt:z");  // 変更部分だけ(&Z) on page 3, not スライド置換え(&Z) on page 1
+  ToolsDialog(h.Api());
+  EXPECT_TRUE(ui.Errors().empty());
+  EXPECT_EQ(S(h.Api().State().NextCommand), "VBA_PrintOnlyPageRev");
+  EXPECT_EQ(Setting(h, u"ToolsDialogPage"), "3");
+}
