@@ -14,7 +14,8 @@
 //   "type:TEXT"                type TEXT into the focused control
 //   "char:C"  "alt:C"          type one character (with Alt)
 //   "check:N"  "uncheck:N"  "select:N=K"  "focus:N"
-//   anything else              click the visible button whose caption, without
+//   anything else              click the visible button (of the dialog or its
+//                              visible page) whose caption, without
 //                              its access-key marker ("(&N)" or "&"), is that text
 // Example: "63001=report.html|OK", "いいえ", "char:n".
 #pragma once
