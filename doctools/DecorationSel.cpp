@@ -57,7 +57,7 @@ void CDecorationSel::OnCommand(int id, int notifyCode) {
     Accept();
     return;
   }
-  if (notifyCode == kDoubleClicked) {
+  if (notifyCode == BN_DOUBLECLICKED) {
     for (const auto& r : kRadios) {
       if (r.id != id) continue;
       // The double click has checked the radio under the pointer first.

@@ -33,8 +33,6 @@ class CDecorationSel : public CDialogImpl<CDecorationSel> {
   static constexpr int kBlanksLabel = 372;
   static constexpr int kBlanksCombo = 371;
   static constexpr int kHelpButton = 9;
-  /// The notification of a double click on a radio button.
-  static constexpr int kDoubleClicked = 5;
 
   static const platform::DialogTemplate& GetDialogTemplate();
 

@@ -230,6 +230,8 @@ bool DialogWindow::Click(int id) {
 }
 
 bool DialogWindow::DoubleClick(int id) {
+  if (!created_ || ended_) return false;
+  if (DialogWindow* page = PageWith(id)) return page->DoubleClick(id);
   if (!Click(id)) return false;
   if (ended_) return true;
   const Control* c = GetDlgItem(id);

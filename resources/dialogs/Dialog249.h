@@ -22,10 +22,12 @@
       {
           {334, ControlKind::GroupBox, u"変更部分に適用する書式を選択してください ;", 7, 5, 145, 62,
            platform::kStyleNone},
-          {330, ControlKind::RadioButton, u"下線", 17, 17, 120, 10, kTabStop | platform::kGroup},
-          {331, ControlKind::RadioButton, u"太下線", 17, 29, 120, 10, platform::kStyleNone},
-          {332, ControlKind::RadioButton, u"黄色の蛍光ペン", 17, 41, 120, 10, platform::kStyleNone},
-          {335, ControlKind::RadioButton, u"斜体", 17, 53, 120, 10, platform::kStyleNone},
+          // The radios report double clicks: one chooses and runs at once.
+          {330, ControlKind::RadioButton, u"下線", 17, 17, 120, 10,
+           kTabStop | platform::kGroup | platform::kNotify},
+          {331, ControlKind::RadioButton, u"太下線", 17, 29, 120, 10, platform::kNotify},
+          {332, ControlKind::RadioButton, u"黄色の蛍光ペン", 17, 41, 120, 10, platform::kNotify},
+          {335, ControlKind::RadioButton, u"斜体", 17, 53, 120, 10, platform::kNotify},
           {372, ControlKind::Static, u"スペースや改行、【】には書式を", 7, 72, 124, 8,
            platform::kStyleNone},
           {371, ControlKind::ComboList, u"", 92, 82, 60, 40, kTabStop | platform::kVScroll},

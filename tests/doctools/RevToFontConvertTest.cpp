@@ -96,20 +96,11 @@ TEST(RevToFontConvert, CancelLeavesAnEarlierMacroAndHelpOpensItsTopic) {
   EXPECT_EQ(lines[2], "dialog: 249 書式の選択 -> 2 キャンセル");
 }
 
-namespace {
-
-struct DoubleClickable : CDecorationSel {
-  void DoubleClick(int id) { OnCommand(id, kDoubleClicked); }
-};
-
-}  // namespace
-
 TEST(DecorationSel, DoubleClickOnADecorationChoosesItAtOnce) {
   platform::ScriptedUi ui;
-  DoubleClickable dlg;
+  CDecorationSel dlg;
   dlg.SetParams(1, true);
-  ui.Answer(249, {platform::InspectDialog(
-                     [&](platform::DialogWindow&) { dlg.DoubleClick(CDecorationSel::kRadioItalic); })});
+  ui.Answer(249, u"dblclick:335");
   SelectDecoration(dlg, nullptr);
   EXPECT_TRUE(ui.Errors().empty());
   EXPECT_EQ(dlg.Result(), 1);

@@ -279,7 +279,7 @@ TEST(ToolsDialog, APressWithoutACodeLeavesTheDialogOpen) {
                   platform::ClickId(305),
                   platform::InspectDialog([](platform::DialogWindow& d) {
                     EXPECT_FALSE(d.Ended());
-                    d.SendMessage(WM_USER);  // a stray message changes nothing either
+                    SendMessageW(&d, WM_USER, 0, 0);  // a stray message changes nothing either
                     EXPECT_FALSE(d.Ended());
                   }),
                   platform::ClickCaption(u"キャンセル")});

@@ -189,7 +189,7 @@ class TestPage : public CDialogImpl<TestPage> {
     if (id == 21 && code == CBN_SELCHANGE) ++selections;
     if (id == 20 && code == BN_CLICKED) {
       ++presses;
-      PageOwner()->SendMessage(WM_USER, static_cast<std::uintptr_t>(presses));
+      SendMessageW(PageOwner(), WM_USER, static_cast<std::uintptr_t>(presses), 0);
     }
   }
 };
