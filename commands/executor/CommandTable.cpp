@@ -16,6 +16,8 @@
 #include "kernel/frame/Messages.h"
 #include "normaldrive/activation/IpcField.h"
 #include "normaldrive/options/EditNormalDriveOptions.h"
+#include "numeraltable/commands/EditNumeralTableOptions.h"
+#include "numeraltable/commands/SimpleFugouhyou.h"
 #include "options/file/LoadOptionsCommand.h"
 #include "options/file/SaveOptionsCommand.h"
 #include "options/general/EditBaseOptions.h"
@@ -53,8 +55,8 @@ constexpr CommandRow kRows[] = {
     {404, u"ZeroResetParagraphNumbersE", nullptr},
     {405, u"RenumberAmendmentNumbers", nullptr},
     {406, u"ZeroResetAmendmentNumbers", nullptr},
-    {501, u"CreateSimpleFugouhyou", nullptr},
-    {502, u"EditNumeralTableOptions", nullptr},
+    {501, u"CreateSimpleFugouhyou", [](KernelApi& k, A) { CreateSimpleFugouhyou(k); }},
+    {502, u"EditNumeralTableOptions", [](KernelApi& k, A) { (void)EditNumeralTableOptions(k); }},
     {503, u"CreateFugouhyouXmlCommand", nullptr},
     {504, u"CreateFugouhyouHtmlCommand", nullptr},
     {601, u"FormatExpandInput", nullptr},

@@ -19,6 +19,8 @@
 #include "normaldrive/activation/IpcField.h"
 #include "normaldrive/choices/ChoiceActions.h"
 #include "normaldrive/options/EditNormalDriveOptions.h"
+#include "numeraltable/commands/EditNumeralTableOptions.h"
+#include "numeraltable/commands/SimpleFugouhyou.h"
 #include "options/file/LoadOptionsCommand.h"
 #include "options/file/SaveOptionsCommand.h"
 #include "options/general/EditBaseOptions.h"
@@ -68,7 +70,7 @@ void DispatchAction(KernelApi& k, std::u16string_view parameterText) {
     case 2001: HandleDriveChoiceSelected(k, p); break;
     case 2002: HandleChoiceTemplateSelected(k, p); break;
     case 2003: RunPendingOperation(k, u"InputClaimFigContent"); break;
-    case 2004: RunPendingOperation(k, u"CreateSimpleFugouhyou"); break;
+    case 2004: CreateSimpleFugouhyou(k); break;
     case 2005: HtmlHelpW(nullptr, k.GetHelpFilePath(), HH_HELP_CONTEXT, kHelpTopicMain); break;
     case 2006: RunPendingOperation(k, u"RenumberParagraphNumbersJ"); break;
     case 2007: RunPendingOperation(k, u"RenumberParagraphNumbersE"); break;
@@ -78,7 +80,7 @@ void DispatchAction(KernelApi& k, std::u16string_view parameterText) {
     case 2011: OpenIpcSearchPage(k); break;
     case 2012:
     case 2017: RunPendingOperation(k, u"InputClaimDependencyExpression"); break;
-    case 2013: RunPendingOperation(k, u"EditNumeralTableOptions"); break;
+    case 2013: (void)EditNumeralTableOptions(k); break;
     case 2014: RunPendingOperation(k, u"FormatExpandInput"); break;
     case 2015: RunPendingOperation(k, u"ManageExpandFormats"); break;
     case 2016: EditEdeParameters(k); break;

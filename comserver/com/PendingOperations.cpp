@@ -5,12 +5,10 @@ namespace {
 constexpr std::u16string_view kPending[] = {
     u"ManageFormats",
     u"InputClaimFigContent",
-    u"CreateSimpleFugouhyou",
     u"RenumberParagraphNumbersJ",
     u"RenumberParagraphNumbersE",
     u"NumReplace",
     u"InputClaimDependencyExpression",
-    u"EditNumeralTableOptions",
     u"FormatExpandInput",
     u"ManageExpandFormats",
     u"EditClaimDependencyFormat",

@@ -7,6 +7,8 @@
 #include "kernel/frame/Messages.h"
 #include "kernel/frame/PendingOperation.h"
 #include "normaldrive/activation/IpcField.h"
+#include "numeraltable/commands/EditNumeralTableOptions.h"
+#include "numeraltable/commands/SimpleFugouhyou.h"
 #include "recognition/commands/EditEdeParameters.h"
 #include "recognition/regions/ExcludeRegionDialog.h"
 
@@ -77,8 +79,8 @@ constexpr ToolRow kRows[] = {
     // Page 2: information and reports.
     {71, 2, 317, 0, u"OpenIpcSearchPage", [](KernelApi& k) { OpenIpcSearchPage(k); }},
     {72, 2, 303, 0, u"CountAbstractChars", nullptr},
-    {81, 2, 302, 0, u"CreateSimpleFugouhyou", nullptr},
-    {82, 2, 341, 0, u"EditNumeralTableOptions", nullptr},
+    {81, 2, 302, 0, u"CreateSimpleFugouhyou", [](KernelApi& k) { CreateSimpleFugouhyou(k); }},
+    {82, 2, 341, 0, u"EditNumeralTableOptions", [](KernelApi& k) { (void)EditNumeralTableOptions(k); }},
     {83, 2, 324, 0, u"ClaimTreeReport", nullptr},
     // Page 1: superscript and subscript, filing characters.
     {90, 1, 325, 0, u"SuperSubScriptBatch", nullptr},

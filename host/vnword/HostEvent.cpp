@@ -5,9 +5,7 @@
 #include "kernel/api/VarnokeEvents.h"
 #include "platform/os/Utf8.h"
 
-namespace {
-
-std::string Quote(const std::u16string& text) {
+std::string QuoteText(const std::u16string& text) {
   std::string out = "\"";
   for (char c : platform::Utf16ToUtf8(text)) {
     switch (c) {
@@ -21,8 +19,6 @@ std::string Quote(const std::u16string& text) {
   }
   return out + "\"";
 }
-
-}  // namespace
 
 std::string FormatEvent(const HostEvent& event) {
   const VarnokeEventInfo* info = FindVarnokeEvent(event.dispid);
@@ -46,7 +42,7 @@ std::string FormatEvent(const HostEvent& event) {
     } else if (const auto* f = std::get_if<float>(&event.args[i])) {
       out << *f;
     } else {
-      out << Quote(std::get<std::u16string>(event.args[i]));
+      out << QuoteText(std::get<std::u16string>(event.args[i]));
     }
   }
   out << ')';

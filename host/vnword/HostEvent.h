@@ -18,6 +18,10 @@ struct HostEvent {
   std::vector<EventArg> args;
 };
 
+/// `text` in double quotes as UTF-8, with CR, LF and TAB shown as \r, \n,
+/// \t and a quote or backslash escaped by a backslash.
+[[nodiscard]] std::string QuoteText(const std::u16string& text);
+
 /// "Name(arg, ...)": texts quoted with CR, LF and TAB shown as \r, \n, \t,
 /// VARIANT_BOOLs as true/false. An unknown dispid prints as "Event#N".
 [[nodiscard]] std::string FormatEvent(const HostEvent& event);

@@ -160,7 +160,11 @@ class App {
     return ok;
   }
 
+  // The reports the run built, then the paragraph at the caret.
   void PrintDocument() {
+    for (const ReportDocument& report : word_.reports) {
+      for (const std::string& line : PrintedReport(report)) out_ << line << '\n';
+    }
     if (!word_.documents.empty()) out_ << DocumentLine(word_.Active()) << '\n';
   }
 

@@ -49,6 +49,9 @@ EventOutcome ApplyEvent(WordSide& word, const HostEvent& event) {
   const VarnokeEventInfo* info = FindVarnokeEvent(event.dispid);
   if (!info) return EventOutcome::UnknownId;
   if (!ArgsMatch(*info, event)) return EventOutcome::BadArgs;
+  if (IsReportEvent(event.dispid)) {
+    return ApplyReportEvent(word.reports, event) ? EventOutcome::Done : EventOutcome::Recorded;
+  }
   switch (event.dispid) {
     case DISPID_SelectionExpand:
       word.Active().SelectionExpand(Int(event, 0), Int(event, 1));

@@ -11,6 +11,7 @@
 
 #include "host/vnword/Document.h"
 #include "host/vnword/HostEvent.h"
+#include "host/vnword/ReportDocument.h"
 
 struct WordSide {
   std::vector<Document> documents;
@@ -28,6 +29,8 @@ struct WordSide {
   /// Paths of the copies with every revision accepted that the kernel asked
   /// for (recorded only: a document here holds no revisions to accept).
   std::vector<std::u16string> acceptedRevisionClones;
+  /// The numeral-table reports the FT events built, in the order opened.
+  std::vector<ReportDocument> reports;
 
   /// The active document; there must be one.
   [[nodiscard]] Document& Active() { return documents.at(active); }
@@ -42,7 +45,8 @@ enum class EventOutcome {
   UnknownId,   // dispid not declared by the interface
 };
 
-/// Carries out one event completely: SelectionExpand, SelectionHome, TypeText,
+/// Carries out one event completely: the FT events build the reports
+/// (ReportDocument.h; a writing one with no report open is recorded), SelectionExpand, SelectionHome, TypeText,
 /// TypeBackSpace, TypeDelete, HighLight, StatusBarOut, ScreenUpdate,
 /// UndoRecordStart, UndoRecordEnd, DelTextHidden (measure 1 balloons, 2
 /// hidden text: either keeps deletions out of the text), HLDelete without

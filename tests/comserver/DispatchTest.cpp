@@ -42,7 +42,7 @@ TEST(Dispatch, ActionCodesReachTheirOperations) {
       {"Code=2004@||@", {}, ""},  // no separator in front of the key
       {"@||@Code=abc@||@", {}, ""},
       {"@||@Code=1999@||@", {}, ""},
-      {"@||@Code=2004@||@", {}, "CreateSimpleFugouhyou"},
+      {"@||@Code=2003@||@", {}, "InputClaimFigContent"},
       {"@||@Code=2008@||@", {}, "NumReplace"},
       {"@||@Code=2009@||@", {}, "NumReplace"},
       {"@||@Code=2012@||@", {}, "InputClaimDependencyExpression"},
@@ -213,10 +213,10 @@ TEST(Dispatch, PendingOperations) {
   for (const auto n : PendingOperations()) names.push_back(S(std::u16string(n)));
   EXPECT_THAT(names,
               ElementsAre("ManageFormats",
-                          "InputClaimFigContent", "CreateSimpleFugouhyou", "RenumberParagraphNumbersJ",
+                          "InputClaimFigContent", "RenumberParagraphNumbersJ",
                           "RenumberParagraphNumbersE", "NumReplace",
                           "InputClaimDependencyExpression",
-                          "EditNumeralTableOptions", "FormatExpandInput", "ManageExpandFormats",
+                          "FormatExpandInput", "ManageExpandFormats",
                           "EditClaimDependencyFormat", "InputFigReference",
                           "RevTraceReset", "RevTrace", "PageLog", "PagePrint",
                           "DeleteRevisionConvert", "GenerateHtml",

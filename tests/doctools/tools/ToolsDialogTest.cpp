@@ -10,9 +10,11 @@
 #include "claims/MeishouDetectSelect.h"
 #include "comserver/com/PendingOperations.h"
 #include "doctools/DecorationSel.h"
+#include "doctools/RevDelStopDialog.h"
 #include "doctools/tools/ToolTable.h"
 #include "doctools/tools/ToolsDialogFrame.h"
 #include "foundation/store/IniFile.h"
+#include "numeraltable/commands/FTOptEdit.h"
 #include "platform/ui/ScriptedUi.h"
 #include "recognition/commands/EdeManage.h"
 #include "recognition/regions/ExcludeRegionDialog.h"
@@ -42,6 +44,8 @@ struct Press {
 const int kEde = CEdeManage::IDD;
 const int kTitle = CMeishouDetectSelect::GetDialogTemplate().id;
 const int kExclude = CExcludeRegion::GetDialogTemplate().id;
+const int kGuard = CRevDelStop::IDD;  // the harness's view shows deletions inline
+const int kTableOptions = CFTOptEdit::IDD;
 
 const Press kPresses[] = {
     {11, 3, 315, 0, "RevOptSetInsertText(3, -1)", "", 0, "", ""},
@@ -91,8 +95,8 @@ const Press kPresses[] = {
     {70, 1, 345, 3, "", "", 0, "", "ZeroResetAmendmentNumbers"},
     {71, 2, 317, 0, "", "", 61000, "いいえ", ""},
     {72, 2, 303, 0, "", "", 0, "", "CountAbstractChars"},
-    {81, 2, 302, 0, "", "", 0, "", "CreateSimpleFugouhyou"},
-    {82, 2, 341, 0, "", "", 0, "", "EditNumeralTableOptions"},
+    {81, 2, 302, 0, "", "", kGuard, "escape", ""},
+    {82, 2, 341, 0, "", "", kTableOptions, "escape", ""},
     {83, 2, 324, 0, "", "", 0, "", "ClaimTreeReport"},
     {90, 1, 325, 0, "", "", 0, "", "SuperSubScriptBatch"},
     {92, 1, 328, 0, "", "", 0, "", "CheckFilingChars"},
