@@ -81,7 +81,7 @@ TEST_F(VnwordNumeralTable, TheCommandPrintsTheReportAndItsSummary) {
 }
 
 TEST_F(VnwordNumeralTable, ASelectionRunIsTitledAsSuch) {
-  const auto lines = Run({"--caret-after", "固定装置１は、", "--select", "96:130", "--command", "ft"}, "はい\nOK\n");
+  const auto lines = Run({"--select", "96:130", "--command", "ft"}, "はい\nOK\n");
   EXPECT_THAT(lines, Contains(StartsWith("msgbox: varnoke  簡易符号表の作成 | 選択範囲が設定されています。")));
   EXPECT_THAT(lines, Contains("report: title \"簡易符号表（varnoke）《選択範囲のみ》\""));
   EXPECT_THAT(Starting(lines, "report: line"), Not(Contains(HasSubstr("ピン４０"))));
