@@ -19,10 +19,10 @@
 #include <string>
 #include <vector>
 
-#include "host/vnword/Automation.h"
 #include "host/vnword/EventSink.h"
 #include "host/vnword/MenuTree.h"
 #include "host/vnword/WordSide.h"
+#include "platform/com/Automation.h"
 
 struct SessionEnvironment {
   std::u16string dotFolder;

@@ -26,6 +26,16 @@ std::vector<RegisteredClass>& RegisteredClasses() {
   static std::vector<RegisteredClass> table;
   return table;
 }
+std::map<std::u16string, CLSID>& InProcessProgIds() {
+  static std::map<std::u16string, CLSID> table;
+  return table;
+}
+std::u16string FoldedProgId(std::u16string_view progId) {
+  std::u16string out(progId);
+  for (char16_t& c : out)
+    if (c >= u'A' && c <= u'Z') c = static_cast<char16_t>(c + 32);
+  return out;
+}
 std::map<std::string, void*>& LoadedModules() {
   static std::map<std::string, void*> modules;
   return modules;
@@ -80,6 +90,11 @@ HRESULT CLSIDFromProgID(LPCOLESTR progId, CLSID* clsid) {
   if (progId == nullptr || clsid == nullptr) return E_INVALIDARG;
   *clsid = GUID_NULL;
   return platform::Guarded([&]() -> HRESULT {
+    const auto own = InProcessProgIds().find(FoldedProgId(progId));
+    if (own != InProcessProgIds().end()) {
+      *clsid = own->second;
+      return S_OK;
+    }
     std::string error;
     auto reg = platform::Registry::Load(platform::RegistryFilePath(), error);
     if (!reg) return CO_E_CLASSSTRING;
@@ -115,6 +130,11 @@ HRESULT CoRevokeClassObject(DWORD cookie) {
 }
 
 namespace platform {
+
+void RegisterProgIdInProcess(std::u16string_view progId, REFCLSID clsid) {
+  if (clsid == GUID_NULL) InProcessProgIds().erase(FoldedProgId(progId));
+  else InProcessProgIds()[FoldedProgId(progId)] = clsid;
+}
 
 std::u16string ModulePathOf(const void* address) {
   Dl_info info{};

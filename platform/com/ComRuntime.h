@@ -3,14 +3,22 @@
 // CoCreateInstance finds a class first among the class objects registered in
 // this process (CoRegisterClassObject), then in the registry file: the
 // CLSID's InprocServer32 names a shared library, which is loaded with dlopen
-// (and kept loaded) and asked through its DllGetClassObject export.
+// (and kept loaded) and asked through its DllGetClassObject export. The
+// stand-ins of programs that run out of process on Windows (Word) register
+// their class object and ProgID in this process (RegisterProgIdInProcess).
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "platform/com/Unknown.h"
 
 inline constexpr DWORD CLSCTX_INPROC_SERVER = 0x1;
+inline constexpr DWORD CLSCTX_INPROC_HANDLER = 0x2;
+inline constexpr DWORD CLSCTX_LOCAL_SERVER = 0x4;
+inline constexpr DWORD CLSCTX_REMOTE_SERVER = 0x10;
+inline constexpr DWORD CLSCTX_ALL =
+    CLSCTX_INPROC_SERVER | CLSCTX_INPROC_HANDLER | CLSCTX_LOCAL_SERVER | CLSCTX_REMOTE_SERVER;
 inline constexpr DWORD REGCLS_MULTIPLEUSE = 0x1;
 
 /// Signature of a module's class-object export.
@@ -26,7 +34,8 @@ HRESULT CoCreateInstance(REFCLSID clsid, IUnknown* outer, DWORD context, REFIID 
 /// The class object of `clsid`, found as for CoCreateInstance.
 HRESULT CoGetClassObject(REFCLSID clsid, DWORD context, void* reserved, REFIID riid, void** ppv);
 
-/// The CLSID under the ProgID's "CLSID" key (user classes before machine
+/// The CLSID of a ProgID registered in this process, else the CLSID under the
+/// ProgID's "CLSID" key of the registry file (user classes before machine
 /// classes); CO_E_CLASSSTRING when the ProgID is not registered.
 HRESULT CLSIDFromProgID(LPCOLESTR progId, CLSID* clsid);
 
@@ -37,6 +46,10 @@ HRESULT CoRegisterClassObject(REFCLSID clsid, IUnknown* factory, DWORD context, 
 HRESULT CoRevokeClassObject(DWORD cookie);
 
 namespace platform {
+
+/// Makes CLSIDFromProgID answer `clsid` for `progId` (ASCII case ignored)
+/// in this process, ahead of the registry file; GUID_NULL removes it.
+void RegisterProgIdInProcess(std::u16string_view progId, REFCLSID clsid);
 
 /// Absolute path of the shared object or program that contains `address`
 /// (UTF-16 of the file system's bytes); empty when it cannot be told.

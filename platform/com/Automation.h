@@ -1,8 +1,10 @@
-// host/vnword/Automation.h - calling a kernel object by member name, as the template's macros do.
+// platform/com/Automation.h - calling an automation object by member name.
 //
-// The Word side binds late: it asks the object's IDispatch for each member's
-// dispid by name (cached) and invokes it with VARIANT arguments. This keeps
-// vnword independent of the C++ declarations of the kernel's interfaces.
+// A client that binds late asks the object's IDispatch for each member's
+// dispid by name (cached) and invokes it with VARIANT arguments, as the
+// template's macros call the kernel object and as the installers drive Word.
+// This keeps the caller independent of the C++ declarations of the object's
+// interfaces.
 #pragma once
 
 #include <cstdint>
@@ -48,13 +50,18 @@ class AutomationObject {
   HRESULT Put(std::u16string_view name, OwnedVariant value);
   /// Property get into out (cleared first).
   HRESULT Get(std::u16string_view name, OwnedVariant& out);
+  /// Property get of a parameterized property (args in declared order).
+  HRESULT Get(std::u16string_view name, std::vector<OwnedVariant> args, OwnedVariant& out);
   /// Method call with args in declared order; the return value goes to out
   /// when it is given.
   HRESULT Call(std::u16string_view name, std::vector<OwnedVariant> args,
                OwnedVariant* out = nullptr);
 
-  /// Property get of a text (VT_BSTR; a VT_EMPTY result is the empty text).
-  HRESULT GetText(std::u16string_view name, std::u16string& out);
+  /// Property get of a text (VT_BSTR; a VT_EMPTY result is the empty text),
+  /// with the arguments of a parameterized property when there are any. On
+  /// failure `out` is unchanged.
+  HRESULT GetText(std::u16string_view name, std::u16string& out,
+                  std::vector<OwnedVariant> args = {});
   /// Property get of an object (VT_DISPATCH).
   HRESULT GetObject(std::u16string_view name, AutomationObject& out);
 

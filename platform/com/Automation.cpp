@@ -1,7 +1,9 @@
-#include "host/vnword/Automation.h"
+#include "platform/com/Automation.h"
 
 #include <algorithm>
 #include <new>
+
+#include "platform/com/Bstr.h"
 
 OwnedVariant OwnedVariant::Text(std::u16string_view text) {
   OwnedVariant v;
@@ -60,9 +62,13 @@ HRESULT AutomationObject::Put(std::u16string_view name, OwnedVariant value) {
 }
 
 HRESULT AutomationObject::Get(std::u16string_view name, OwnedVariant& out) {
+  return Get(name, {}, out);
+}
+
+HRESULT AutomationObject::Get(std::u16string_view name, std::vector<OwnedVariant> args,
+                              OwnedVariant& out) {
   VariantClear(&out.Get());
-  std::vector<OwnedVariant> none;
-  return Invoke(name, DISPATCH_PROPERTYGET, none, false, &out.Get());
+  return Invoke(name, DISPATCH_PROPERTYGET, args, false, &out.Get());
 }
 
 HRESULT AutomationObject::Call(std::u16string_view name, std::vector<OwnedVariant> args,
@@ -73,9 +79,10 @@ HRESULT AutomationObject::Call(std::u16string_view name, std::vector<OwnedVarian
   return Invoke(name, DISPATCH_METHOD, args, false, result);
 }
 
-HRESULT AutomationObject::GetText(std::u16string_view name, std::u16string& out) {
+HRESULT AutomationObject::GetText(std::u16string_view name, std::u16string& out,
+                                  std::vector<OwnedVariant> args) {
   OwnedVariant v;
-  const HRESULT hr = Get(name, v);
+  const HRESULT hr = Get(name, std::move(args), v);
   if (FAILED(hr)) return hr;
   if (v.Get().vt == VT_EMPTY) {
     out.clear();

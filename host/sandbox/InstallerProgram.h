@@ -1,0 +1,17 @@
+// host/sandbox/InstallerProgram.h - the start-up of an installer program run here.
+//
+// On Windows the installers are programs whose entry point runs their one
+// procedure. Here their main() sets the machine up from the sandbox file
+// ($VARNOKE_SANDBOX, SandboxFile.h), registers the program's version
+// resource, plays the user from the sandbox's answers (then, on a terminal,
+// by asking) and prints every message box and window as it is shown, one
+// "kind: text" line each.
+#pragma once
+
+using InstallerEntry = int (*)(void* instance, void* previousInstance, const char16_t* commandLine,
+                               int showCommand);
+
+/// Runs `entry` on the sandbox's machine. Exit status: the entry's result
+/// (0, or -1 when OLE failed), 2 when the sandbox cannot be loaded, 1 when a
+/// message box found no answer.
+int RunInstallerProgram(const char* programName, InstallerEntry entry);
