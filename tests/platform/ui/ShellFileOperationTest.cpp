@@ -1,0 +1,88 @@
+// Tests of the shell's move and copy over the translated paths.
+#include "platform/ui/ShellFileOperation.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "tests/support/TempRoot.h"
+
+namespace {
+
+class ShellFileOperationTest : public TempRootTest {
+ protected:
+  void Put(const std::string& rel, const std::string& text) {
+    std::filesystem::create_directories(std::filesystem::path(root_ + rel).parent_path());
+    std::ofstream(root_ + rel) << text;
+  }
+  std::string Get(const std::string& rel) {
+    std::ifstream in(root_ + rel);
+    if (!in) return "<missing>";
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+  }
+  int Run(UINT func, std::u16string from, std::u16string to, WORD flags = FOF_NOCONFIRMATION | FOF_SILENT) {
+    from.push_back(u'\0');  // the list's end (the string adds the other NUL)
+    SHFILEOPSTRUCTW op{};
+    op.wFunc = func;
+    op.pFrom = from.c_str();
+    op.pTo = to.c_str();
+    op.fFlags = flags;
+    const int r = SHFileOperationW(&op);
+    aborted_ = op.fAnyOperationsAborted;
+    return r;
+  }
+  BOOL aborted_ = FALSE;
+};
+
+TEST_F(ShellFileOperationTest, DestinationIsAFolderOrTheNewPath) {
+  Put("/C/t/a.txt", "A");
+  Put("/C/t/b.txt", "B");
+  Put("/C/bak/b.txt", "old B");
+  std::filesystem::create_directories(root_ + "/C/bak");
+  // Into an existing folder, replacing a file of that name without asking.
+  EXPECT_EQ(Run(FO_MOVE, u"C:\\t\\b.txt", u"C:\\bak"), 0);
+  EXPECT_EQ(Get("/C/bak/b.txt"), "B");
+  EXPECT_EQ(Get("/C/t/b.txt"), "<missing>");
+  // A copy takes the destination's name.
+  EXPECT_EQ(Run(FO_COPY, u"C:\\t\\a.txt", u"C:\\t\\renamed.dll"), 0);
+  EXPECT_EQ(Get("/C/t/renamed.dll"), "A");
+  EXPECT_EQ(Get("/C/t/a.txt"), "A");
+  // A move to a folder that does not exist renames the file to that path.
+  EXPECT_EQ(Run(FO_MOVE, u"C:\\t\\a.txt", u"C:\\nofolder"), 0);
+  EXPECT_EQ(Get("/C/nofolder"), "A");
+}
+
+TEST_F(ShellFileOperationTest, FailuresLeaveFilesAsTheyWere) {
+  Put("/C/t/a.txt", "A");
+  Put("/C/u/a.txt", "U");
+  const struct {
+    const char* name;
+    UINT func;
+    const char16_t* from;
+    const char16_t* to;
+    WORD flags;
+    int result;
+    BOOL aborted;
+  } cases[] = {
+      {"missing source", FO_COPY, u"C:\\t\\none.txt", u"C:\\u", FOF_NOCONFIRMATION, 2, FALSE},
+      {"folder as source", FO_MOVE, u"C:\\t", u"C:\\u", FOF_NOCONFIRMATION, 2, FALSE},
+      {"destination's folder missing", FO_COPY, u"C:\\t\\a.txt", u"C:\\x\\y\\a.txt", FOF_NOCONFIRMATION, 3, FALSE},
+      {"replacing not confirmed", FO_MOVE, u"C:\\t\\a.txt", u"C:\\u", 0, 0x4C7, TRUE},
+      {"unknown operation", 9, u"C:\\t\\a.txt", u"C:\\u", FOF_NOCONFIRMATION, 0x7C, FALSE},
+      {"empty destination", FO_COPY, u"C:\\t\\a.txt", u"", FOF_NOCONFIRMATION, 0x7C, FALSE},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(Run(c.func, c.from, c.to, c.flags), c.result);
+    EXPECT_EQ(aborted_, c.aborted);
+    EXPECT_EQ(Get("/C/t/a.txt"), "A");
+    EXPECT_EQ(Get("/C/u/a.txt"), "U");
+  }
+}
+
+}  // namespace
