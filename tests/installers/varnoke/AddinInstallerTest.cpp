@@ -134,6 +134,21 @@ TEST_F(AddinInstallerTest, ReplacedAndObsoleteFilesGoIntoTheBackupFolder) {
   EXPECT_EQ(Log().back(), u"(作業結果の判定) **成功**");
 }
 
+TEST_F(AddinInstallerTest, GoingOnWhileWordRunsTakesTheBitnessOfTheLastWord) {
+  // A 32-bit Word is open; the Word the installer starts comes later in the
+  // snapshot and decides the bitness.
+  platform::SetProcesses({{0, u"explorer.exe"}, {0, u"WINWORD.EXE", true}});
+  Answer(u"OK");  // the confirmation
+  Answer(u"OK");  // the warning about the running Word
+  Answer(u"OK");  // the final report
+  EXPECT_EQ(Run(Addin()), 0);
+  EXPECT_TRUE(Boxes()[1].starts_with("varnoke インストール Version 1.0 Build 1 | 閉じられていないWord(winword.exe)を検出したため、作業を中断しました。"))
+      << Boxes()[1];
+  EXPECT_EQ(Log()[3], u"Wordから取得したWordのバージョン: 16.0 (64bit)");
+  EXPECT_EQ(Actions()[2], u"対象フォルダに vndll64.dll をvndll.dll の名前でコピーしました。");
+  EXPECT_EQ(Log().back(), u"(作業結果の判定) **成功**");
+}
+
 TEST_F(AddinInstallerTest, RefusalsChangeNothing) {
   const struct {
     const char* name;
