@@ -221,7 +221,7 @@ TEST_F(AddinInstallerTest, AFailedWordStartOrCallStopsWithNothingChanged) {
     EXPECT_EQ(Run(Addin()), 0);
     ExpectNothingChanged({});
     ASSERT_EQ(Boxes().size(), 2u);
-    const std::string& box = Boxes()[1];
+    const std::string box = Boxes()[1];
     EXPECT_NE(box.find("Wordを自動的に起動して、バージョンとフォルダの情報を取得することができませんでした。"), std::string::npos);
     EXPECT_NE(box.find(std::string("(失敗した処理: ") + c.named + "　エラーコード: 0x"), std::string::npos) << box;
     EXPECT_EQ(box.find("Wordが起動したままになっている場合は") != std::string::npos, c.wordLeftRunning);
