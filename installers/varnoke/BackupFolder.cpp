@@ -3,20 +3,15 @@
 #include <string>
 
 #include "installers/shared/ShellFiles.h"
-#include "platform/os/FileAttributes.h"
+#include "platform/os/CreateDirectory.h"
+#include "platform/os/FileSystem.h"
 #include "platform/os/TickCount.h"
+
+using platform::IsFolder;
 
 namespace {
 
-bool IsFolder(const std::u16string& path) {
-  const DWORD attributes = GetFileAttributesW(path.c_str());
-  return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
-}
-
-bool IsFile(const std::u16string& path) {
-  const DWORD attributes = GetFileAttributesW(path.c_str());
-  return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) == 0;
-}
+bool IsFile(const std::u16string& path) { return platform::PathExists(path) && !IsFolder(path); }
 
 }  // namespace
 
