@@ -381,6 +381,33 @@ int64_t CRegex::TestCore(const std::u16string& pattern, const std::u16string& te
   return r < 0 ? -1 : r;
 }
 
+bool CRegex::TestPrefix(const std::u16string& pattern, std::u16string_view text, int64_t length) {
+  CompileResult compiled =
+      CompiledPatternCache::Instance().Compile(UpToNul(pattern), ONIG_OPTION_NONE);
+  if (!compiled.Pattern) return false;
+  const std::u16string_view subject =
+      text.substr(0, static_cast<size_t>(std::clamp<int64_t>(length, 0, static_cast<int64_t>(text.size()))));
+  const OnigUChar* str = Bytes(subject);
+  const OnigUChar* end = str + subject.size() * sizeof(char16_t);
+  MatchParamPtr mp = NewLimitedMatchParam(subject.size());
+  return onig_search_with_param(compiled.Pattern->Get(), str, end, str, end, nullptr,
+                                ONIG_OPTION_NONE, mp.get()) >= 0;
+}
+
+int64_t CRegex::MatchLengthAt(const std::u16string& pattern, std::u16string_view text, int64_t at) {
+  if (at < 0 || at > static_cast<int64_t>(text.size())) return -1;
+  CompileResult compiled =
+      CompiledPatternCache::Instance().Compile(UpToNul(pattern), ONIG_OPTION_NONE);
+  if (!compiled.Pattern) return -1;
+  const OnigUChar* str = Bytes(text);
+  const OnigUChar* end = str + text.size() * sizeof(char16_t);
+  MatchParamPtr mp = NewLimitedMatchParam(text.size());
+  const int r = onig_match_with_param(compiled.Pattern->Get(), str, end,
+                                      str + static_cast<size_t>(at) * sizeof(char16_t), nullptr,
+                                      ONIG_OPTION_NONE, mp.get());
+  return r < 0 ? -1 : r / static_cast<int64_t>(sizeof(char16_t));
+}
+
 bool CRegex::Test(const std::u16string& pattern, const std::u16string& text) {
   return TestCore(pattern, text) >= 0;
 }

@@ -37,6 +37,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "foundation/regex/MatchSet.h"
@@ -179,6 +180,19 @@ class CRegex {
   bool TestRaw(const std::u16string& pattern, const std::u16string& text);
   /// Byte offset of the first match, or -1 (no match, bad pattern, library error).
   int64_t TestCore(const std::u16string& pattern, const std::u16string& text);
+  /// Test on the first `length` code units of `text` without copying them:
+  /// the same answer as Test(pattern, text.substr(0, length)) when those
+  /// units hold no U+0000 (they are taken as they are; a caller cuts the
+  /// text at its first U+0000 once). A length beyond the text is cut to it.
+  /// Cost: one search of that prefix; a pattern whose every match must end
+  /// at the prefix's end ("(?:…)\z") with a bounded length is tried only that
+  /// far back from the end, whatever the length of the prefix.
+  bool TestPrefix(const std::u16string& pattern, std::u16string_view text, int64_t length);
+  /// Length in code units of the match that begins exactly at `at` (an
+  /// anchored match; look-behind and "^" see the text before `at`), or -1
+  /// when none begins there, the pattern does not compile or the library
+  /// stops. `text` is taken as it is, as for TestPrefix.
+  int64_t MatchLengthAt(const std::u16string& pattern, std::u16string_view text, int64_t at);
 
   /// "" when the pattern compiles (no options), else the library's English
   /// message for the error, e.g. "unmatched close parenthesis".

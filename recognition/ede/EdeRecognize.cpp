@@ -2,17 +2,14 @@
 
 #include "foundation/regex/Regex.h"
 #include "foundation/strings/StringOps.h"
+#include "recognition/ede/EdeCutSearch.h"
 #include "recognition/ede/EdeMatchHelpers.h"
+#include "recognition/ede/EdeQuantityTail.h"
 
 namespace {
 
-// Markers around protected words while the cut scans the element side. They
-// are inserted and removed here only and never reach a result.
-constexpr char16_t kOpenMarker[] = u"~\\^→";
-constexpr char16_t kCloseMarker[] = u"←^\\~";
-constexpr std::int64_t kMarkerLength = 4;
-// "$1" between the two markers: only the group is expanded, the backslashes
-// of the markers stay as they are.
+// "$1" between the two markers of EdeCutSearch.h: only the group is
+// expanded, the backslashes of the markers stay as they are.
 constexpr char16_t kMarkTemplate[] = u"~\\^→$1←^\\~";
 // Single-character names that never carry a reference numeral: 図１, 式２, 約３, 略４.
 constexpr char16_t kNoNumeralPrefix[] = u"^[図式約略]";
@@ -24,13 +21,6 @@ std::u16string WithoutLast(const std::u16string& s, std::int64_t n) {
   return DropRight(s, Clamp(n));
 }
 std::int64_t Length(const std::u16string& s) { return static_cast<std::int64_t>(s.size()); }
-
-// Length of `s` once every marker is taken out.
-std::int64_t UnmarkedLength(std::u16string s) {
-  ReplaceAll(s, kOpenMarker, u"");
-  ReplaceAll(s, kCloseMarker, u"");
-  return Length(s);
-}
 
 // Every match of `pattern` in `text` wrapped in the markers; a pattern that
 // does not compile (or whose search the library stops) protects nothing.
@@ -58,32 +48,6 @@ struct Patterns {
   std::u16string g, gAtStart, gAtEnd, gWhole, singleAtEnd, charAtEnd, ordinalAtEnd, nfb;
   std::u16string nfb3AtStart, nfb3AtEnd;
 };
-
-// The cut: scans the marked element side from its end for the place where a
-// non-element stretch ends; returns how many leading characters of the
-// unmarked text lie before the element name (0 when there is no cut).
-std::int64_t FindCut(CRegex& re, const std::u16string& marked, const std::u16string& cutPattern) {
-  std::int64_t l = Length(marked);
-  bool inside = false;
-  while (l > 0) {
-    const std::u16string prefix = marked.substr(0, static_cast<size_t>(l));
-    const std::u16string tail4 = LastChars(prefix, kMarkerLength);
-    if (tail4 == kCloseMarker) {
-      inside = true;
-      l -= kMarkerLength - 1;
-    } else if (!inside) {
-      std::u16string candidate = prefix;
-      ReplaceAll(candidate, kCloseMarker, u"");
-      if (re.TestRaw(cutPattern, candidate)) return UnmarkedLength(prefix);
-    }
-    if (tail4 == kOpenMarker) {
-      inside = false;
-      l -= kMarkerLength - 1;
-    }
-    --l;
-  }
-  return 0;
-}
 
 }  // namespace
 
@@ -121,13 +85,13 @@ BstrTriple EdeRecognize(const EdePatternSet& patterns, BstrTriple& result,
 
   // 3. Units and counters after the numeral (１０メートル).
   if (!numeral.empty() && !following.empty()) {
-    const std::u16string unitPattern = patterns.GetNotElmAfterRepFugouCharMatchPtn();
-    for (std::int64_t k = n; k >= 1; --k) {
-      if (!re.TestRaw(unitPattern, LastChars(text, k) + following)) continue;
-      if (k == n) {
-        result.Clear();
-        return result;
-      }
+    const std::int64_t k =
+        EdeLongestQuantityTail(text, n, following, patterns.GetNotElmAfterRepFugouCharMatchPtn());
+    if (k == n) {
+      result.Clear();
+      return result;
+    }
+    if (k > 0) {
       following = LastChars(text, k) + following;
       text = WithoutLast(text, k);
       numeral = WithoutLast(numeral, k);
@@ -138,7 +102,6 @@ BstrTriple EdeRecognize(const EdePatternSet& patterns, BstrTriple& result,
         numeral = WithoutLast(numeral, 1);
         --n;
       }
-      break;
     }
   }
 
@@ -226,7 +189,7 @@ BstrTriple EdeRecognize(const EdePatternSet& patterns, BstrTriple& result,
   // 10. The cut.
   const std::u16string cutPattern =
       flag ? patterns.GetNotElmRepFugouCharMatchPtn() : patterns.GetNotElmRepNull();
-  std::u16string name = DropLeft(text, Clamp(FindCut(re, marked, cutPattern)));
+  std::u16string name = DropLeft(text, Clamp(EdeFindCut(marked, cutPattern)));
 
   // 11. The numeral leaves the name; so do characters a name cannot begin with.
   name = WithoutLast(name, n);

@@ -22,6 +22,10 @@
 //
 // Positions and lengths are UTF-16 code units. No state is kept between
 // calls; compiled patterns come from the regular-expression wrapper's cache.
+// Cost: linear in the length of `text` (a whole paragraph is fine) for the
+// shapes that the built-in patterns and the EDE parameters give the cut and
+// quantity patterns (EdeCutSearch.h, EdeQuantityTail.h); a pattern of
+// another shape is tried at every prefix, which is quadratic.
 // A pattern of the set that does not compile matches nothing (a guard pattern
 // that does not compile protects nothing); nothing is thrown except
 // std::bad_alloc.

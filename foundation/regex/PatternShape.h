@@ -1,0 +1,50 @@
+// foundation/regex/PatternShape.h - what the text of a pattern proves about where its matches can lie.
+//
+// A recogniser that tests one pattern against every prefix (or every suffix)
+// of a long text does quadratic work when it does so literally. For a pattern
+// of a known shape the same answers come from work that is linear in the
+// text: the shapes below are what such a recogniser needs to know, read off
+// the pattern text by a short scan of its top level (escapes, character
+// classes with nested classes, groups).
+//
+//   if (auto s = LineEndAnchoredShape(u"(?:[、。]|請求項)$")) ...  // every match ends at a "$"
+//   if (auto s = LineStartClassRunShape(u"^[０-９]+(?:個|枚)")) ... // s->charClass, s->rest
+//
+// The scan is conservative: a construct whose reach it does not follow
+// (comments, option groups such as "(?x)" or "(?i:", conditionals, absent
+// groups, subexpression calls "\g", control escapes "\c", "\C-", "\M-", a
+// class that begins with "]", unbalanced brackets) gives no shape, and the
+// caller tests the literal way. The text ends at its first U+0000, as every
+// pattern does. Patterns are Oniguruma's Ruby syntax, in which "$" holds at
+// the end of the text and before every line feed (U+000A), and "^" at the
+// start and after every line feed.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+/// A pattern whose every match ends at a line end: its last top-level item
+/// is "$" and it has no top-level "|".
+struct LineEndShape {
+  /// The pattern holds a look-ahead, "\z" or "\Z" somewhere: whether a match
+  /// that ends before a line feed succeeds may then depend on what follows.
+  bool looksAhead = false;
+};
+
+/// The shape above, or nullopt.
+[[nodiscard]] std::optional<LineEndShape> LineEndAnchoredShape(std::u16string_view pattern);
+
+/// A pattern "^" + one character class + "+" (or "+?") + rest, with no
+/// top-level "|", whose rest never looks in front of where it begins to
+/// match (no look-behind, no "\G"). Such a pattern matches a text that
+/// begins at position j exactly when, from j or from the start of a later
+/// line, one or more characters of the class are followed by a match of the
+/// rest, whatever stands in front of j.
+struct LineStartClassRun {
+  std::u16string charClass;  ///< the class with its brackets, "[０-９]"
+  std::u16string rest;       ///< the pattern after the quantifier; may be ""
+};
+
+/// The shape above, or nullopt.
+[[nodiscard]] std::optional<LineStartClassRun> LineStartClassRunShape(std::u16string_view pattern);

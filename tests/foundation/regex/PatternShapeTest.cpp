@@ -1,0 +1,101 @@
+// tests/foundation/regex/PatternShapeTest.cpp - the pattern shapes that make prefix and suffix tests linear, and the two tests they use.
+#include "foundation/regex/PatternShape.h"
+
+#include <gtest/gtest.h>
+
+#include "foundation/regex/Regex.h"
+#include "tests/support/TestText.h"
+
+using testing_text::U;
+
+namespace {
+
+TEST(PatternShape, LineEndAnchored) {
+  struct Case {
+    const char* pattern;
+    bool shape;
+    bool looksAhead;
+  } cases[] = {
+      {"(?:[、。]|請求項)$", true, false},
+      {"あ$", true, false},
+      {"(?:あ(?=い)|う)$", true, true},
+      {"(?:あ|い\\z)$", true, true},
+      {"(?<!x)(?:あ|(?<n>い))$", true, false},
+      {"[$]", false, false},            // "$" inside a class
+      {"あ\\$", false, false},          // escaped
+      {"あ$|い$", false, false},        // top-level "|": a match may end elsewhere
+      {"(?:あ$)", false, false},        // "$" not at the top level
+      {"(?x) あ $", false, false},      // an option group the scan does not follow
+      {"(?#c)あ$", false, false},       // a comment
+      {"\\c)あ$", false, false},        // a control escape
+      {"(?:あ$", false, false},         // unbalanced
+      {"[]a]$", false, false},          // a class that begins with "]"
+      {"\\g<0>$", false, false},        // a subexpression call
+      {"", false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.pattern);
+    const auto shape = LineEndAnchoredShape(U(c.pattern));
+    ASSERT_EQ(shape.has_value(), c.shape);
+    if (shape) {
+      EXPECT_EQ(shape->looksAhead, c.looksAhead);
+    }
+  }
+}
+
+TEST(PatternShape, LineStartClassRun) {
+  struct Case {
+    const char* pattern;
+    const char* charClass;  // nullptr: no shape
+    const char* rest;
+  } cases[] = {
+      {"^[０-９．]+(?:個|つ(?!まり)|ｒａｄ)", "[０-９．]", "(?:個|つ(?!まり)|ｒａｄ)"},
+      {"^[0-9]+?個", "[0-9]", "個"},
+      {"^[[:digit:]a[^b]\\]]+x", "[[:digit:]a[^b]\\]]", "x"},
+      {"^[0-9]+", "[0-9]", ""},
+      {"^[0-9]++個", nullptr, nullptr},        // possessive: gives nothing back
+      {"^[0-9]*個", nullptr, nullptr},
+      {"^[0-9]+個|枚", nullptr, nullptr},      // top-level "|"
+      {"^[0-9]+(?<=1)個", nullptr, nullptr},   // the rest looks behind itself
+      {"^[0-9]+\\G個", nullptr, nullptr},
+      {"[0-9]+個", nullptr, nullptr},          // not at a line start
+      {"^[0-9+個", nullptr, nullptr},          // unterminated class
+      {"^[0-9]+(?i:個)", nullptr, nullptr},    // an option group
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.pattern);
+    const auto shape = LineStartClassRunShape(U(c.pattern));
+    ASSERT_EQ(shape.has_value(), c.charClass != nullptr);
+    if (!shape) continue;
+    EXPECT_EQ(shape->charClass, U(c.charClass));
+    EXPECT_EQ(shape->rest, U(c.rest));
+  }
+}
+
+TEST(CRegexPrefixAndAnchored, SameAnswersAsOnCopies) {
+  const std::u16string text = u"部材１０と請求項\n２";
+  CRegex re;
+  for (const char* pattern : {"(?:[と]|請求項)$", "１０", "^部材", "(?<=材)１", "\\z", "(", "$"}) {
+    for (std::int64_t length = 0; length <= static_cast<std::int64_t>(text.size()) + 1; ++length) {
+      SCOPED_TRACE(std::string(pattern) + " " + std::to_string(length));
+      const std::u16string copy = text.substr(0, static_cast<std::size_t>(std::min<std::int64_t>(length, text.size())));
+      EXPECT_EQ(re.TestPrefix(U(pattern), text, length), re.Test(U(pattern), copy));
+    }
+  }
+  // Anchored matches see the text in front of where they begin.
+  struct Case {
+    const char* pattern;
+    std::int64_t at;
+    std::int64_t length;
+  } cases[] = {
+      {"１０", 2, 2}, {"１０", 1, -1}, {"(?<=材)１", 2, 1}, {"(?<=材)１", 3, -1},
+      {"^２", 9, 1},  {"^２", 8, -1},  {"x*", 4, 0},          {"(", 0, -1},
+      {"と", 99, -1}, {"と", -1, -1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.pattern) + " at " + std::to_string(c.at));
+    EXPECT_EQ(re.MatchLengthAt(U(c.pattern), text, c.at), c.length);
+  }
+}
+
+}  // namespace
