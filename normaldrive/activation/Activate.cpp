@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <new>
 #include <string>
+#include <vector>
 
 #include "commands/BunkenLookup.h"
 #include "commands/FilingDateInput.h"
@@ -52,6 +53,37 @@ bool FormatDrive(KernelApi&) { return false; }
 
 void Status(KernelApi& k, int id, std::u16string_view sprm1 = {}, std::u16string_view sprm2 = {}) {
   SetStatusBar(k, LoadMessage(id, sprm1, sprm2, u""));
+}
+
+// True when the numeral that the numeral drive recognised takes in the
+// whole tail: the tail (Ｃ, the beginning of ＣＰＵ) is the end of a numeral
+// that the document carries (ケース１０Ｃ), not an abbreviation begun.
+bool NumeralHoldsTail(KernelApi& k, const std::u16string& numeral, const std::u16string& tail) {
+  if (tail.empty()) return false;
+  std::int64_t after = 0, total = 0;
+  const std::u16string chars = MPatternText(k.MPatternObject(), &IMPattern::get_FugouCharMatchPtn);
+  GetFugouAtCaret(k, u"[" + chars + u"]", false, after, total);
+  return static_cast<std::int64_t>(numeral.size()) - after >= static_cast<std::int64_t>(tail.size());
+}
+
+// The numeral drive's candidates (`numeralList`, `numeralCount`) first, the
+// normal drive's after them; the numeral stays selected and recognised, so
+// that whichever is chosen replaces the numeral, never only its tail.
+void KeepNumeralFirst(KernelApi& k, const std::u16string& numeralList, std::int64_t numeralCount,
+                      std::int64_t normalCount, const std::u16string& numeral) {
+  std::vector<DriveChoice> normal;
+  for (std::int64_t i = 1; i <= std::min(normalCount, kMaxDriveChoices); ++i) {
+    const std::u16string packed = DriveChoiceAt(k, i);
+    if (!packed.empty()) normal.push_back(DriveChoice::Unpack(packed));
+  }
+  k.State().DriveChoiceList = numeralList;
+  k.State().DriveChoiceCount = numeralCount;
+  for (const DriveChoice& c : normal)
+    AddDriveChoice(k, c.Element, c.Fugou, c.InputText1, c.InputText2, c.MenuCaption, c.SBar);
+  k.State().DriveChoiceCount = numeralCount + normalCount;
+  k.Fire_SelectionExpand(static_cast<std::int32_t>(numeral.size()), 0);
+  k.PutRecognizedStr(numeral);
+  k.PutDriveType(2);
 }
 
 }  // namespace
@@ -124,6 +156,7 @@ void Activate(KernelApi& k) {
   std::u16string numeralText;
   std::u16string searchWord;
   if (IsAllFugouChars(k, lastChar) && ordinal.empty()) rc = FugouDrive(k, numeralText);
+  const bool numeralHoldsTail = rc >= 1 && NumeralHoldsTail(k, numeralText, tail);
   const bool elementOnly = ElementOnly(k);
   if (!demonstrative.empty()) ay = ShijigoDrive(k, demonstrative, elementOnly);
   if ((rc < 1 && ay == -1) || !tail.empty()) {
@@ -139,6 +172,8 @@ void Activate(KernelApi& k) {
     if (rc2 == 0) {
       k.State().DriveChoiceList = keptList;
       k.State().DriveChoiceCount = keptCount;
+    } else if (rc2 >= 1 && numeralHoldsTail) {
+      KeepNumeralFirst(k, keptList, keptCount, rc2, numeralText);
     }
   }
 

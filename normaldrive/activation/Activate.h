@@ -8,7 +8,10 @@
 // (message 136), a patent document number (the number lookup), a choice
 // template, an excluded region (message 171), the format drive, then the
 // numeral, demonstrative and normal drives with the activation's status
-// message and the candidates handed to ShowDriveChoices.
+// message and the candidates handed to ShowDriveChoices. When the numeral
+// drive found pairs for a numeral that takes in the whole tail of an
+// abbreviation (１０Ｃ, Ｃ beginning ＣＰＵ), its candidates stay first, the
+// normal drive's follow, and the numeral stays selected.
 #pragma once
 
 #include <string_view>

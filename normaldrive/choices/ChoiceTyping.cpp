@@ -9,22 +9,33 @@
 #include "kernel/frame/Messages.h"
 #include "foundation/regex/Regex.h"
 #include "foundation/store/IniFile.h"
+#include "foundation/strings/Width.h"
 
 namespace {
+
+// The overlap tests count the full- and half-width forms of one character
+// as the same character: ５０ typed in front of the caret is the 50 of a
+// candidate, not a text to type again. The fold maps code unit to code unit.
 
 /// The largest n (from the length of `text` down to 1) for which `left` ends
 /// with the first n characters of `text`; 0 when none.
 std::size_t LeftOverlap(std::u16string_view left, std::u16string_view text) {
-  for (std::size_t n = std::min(text.size(), left.size()); n >= 1; --n) {
-    if (left.substr(left.size() - n) == text.substr(0, n)) return n;
+  const std::size_t most = std::min(text.size(), left.size());
+  const std::u16string leftEnd = ZenToHan(left.substr(left.size() - most));
+  const std::u16string textStart = ZenToHan(text.substr(0, most));
+  for (std::size_t n = most; n >= 1; --n) {
+    if (std::u16string_view(leftEnd).substr(most - n) == std::u16string_view(textStart).substr(0, n)) return n;
   }
   return 0;
 }
 
 /// The number of leading characters that `right` shares with `rest`.
 std::size_t RightOverlap(std::u16string_view right, std::u16string_view rest) {
+  const std::size_t most = std::min(rest.size(), right.size());
+  const std::u16string a = ZenToHan(right.substr(0, most));
+  const std::u16string b = ZenToHan(rest.substr(0, most));
   std::size_t u = 0;
-  while (u < rest.size() && u < right.size() && right[u] == rest[u]) ++u;
+  while (u < most && a[u] == b[u]) ++u;
   return u;
 }
 

@@ -43,7 +43,9 @@ struct CaretTexts {
 /// moved. When k is at least 1 and no quantity (the MPattern property
 /// NotElmAfterRepFugouCharMatchPtn) begins right at the selection's end, the
 /// overlap u behind is measured too and the k characters in front, the
-/// selection and the u characters behind are selected before typing.
+/// selection and the u characters behind are selected before typing. Both
+/// overlaps count the full- and half-width forms of one character (ZenToHan)
+/// as equal, so ５０ in the document meets 50 of the text.
 std::int64_t TypeWithTemplate(KernelApi& k, std::u16string_view text, std::u16string_view sbar);
 
 /// TypeWithTemplate from `at`, which it then moves behind the typed text.

@@ -18,6 +18,7 @@
 #include "normaldrive/search/PreFoundPattern.h"
 #include "normaldrive/search/WidthVariantPattern.h"
 #include "recognition/ede/EdeCandidates.h"
+#include "recognition/ede/EdeCaretHelpers.h"
 #include "recognition/ede/EdeRecognize.h"
 #include "recognition/regions/SearchSource.h"
 
@@ -115,6 +116,17 @@ std::int64_t FugouDrive(KernelApi& k, std::u16string& numeralText) {
       return -1;
     }
   }
+  // 図１, 請求項１, 【０００１】: a number that cites a figure, a claim or a
+  // paragraph is no reference numeral; completing it would write an element
+  // name between the citation word and its number.
+  if (lineResult.First.empty() &&
+      EdeEndsWithCitationWord(set, DropRight(line, static_cast<std::uint64_t>(total)))) {
+    numeralText.clear();
+    return -1;
+  }
+  // The name the user has already written in front of the numeral: a pair
+  // with another name typed over the numeral would leave two names in a row.
+  const std::u16string typedNameZen = HanToZen(lineResult.First);
   numeralText = numeral;
 
   const std::u16string front = DropRight(left, static_cast<std::uint64_t>(total));
@@ -162,6 +174,7 @@ std::int64_t FugouDrive(KernelApi& k, std::u16string& numeralText) {
       EdeFindCandidates(set, results, source, v, s, l);
       for (const BstrTriple* r : {&results.First, &results.Second}) {
         if (r->First.empty() || HanToZen(r->Third) != numeralZen) continue;
+        if (!typedNameZen.empty() && HanToZen(r->First) != typedNameZen) continue;
         const std::u16string key = r->First + r->Second;
         if (found.find(kFoundSeparator + key + kFoundSeparator) != std::u16string::npos) continue;
         const std::u16string d = (!demonstrative.empty() && s0 > marker) ? demonstrative : u"";

@@ -17,11 +17,16 @@ class KernelApi;
 
 /// Runs the numeral drive on the texts around the caret. Empties the
 /// drive-choice list first. Returns -1 when it does not apply (the numeral
-/// begins with a dash character of DashPtn, or the element-name engine reads
-/// an element name but no numeral at the end of the line before the caret),
-/// with `numeralText` set to ""; 0 when no pair was found; otherwise the
+/// begins with a dash character of DashPtn, the element-name engine reads
+/// an element name but no numeral at the end of the line before the caret,
+/// or the number follows a citation word such as 図 or 請求項,
+/// EdeEndsWithCitationWord), with `numeralText` set to ""; 0 when no pair was
+/// found; otherwise the
 /// number of pairs handed to AddDriveChoice (it may exceed the 30 the list
-/// keeps). `numeralText` receives the numeral at the caret. With candidates it
+/// keeps). When the engine reads an element name in front of the numeral
+/// (ケース１０), only pairs of that name (in either width) are offered: a pair
+/// of another name typed over the numeral would leave two names in a row.
+/// `numeralText` receives the numeral at the caret. With candidates it
 /// fires SelectionExpand(numeral length, numeral characters after the caret),
 /// and sets RecognizedStr to the numeral and DriveType to 2. Throws
 /// std::bad_alloc only.

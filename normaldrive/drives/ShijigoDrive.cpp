@@ -60,6 +60,10 @@ std::int64_t ShijigoDrive(KernelApi& k, const std::u16string& demonstrative, boo
   std::u16string left = k.GetSelEndLeft();
   std::u16string noRight;
   (void)GetExcludeRegionAtCaret(dot, left, noRight);
+  // The sentence searched ends before the demonstrative: its own characters
+  // are no element name (この would offer このこ).
+  if (!demonstrative.empty() && std::u16string_view(left).ends_with(demonstrative))
+    left.resize(left.size() - demonstrative.size());
   std::u16string source = SplitSearchSource(dot, left, u"");
   ReplaceAll(source, kCaretMarker, u"");
   source += u'\r';

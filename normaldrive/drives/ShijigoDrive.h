@@ -18,7 +18,8 @@ class KernelApi;
 
 /// Runs the demonstrative drive for `demonstrative`, which ends the text
 /// before the caret. Empties the drive-choice list first; searches only the
-/// text before the caret, excluded regions blanked. In `elementOnly` mode
+/// text before the caret, without the demonstrative itself, excluded regions
+/// blanked. In `elementOnly` mode
 /// the candidates carry the element name alone, and an element name followed
 /// by a terminator of ElementTerminate without any numeral is found too
 /// (except the general words 特徴, 構成, 発明 … of the stop list). Returns the

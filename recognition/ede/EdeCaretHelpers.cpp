@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
+#include "foundation/regex/Regex.h"
 #include "foundation/strings/StringOps.h"
 #include "recognition/ede/EdeMatchHelpers.h"
+#include "recognition/ede/EdeRecognize.h"
 
 namespace {
 constexpr size_t kLongestTail = 10;
@@ -38,4 +40,15 @@ std::u16string EdeGetShijigoString(const EdePatternSet& patterns, const std::u16
 
 std::u16string EdeMatchShijigoClose(const EdePatternSet& patterns, const std::u16string& text) {
   return RegexFirstMatchText(text, patterns.GetShijigoStrClose(), false);
+}
+
+bool EdeEndsWithCitationWord(const EdePatternSet& patterns, const std::u16string& text) {
+  if (text.empty()) return false;
+  const char16_t last = text.back();
+  if (last == u'【' || kEdeNoNumeralNames.find(last) != std::u16string_view::npos) return true;
+  // The leftmost match that ends at the end of the text is the longest one.
+  CRegex re;
+  if (re.ExecuteFirstRaw(u"(?:" + patterns.GetNotElmRepNull() + u")\\z", text) == 0) return false;
+  if (re.MatchLength(0) < 2) return false;
+  return EdeGetShijigoString(patterns, text).empty();
 }

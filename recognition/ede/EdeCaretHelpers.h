@@ -31,3 +31,14 @@ std::u16string EdeGetShijigoString(const EdePatternSet& patterns, const std::u16
 /// The first match of ShijigoStrClose in `text` (a close demonstrative such
 /// as この or 当該 at its end, with the default pattern), or "".
 std::u16string EdeMatchShijigoClose(const EdePatternSet& patterns, const std::u16string& text);
+
+/// True when a number written right after `text` cites something instead of
+/// naming an element: `text` ends with 【 (a bracketed number such as the
+/// paragraph number 【０００１】), with one of the single characters that the
+/// engine never reads as an element name before a numeral (図, 式, 約, 略:
+/// 図１ is a figure), or with a word that the cut pattern NotElmRepNull reads
+/// as a non-element, of two or more characters (請求項, 特許文献, 段落番号,
+/// 符号 …: the longest match of the pattern that ends there), unless that
+/// word is a demonstrative (前記: 前記１０ names element 10). A caller that
+/// has already read an element name in front of the number asks no more.
+bool EdeEndsWithCitationWord(const EdePatternSet& patterns, const std::u16string& text);

@@ -11,8 +11,6 @@ namespace {
 // "$1" between the two markers of EdeCutSearch.h: only the group is
 // expanded, the backslashes of the markers stay as they are.
 constexpr char16_t kMarkTemplate[] = u"~\\^→$1←^\\~";
-// Single-character names that never carry a reference numeral: 図１, 式２, 約３, 略４.
-constexpr char16_t kNoNumeralPrefix[] = u"^[図式約略]";
 
 size_t Clamp(std::int64_t n) { return n > 0 ? static_cast<size_t>(n) : 0; }
 
@@ -203,7 +201,7 @@ BstrTriple EdeRecognize(const EdePatternSet& patterns, BstrTriple& result,
     result.Set(whole, u"", u"");
     return result;
   }
-  if (re.TestRaw(kNoNumeralPrefix + pt.g + u"$", whole) ||
+  if (re.TestRaw(u"^[" + std::u16string(kEdeNoNumeralNames) + u"]" + pt.g + u"$", whole) ||
       (!abbreviationSeen && re.TestRaw(pt.gWhole, whole))) {
     result.Clear();
     return result;

@@ -33,9 +33,14 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "foundation/strings/BstrTriple.h"
 #include "recognition/patterns/EdePatternSet.h"
+
+/// The single characters that take a number but are never an element name
+/// with a reference numeral: 図１, 式２, 約３, 略４.
+inline constexpr std::u16string_view kEdeNoNumeralNames = u"図式約略";
 
 /// Recognises the element name in front of the numeral that ends `text`.
 ///  - numeralLength: -1 (or any negative value) lets the engine find the

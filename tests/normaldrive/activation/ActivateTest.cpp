@@ -100,6 +100,21 @@ TEST_F(ActivateTest, SeveralCandidatesArePublishedAsAMenu) {
   EXPECT_THAT(menu, HasSubstr("制御装置２０"));
 }
 
+TEST_F(ActivateTest, ANumeralReadWholeKeepsItsCandidatesFirst) {
+  // Ｃ also begins ＣＰＵ: the normal drive's candidate replaced the
+  // numeral's and was typed over Ｃ alone, このとき、１０ＣＰＵ２１.
+  Run("【０００１】\rケース１０Ｃと、ＣＰＵ２１とを備える。\rこのとき、１０Ｃ", "を開く。");
+  EXPECT_THAT(h.events, testing::Not(testing::Contains(testing::StartsWith("TypeText"))));
+  ASSERT_FALSE(h.events.empty());
+  EXPECT_EQ(h.events.back(), "SelectionExpand(3, 0)");
+  EXPECT_EQ(S(h.Api().RecognizedStr()), "１０Ｃ");
+  EXPECT_EQ(h.Api().DriveType(), 2);
+  const std::string menu = S(h.Api().MenuString());
+  ASSERT_NE(menu.find("ケース１０Ｃ"), std::string::npos);
+  ASSERT_NE(menu.find("ＣＰＵ２１"), std::string::npos);
+  EXPECT_LT(menu.find("ケース１０Ｃ"), menu.find("ＣＰＵ２１"));
+}
+
 TEST_F(ActivateTest, NormalDriveFindingNothingDropsAnEarlierActivationsCandidates) {
   Run("【０００１】\r制御部１０と制御装置２０がある。\r制御", "");
   ASSERT_FALSE(S(h.Api().MenuString()).empty());

@@ -74,6 +74,14 @@ TEST(TypeWithTemplate, OverlapsWithWhatStandsAtTheCaret) {
       {"selection wider than the overlap is still replaced", u"こ", u"のセ", u"が", u"セン", 1,
        {"SelectionExpand(2, 0)", "UndoRecordStart(vn補完(セン))", "TypeText(セン)",
         "UndoRecordEnd()"}},
+      // The overlap compared characters exactly: the numeral typed in the
+      // other width was typed again, ５０　50　水圧センサ.
+      {"numeral typed in the other width", u"【符号の説明】\r５０　水圧", u"", u"", u"50　水圧センサ", 3,
+       {"SelectionExpand(5, 0)", "UndoRecordStart(vn補完(50　水圧センサ))", "TypeText(50　水圧センサ)",
+        "UndoRecordEnd()"}},
+      {"the other width behind the caret", u"このセンサ", u"", u"12が", u"センサ１２", 0,
+       {"SelectionExpand(5, 2)", "SelectionExpand(0, 0)"}},
+      {"already there in the other width", u"CPU10", u"", u"", u"ＣＰＵ１０", 0, {"SelectionExpand(0, 0)"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

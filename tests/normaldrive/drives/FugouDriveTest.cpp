@@ -55,6 +55,14 @@ TEST(FugouDrive, CandidatesAndResults) {
       {"a dash first", "かな′", "", -1, "", {}},
       {"the engine reads the line's numeral", "ケース１０を見る。前記ケース10", "。", 1, "10",
        {"ケース１０"}},
+      // A number after a citation word was completed: 図散水制御装置１.
+      {"a figure", "散水制御装置１を備える。このとき、図１", "", -1, "", {}},
+      {"a figure heading", "散水制御装置１を備える。\r【図１", "】", -1, "", {}},
+      {"a claim", "散水制御装置１を備える。請求項１", "に記載", -1, "", {}},
+      {"a paragraph number", "散水制御装置１を備える。\r【０００１", "】", -1, "", {}},
+      {"a demonstrative is no citation", "散水制御装置１を備える。前記１", "は", 1, "１", {"散水制御装置１"}},
+      // Another name typed over the numeral made two names in a row: ケース筐体１０.
+      {"a name of its own in front", "ケース１０Ｃと筐体１０とを備える。このとき、ケース１０", "", 0, "１０", {}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

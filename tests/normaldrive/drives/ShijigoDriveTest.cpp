@@ -72,6 +72,27 @@ TEST(ShijigoDrive, CandidatesInWalkingOrder) {
   }
 }
 
+TEST(ShijigoDrive, TheDemonstrativeItselfIsNotSearched) {
+  // In element-only mode its own こ or そ before の was offered: このこ, そのそ.
+  struct Case {
+    const char* demonstrative;
+    std::vector<std::string> captions;
+  } cases[] = {{"この", {"この箱"}}, {"その", {"その箱", "そのケース"}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.demonstrative);
+    for (const bool elementOnly : {true, false}) {
+      DriveHarness h;
+      h.SetCaretText(U("ケース10は箱である。\r") + U(c.demonstrative), U("を開く。"));
+      ShijigoDrive(h.Api(), U(c.demonstrative), elementOnly);
+      if (elementOnly) {
+        EXPECT_THAT(h.Captions(), ElementsAreArray(c.captions));
+      } else {
+        EXPECT_THAT(h.Captions(), ElementsAre(std::string(c.demonstrative) + "ケース10"));
+      }
+    }
+  }
+}
+
 TEST(ShijigoDrive, SettingsAndSearchedText) {
   struct Case {
     const char* name;
