@@ -200,3 +200,42 @@ TEST_F(VnwordActivation, TheCommandWindowWaitsForTheDeletedRevisionGuard) {
   EXPECT_THAT(lines, Not(Contains(StartsWith("event: HLDelete"))));
   EXPECT_THAT(lines, Contains(StartsWith("status: varnoke発動（コマンドドライブ）。コマンド文字列「exp」")));
 }
+
+TEST_F(VnwordActivation, CompletionsNeitherDoubleNorMisplaceText) {
+  struct Case {
+    const char* name;
+    const char* settings;
+    const char* document;
+    const char* caretAfter;
+    const char* pick;  // "" for none
+    const char* paragraph;
+  } cases[] = {
+      {"the numeral typed in the other width", "",
+       "【０００１】\n水圧センサ50を備える。\n【符号の説明】\n５０　水圧\n", "５０　水圧", "",
+       "document: 50　水圧センサ|"},
+      {"a figure", "", "【０００１】\n散水制御装置１を備える。\nこのとき、図１\n", "このとき、図１", "",
+       "document: このとき、図１|"},
+      {"a claim", "", "【０００１】\n散水制御装置１を備える。\n請求項１\n", "\r請求項１", "",
+       "document: 請求項１|"},
+      {"a name of its own in front of the numeral", "",
+       "【０００１】\nケース１０Ｃと筐体１０とを備える。\nこのとき、ケース１０\n", "このとき、ケース１０", "",
+       "document: このとき、ケース１０|"},
+      {"the demonstrative in element-only mode", "Option\\ElementOnlyMode=3\n",
+       "【０００１】\nケース10は箱である。\nこの\n", "この", "", "document: この箱|"},
+      {"the numeral's candidate first", "",
+       "【０００１】\nケース１０Ｃと、ＣＰＵ２１とを備える。\nこのとき、１０Ｃ\n", "このとき、１０Ｃ", "1",
+       "document: このとき、ケース１０Ｃ|"},
+      {"the abbreviation after it", "",
+       "【０００１】\nケース１０Ｃと、ＣＰＵ２１とを備える。\nこのとき、１０Ｃ\n", "このとき、１０Ｃ", "2",
+       "document: このとき、ＣＰＵ２１|"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Settings(c.settings);
+    std::vector<std::string> steps{"--caret-after", c.caretAfter, "--drive", "101"};
+    if (*c.pick) steps.insert(steps.end(), {"--pick", c.pick});
+    const auto lines = Run(c.document, steps);
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines.back(), c.paragraph);
+  }
+}
