@@ -7,7 +7,9 @@
 #include "foundation/strings/BstrList.h"
 #include "foundation/strings/Numbers.h"
 #include "foundation/strings/StringOps.h"
+#include "platform/os/AtomicFileWriter.h"
 #include "platform/os/FileSystem.h"
+#include "platform/os/FolderLock.h"
 #include "platform/os/Utf8.h"
 
 namespace {
@@ -25,10 +27,25 @@ bool HasLineBreakOrNul(std::u16string_view text) {
   return text.find_first_of(std::u16string_view(u"\r\n\0", 3)) != std::u16string_view::npos;
 }
 
+// Half of a surrogate pair without its other half: UTF-8 has no form for it,
+// so the file would give back U+FFFD.
+bool HasLoneSurrogate(std::u16string_view text) {
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (IsHighSurrogate(text[i]) && i + 1 < text.size() && IsLowSurrogate(text[i + 1])) {
+      ++i;
+    } else if (IsHighSurrogate(text[i]) || IsLowSurrogate(text[i])) {
+      return true;
+    }
+  }
+  return false;
+}
+
+bool Unwritable(std::u16string_view text) { return HasLineBreakOrNul(text) || HasLoneSurrogate(text); }
+
 // A setting that the file could not give back as written is refused: a line
-// break or NUL anywhere, "=" in a name, "\" in a key.
+// break, NUL or lone surrogate anywhere, "=" in a name, "\" in a key.
 bool Storable(std::u16string_view section, std::u16string_view key, std::u16string_view value) {
-  if (HasLineBreakOrNul(section) || HasLineBreakOrNul(key) || HasLineBreakOrNul(value)) return false;
+  if (Unwritable(section) || Unwritable(key) || Unwritable(value)) return false;
   if (section.find(u'=') != std::u16string_view::npos) return false;
   return key.find_first_of(u"=\\") == std::u16string_view::npos;
 }
@@ -124,6 +141,10 @@ void CIniFile::Load(std::u16string_view path) {
   changes_.clear();
   modified_ = false;
   if (!HasFile()) return;
+  // Creating the file, or converting one without byte-order mark in place,
+  // writes it: under the lock of its writers, so that no save of another
+  // process in between is overwritten.
+  const platform::FolderLock lock(path_);
   if (platform::ReadFileBytes(path_).status == platform::ReadStatus::NotFound) {
     WriteTextFileUtf8(path_, u"");
     return;
@@ -139,7 +160,12 @@ bool CIniFile::Save() {
     return true;
   }
   // Apply this store's changes onto what the file holds now, so that the
-  // writes of other stores on the same file since this one loaded survive.
+  // writes of other stores on the same file since this one loaded survive;
+  // the lock keeps other processes from writing between the read and the
+  // rename.
+  const platform::FolderLock lock(path_);
+  if (lock.Status() == platform::FolderLock::State::Busy) return false;
+  if (lock.Status() == platform::FolderLock::State::Held) platform::RemoveStaleTemporaryFiles(path_);
   const platform::FileBytes now = platform::ReadFileBytes(path_);
   if (now.status == platform::ReadStatus::Failed) return false;
   std::vector<IniSection> merged;

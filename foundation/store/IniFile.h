@@ -26,11 +26,21 @@
 // (set or deleted), applied in order onto the file's current content, so two
 // stores open on one file keep both their writes; a key set by both ends with
 // the value of the store saved last. The write replaces the file atomically.
+// Stores in different processes (two Word windows) keep both their writes
+// too: the re-read, the merge and the rename of a save, and the creation or
+// conversion of the file when it is opened, run under an advisory lock of
+// the file's folder (platform/os/FolderLock.h); temporary files that a killed
+// save left behind are removed under it. What is not promised: a value read
+// when the store was opened and written back at save (a counter raised by
+// one) is last-writer-wins, since the read is not under the lock; a save
+// that waits more than five seconds for the lock fails (false, the store
+// keeps its changes); on a file system without locks saves run unlocked.
 //
 // Values never carry a line break into the file: SetString refuses a value
-// with CR, LF or U+0000, and a name that would not read back as the same
-// setting (CR, LF, U+0000 or "=" in a name, "\" in a key). Callers that store
-// texts with line breaks escape them first.
+// with CR, LF, U+0000 or half of a surrogate pair without its other half
+// (UTF-8 has no form for it), and a name that would not read back as the
+// same setting (any of those, "=" in a name, "\" in a key). Callers that
+// store texts with line breaks escape them first.
 //
 // Long values are kept in pieces of 64 characters under numbered keys: key +
 // "01" .. key + "20" (at most 1280 characters), or with the "4" operations
@@ -86,7 +96,8 @@ class CIniFile {
   /// Does nothing when not modified. Returns true when nothing needed writing
   /// or the write succeeded; false when the file exists but could not be read
   /// or could not be written: the file is then unchanged and the store stays
-  /// modified with its changes, so a later Save can try again.
+  /// modified with its changes, so a later Save can try again; also false
+  /// when another process held the file's lock for more than five seconds.
   bool Save();
 
   /// The path now open (empty before the first open).
@@ -119,8 +130,9 @@ class CIniFile {
 
   /// Creates the section at the end when missing; sets the key in place or
   /// appends it. Marks the store modified even when the value is unchanged.
-  /// Returns false and changes nothing when the value holds CR, LF or U+0000,
-  /// or the names could not be read back as this setting (see above).
+  /// Returns false and changes nothing when the value holds CR, LF, U+0000 or
+  /// a lone surrogate, or the names could not be read back as this setting
+  /// (see above).
   bool SetString(std::u16string_view section, std::u16string_view key, std::u16string_view value);
   /// SetString with "True" or "False".
   bool SetBool(std::u16string_view section, std::u16string_view key, bool value);

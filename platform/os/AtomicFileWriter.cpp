@@ -1,5 +1,6 @@
 #include "platform/os/AtomicFileWriter.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -13,6 +14,9 @@ namespace platform {
 namespace {
 
 constexpr std::size_t kBufferSize = 64 * 1024;
+// A temporary file is the target's name, this, and six characters of mkstemp.
+constexpr char kTemporaryInfix[] = ".vntmp.";
+constexpr std::size_t kTemporaryUnique = 6;
 // Every this many bytes the disk is asked to start writing what came so far,
 // so that the flush at Commit waits for the last piece only, not the whole file.
 constexpr std::uint64_t kWritebackStep = 8 * 1024 * 1024;
@@ -55,7 +59,7 @@ bool AtomicFileWriter::Open(std::u16string_view windowsPath) {
   if (targetExists_ && !S_ISREG(target.st_mode)) return false;
   targetMode_ = targetExists_ ? (target.st_mode & 07777) : 0644;
 
-  std::string temp = host + ".vntmp.XXXXXX";
+  std::string temp = host + kTemporaryInfix + std::string(kTemporaryUnique, 'X');
   std::vector<char> name(temp.begin(), temp.end());
   name.push_back('\0');
   const int fd = ::mkstemp(name.data());
@@ -137,6 +141,30 @@ void AtomicFileWriter::Abandon() {
   failed_ = false;
   buffer_ = {};
   buffered_ = 0;
+}
+
+std::size_t RemoveStaleTemporaryFiles(std::u16string_view windowsPath) {
+  const std::string host = HostPath(windowsPath);
+  if (host.empty()) return 0;
+  const std::string folder = ParentOf(host);
+  const std::string prefix = host.substr(host.rfind('/') + 1) + kTemporaryInfix;
+  DIR* dir = ::opendir(folder.c_str());
+  if (dir == nullptr) return 0;
+  std::vector<std::string> stale;
+  while (const dirent* e = ::readdir(dir)) {
+    const std::string_view name(e->d_name);
+    if (name.size() == prefix.size() + kTemporaryUnique && name.substr(0, prefix.size()) == prefix) {
+      stale.emplace_back(name);
+    }
+  }
+  ::closedir(dir);
+  std::size_t removed = 0;
+  for (const std::string& name : stale) {
+    const std::string path = folder + "/" + name;
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && ::unlink(path.c_str()) == 0) ++removed;
+  }
+  return removed;
 }
 
 }  // namespace platform

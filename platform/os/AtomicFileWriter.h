@@ -75,4 +75,12 @@ class AtomicFileWriter {
   std::uint64_t writebackFrom_ = 0;  // the first byte not yet sent to the disk
 };
 
+/// Removes the temporary files that writers of the file at `windowsPath`
+/// left when they were killed between writing and renaming them
+/// ("<name>.vntmp.XXXXXX"); those of other files stay. Only for a file whose
+/// every writer holds its FolderLock (FolderLock.h), called while holding it:
+/// then no such temporary file belongs to a write in progress. Returns how
+/// many it removed.
+std::size_t RemoveStaleTemporaryFiles(std::u16string_view windowsPath);
+
 }  // namespace platform

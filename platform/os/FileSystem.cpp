@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cstdlib>
 #include <vector>
@@ -19,6 +20,12 @@ namespace {
 std::string& RootOverride() {
   static std::string root;
   return root;
+}
+
+// Host folders of the mapped drives, by letter A..Z; "" when not mapped.
+std::array<std::string, 26>& MappedDrives() {
+  static std::array<std::string, 26> drives;
+  return drives;
 }
 
 std::string DefaultRoot() {
@@ -63,6 +70,14 @@ std::string FileSystemRoot() {
   return RootOverride().empty() ? DefaultRoot() : RootOverride();
 }
 
+bool MapDrive(char16_t letter, std::string hostFolder) {
+  if (!IsLetter(letter)) return false;
+  const char16_t upper = letter >= u'a' ? static_cast<char16_t>(letter - u'a' + u'A') : letter;
+  while (hostFolder.size() > 1 && hostFolder.back() == '/') hostFolder.pop_back();
+  MappedDrives()[static_cast<std::size_t>(upper - u'A')] = std::move(hostFolder);
+  return true;
+}
+
 std::string HostPath(std::u16string_view path) {
   if (const auto nul = path.find(u'\0'); nul != std::u16string_view::npos) path = path.substr(0, nul);
   if (path.empty()) return {};
@@ -94,9 +109,11 @@ std::string HostPath(std::u16string_view path) {
     drive = path[0] >= u'a' ? static_cast<char16_t>(path[0] - u'a' + u'A') : path[0];
     rest = path.substr(2);
   }
-  std::string out = FileSystemRoot() + "/" + static_cast<char>(drive);
+  const std::string& mapped = MappedDrives()[static_cast<std::size_t>(drive - u'A')];
+  std::string out = mapped.empty() ? FileSystemRoot() + "/" + static_cast<char>(drive) : mapped;
+  if (out == "/") out.clear();  // a drive mapped onto the host's own root
   for (const auto& p : Components(rest)) out += "/" + Utf16ToUtf8(p);
-  return out;
+  return out.empty() ? std::string("/") : out;
 }
 
 bool PathExists(std::u16string_view windowsPath) {

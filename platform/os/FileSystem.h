@@ -15,13 +15,16 @@
 //   removes the component before it but never climbs above the drive (or
 //   share) folder, so no Windows path reaches outside the root. The text ends
 //   at its first U+0000. The empty path has no host path.
+//   A drive mapped onto a host folder (MapDrive, as a drive substituted for
+//   a folder on Windows) lies there instead: "T:\a" -> <folder>/a.
 //
 // Files that the system writes are written to a temporary file in the same
 // folder and renamed over the target (WriteFileAtomic), so a crash or a full
 // disk never leaves half a file: the old file stays whole or is replaced whole.
 //
-// Thread safety: the root is process-wide and set once before use (by the host
-// or a test fixture); the functions themselves keep no other state.
+// Thread safety: the root and the drive mappings are process-wide and set
+// once before use (by the host or a test fixture); the functions themselves
+// keep no other state.
 #pragma once
 
 #include <cstddef>
@@ -41,6 +44,13 @@ void SetFileSystemRoot(std::string hostFolder);
 
 /// The host folder now in use as the root (never empty).
 [[nodiscard]] std::string FileSystemRoot();
+
+/// Maps the drive `letter` (A to Z, either case) onto `hostFolder`, so that
+/// the kernel keeps Windows paths for a folder that the host names by its
+/// own path; an empty `hostFolder` removes the mapping. Other letters stay
+/// under the root; changing the root keeps the mappings. False for a letter
+/// outside A to Z.
+bool MapDrive(char16_t letter, std::string hostFolder);
 
 // ---- Translation ---------------------------------------------------------------
 

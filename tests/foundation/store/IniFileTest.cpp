@@ -125,6 +125,13 @@ TEST_F(CIniFileTest, RefusesWhatWouldNotReadBackAsTheSameSetting) {
       {u"a=b", u"k", u"v"},
       {u"a", u"b\\k", u"v"},
       {u"a\nb", u"k", u"v"},
+      // Half a surrogate pair was stored and read back as U+FFFD (a name no
+      // longer found).
+      {u"a", u"k", u"lone \xD83D high"},
+      {u"a", u"k", u"lone \xDE00 low"},
+      {u"a", u"k", u"ends high \xD83D"},
+      {u"a", u"k\xDE00", u"v"},
+      {u"a\xD83D", u"k", u"v"},
   };
   CIniFile ini(kIni);
   for (const auto& c : refused) {
@@ -133,9 +140,10 @@ TEST_F(CIniFileTest, RefusesWhatWouldNotReadBackAsTheSameSetting) {
     EXPECT_FALSE(ini.SetLongString(c.section, c.key, c.value));
   }
   EXPECT_FALSE(ini.Modified());
+  EXPECT_TRUE(ini.SetString(u"p", u"k", u"pair \U0001F600 whole"));
   EXPECT_TRUE(ini.SetString(u"a\\b", u"k", u"x=y\\z"));  // these do read back
   EXPECT_TRUE(ini.Save());
-  EXPECT_EQ(Bytes(kIni), kBom + "a\\b\\k=x=y\\z");
+  EXPECT_EQ(Bytes(kIni), kBom + "p\\k=pair \xF0\x9F\x98\x80 whole\r\na\\b\\k=x=y\\z");
 }
 
 TEST_F(CIniFileTest, EmptyDotFolderOrPathKeepsNoFile) {

@@ -2,11 +2,15 @@
 #include "platform/os/FileSystem.h"
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
+#include "platform/os/AtomicFileWriter.h"
+#include "platform/os/FolderLock.h"
 #include "platform/os/Utf8.h"
 #include "tests/support/TempRoot.h"
 
@@ -87,6 +91,67 @@ TEST_F(FileSystemTest, WriteIntoMissingFolderOrOverFolderFails) {
   EXPECT_FALSE(platform::WriteFileAtomic(u"C:\\dot", "x"));
   EXPECT_TRUE(std::filesystem::is_directory(root_ + "/C/dot"));
   EXPECT_FALSE(platform::WriteFileAtomic(u"", "x"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(FileSystemTest, MappedDriveLiesInItsHostFolder) {
+  const std::string folder = root_ + "/elsewhere/tpl";
+  ASSERT_TRUE(platform::MapDrive(u't', folder + "/"));
+  EXPECT_EQ(platform::HostPath(u"T:\\vnkt_reg.ini"), folder + "/vnkt_reg.ini");
+  EXPECT_EQ(platform::HostPath(u"t:\\..\\..\\x"), folder + "/x");  // never out of the folder
+  EXPECT_EQ(platform::HostPath(u"T:"), folder);
+  EXPECT_EQ(platform::HostPath(u"U:\\a"), root_ + "/U/a");
+  EXPECT_TRUE(platform::CreateFolders(u"T:"));
+  EXPECT_TRUE(platform::WriteFileAtomic(u"T:\\a.txt", "x"));
+  EXPECT_TRUE(std::filesystem::exists(folder + "/a.txt"));
+  EXPECT_FALSE(platform::MapDrive(u'1', folder));
+  ASSERT_TRUE(platform::MapDrive(u'T', ""));
+  EXPECT_EQ(platform::HostPath(u"T:\\a"), root_ + "/T/a");
+}
+
+TEST_F(FileSystemTest, FolderLockHoldsOtherProcessesOff) {
+  int ready[2];
+  ASSERT_EQ(::pipe(ready), 0);
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    platform::FolderLock lock(u"C:\\dot\\vnkt_reg.ini");
+    const char state = lock.Status() == platform::FolderLock::State::Held ? 'h' : 'n';
+    (void)!::write(ready[1], &state, 1);
+    ::usleep(600 * 1000);
+    ::_exit(0);
+  }
+  char state = 0;
+  ASSERT_EQ(::read(ready[0], &state, 1), 1);
+  EXPECT_EQ(state, 'h');
+  {
+    const platform::FolderLock busy(u"C:\\dot\\other.ini", 50);  // the folder's lock
+    EXPECT_EQ(busy.Status(), platform::FolderLock::State::Busy);
+  }
+  {
+    const platform::FolderLock waited(u"C:\\dot\\vnkt_reg.ini", 5000);
+    EXPECT_EQ(waited.Status(), platform::FolderLock::State::Held);
+  }
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  ::close(ready[0]);
+  ::close(ready[1]);
+  EXPECT_EQ(platform::FolderLock(u"C:\\missing\\x.ini").Status(), platform::FolderLock::State::Unavailable);
+}
+
+TEST_F(FileSystemTest, StaleTemporaryFilesOfOneFileAreRemoved) {
+  for (const char* name : {"vnkt_reg.ini.vntmp.Ab12Cd", "vnkt_reg.ini.vntmp.zzzzzz", "other.ini.vntmp.Ab12Cd",
+                           "vnkt_reg.ini.vntmp.long123", "vnkt_reg.ini"}) {
+    std::ofstream(root_ + "/C/dot/" + name) << "x";
+  }
+  EXPECT_EQ(platform::RemoveStaleTemporaryFiles(u"C:\\dot\\vnkt_reg.ini"), 2u);
+  EXPECT_FALSE(std::filesystem::exists(root_ + "/C/dot/vnkt_reg.ini.vntmp.Ab12Cd"));
+  EXPECT_TRUE(std::filesystem::exists(root_ + "/C/dot/other.ini.vntmp.Ab12Cd"));
+  EXPECT_TRUE(std::filesystem::exists(root_ + "/C/dot/vnkt_reg.ini.vntmp.long123"));
+  EXPECT_TRUE(std::filesystem::exists(root_ + "/C/dot/vnkt_reg.ini"));
 }
 
 }  // namespace

@@ -1,0 +1,42 @@
+#include "platform/os/FolderLock.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <string>
+
+#include "platform/os/FileSystem.h"
+
+namespace platform {
+
+FolderLock::FolderLock(std::u16string_view windowsPath, int waitMs) {
+  const std::string host = HostPath(windowsPath);
+  if (host.empty()) return;
+  const auto slash = host.rfind('/');
+  const std::string folder = slash == std::string::npos ? std::string(".") : host.substr(0, slash == 0 ? 1 : slash);
+  fd_ = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd_ < 0) return;
+  constexpr int kStepMs = 2;
+  for (int waited = 0;; waited += kStepMs) {
+    if (::flock(fd_, LOCK_EX | LOCK_NB) == 0) {
+      state_ = State::Held;
+      return;
+    }
+    if (errno == EINTR) continue;
+    if (errno != EWOULDBLOCK || waited >= waitMs) {
+      state_ = errno == EWOULDBLOCK ? State::Busy : State::Unavailable;
+      ::close(fd_);
+      fd_ = -1;
+      return;
+    }
+    ::usleep(kStepMs * 1000);
+  }
+}
+
+FolderLock::~FolderLock() {
+  if (fd_ >= 0) ::close(fd_);  // closing the last descriptor drops the lock
+}
+
+}  // namespace platform
