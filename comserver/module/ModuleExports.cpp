@@ -9,6 +9,7 @@
 #include "comserver/com/VndllVersion.h"
 #include "platform/com/Bstr.h"
 #include "platform/com/ObjectRoot.h"
+#include "platform/os/ErrorDescription.h"
 
 #define VN_EXPORT __attribute__((visibility("default")))
 
@@ -29,7 +30,10 @@ bool IsUserCommandLine(LPCOLESTR cmdLine) {
 HRESULT Update(bool install, bool perUser) {
   return platform::Guarded([&] {
     std::string error;
-    return UpdateServerRegistration(install, perUser, VndllModulePath(), error);
+    const HRESULT hr = UpdateServerRegistration(install, perUser, VndllModulePath(), error);
+    // The registration tool shows the reason, as it would the system's.
+    if (FAILED(hr)) platform::SetErrorDescription(error);
+    return hr;
   });
 }
 

@@ -1,8 +1,11 @@
 #include "host/regsvr32/RegisterModule.h"
 
+#include <cstdio>
+
 #include "platform/com/Bstr.h"
 #include "platform/com/HResult.h"
 #include "platform/com/ModuleEntry.h"
+#include "platform/os/ErrorDescription.h"
 #include "platform/os/Utf8.h"
 
 namespace {
@@ -52,13 +55,23 @@ bool ParseRegisterArgs(const std::vector<std::string>& args, RegisterRequest& r,
 int RunRegistration(const RegisterRequest& r, std::string& error) {
   platform::LoadedModule module;
   if (!module.Load(r.modulePath, error)) return E_FAIL;
+  const char* name = r.install ? "DllInstall" : r.unregister ? "DllUnregisterServer" : "DllRegisterServer";
+  HRESULT hr = E_FAIL;
+  (void)platform::TakeErrorDescription();  // a stale description says nothing about this call
   if (r.install) {
-    auto fn = module.Entry<HRESULT (*)(BOOL, LPCOLESTR)>("DllInstall", error);
+    auto fn = module.Entry<HRESULT (*)(BOOL, LPCOLESTR)>(name, error);
     if (fn == nullptr) return E_FAIL;
-    return fn(r.unregister ? FALSE : TRUE, r.installCmd.c_str());
+    hr = fn(r.unregister ? FALSE : TRUE, r.installCmd.c_str());
+  } else {
+    auto fn = module.Entry<HRESULT (*)()>(name, error);
+    if (fn == nullptr) return E_FAIL;
+    hr = fn();
   }
-  const char* name = r.unregister ? "DllUnregisterServer" : "DllRegisterServer";
-  auto fn = module.Entry<HRESULT (*)()>(name, error);
-  if (fn == nullptr) return E_FAIL;
-  return fn();
+  if (FAILED(hr)) {
+    char code[16];
+    std::snprintf(code, sizeof code, "0x%08X", static_cast<unsigned>(hr));
+    const std::string why = platform::TakeErrorDescription();
+    error = std::string(name) + " in " + r.modulePath + " failed: " + code + (why.empty() ? "" : ": " + why);
+  }
+  return hr;
 }

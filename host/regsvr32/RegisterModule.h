@@ -21,5 +21,8 @@ bool ParseRegisterArgs(const std::vector<std::string>& args, RegisterRequest& re
 /// Loads the module with dlopen and calls DllRegisterServer,
 /// DllUnregisterServer or DllInstall(!unregister, installCmd). Returns the
 /// entry point's HRESULT, or a failure with `error` set when the module or
-/// the entry point cannot be found.
+/// the entry point cannot be found. When the entry point fails, `error`
+/// names it, the module and the HRESULT, followed by the reason the module
+/// left in the thread's error description (such as the registry file's bad
+/// line).
 int RunRegistration(const RegisterRequest& request, std::string& error);

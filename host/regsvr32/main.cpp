@@ -18,9 +18,7 @@ int main(int argc, char** argv) {
   const char* what = request.install ? "DllInstall" : request.unregister ? "DllUnregisterServer" : "DllRegisterServer";
   if (FAILED(hr)) {
     // Failures are reported even with /s, on stderr, so scripts see why.
-    if (!error.empty()) std::fprintf(stderr, "regsvr32: %s\n", error.c_str());
-    else std::fprintf(stderr, "regsvr32: %s in %s failed: 0x%08X\n", what, request.modulePath.c_str(),
-                      static_cast<unsigned>(hr));
+    std::fprintf(stderr, "regsvr32: %s\n", error.c_str());
     return 1;
   }
   if (!request.silent) std::printf("%s in %s succeeded.\n", what, request.modulePath.c_str());

@@ -1,7 +1,10 @@
 #include "host/vnword/CommandLine.h"
 
 #include <charconv>
+#include <cstdint>
+#include <filesystem>
 #include <fstream>
+#include <limits>
 #include <sstream>
 
 namespace {
@@ -11,6 +14,10 @@ bool ToNumber(const std::string& text, long long& out) {
   const char* last = text.data() + text.size();
   auto [ptr, ec] = std::from_chars(first, last, out);
   return ec == std::errc() && ptr == last && !text.empty();
+}
+
+bool Fits32(long long n) {
+  return n >= std::numeric_limits<std::int32_t>::min() && n <= std::numeric_limits<std::int32_t>::max();
 }
 
 class Parser {
@@ -33,7 +40,21 @@ class Parser {
       }
       return true;
     };
+    // Drive codes and the word version go to the kernel as 32-bit numbers:
+    // a larger value would be cut to another one (4294967397 to 101).
+    auto number32 = [&](long long& out) {
+      if (!number(out)) return false;
+      if (!Fits32(out)) {
+        error_ = "option --" + name + " needs a 32-bit number, got '" + *value + "'";
+        return false;
+      }
+      return true;
+    };
     Step step;
+    if (name == "help") {
+      cl.help = true;
+      return true;
+    }
     if (name == "dot" || name == "root" || name == "answers") {
       if (inScript) {
         error_ = "option --" + name + " cannot stand in a script";
@@ -41,6 +62,7 @@ class Parser {
       }
       if (!need()) return false;
       (name == "dot" ? cl.dotFolder : name == "root" ? cl.rootFolder : cl.answersFile) = *value;
+      if (name == "root") cl.rootGiven = true;
       return true;
     }
     if (name == "version") {
@@ -96,10 +118,10 @@ class Parser {
       }
     } else if (name == "word-version") {
       step.kind = StepKind::WordVersion;
-      if (!number(step.number)) return false;
+      if (!number32(step.number)) return false;
     } else if (name == "drive") {
       step.kind = StepKind::Drive;
-      if (!number(step.number)) return false;
+      if (!number32(step.number)) return false;
     } else if (name == "command" || name == "pick" || name == "save") {
       step.kind = name == "command" ? StepKind::Command
                   : name == "pick"  ? StepKind::Pick
@@ -120,6 +142,10 @@ class Parser {
   bool Script(const std::string& path, CommandLine& cl, int depth) {
     if (depth > 8) {
       error_ = "scripts include each other too deeply at " + path;
+      return false;
+    }
+    if (std::string problem = InputFileProblem(path, "script file", kMaxScriptBytes); !problem.empty()) {
+      error_ = std::move(problem);
       return false;
     }
     std::ifstream in(path, std::ios::binary);
@@ -154,7 +180,9 @@ class Parser {
   std::string& error_;
 };
 
-bool TakesNoValue(const std::string& name) { return name == "version" || name == "deletions-inline"; }
+bool TakesNoValue(const std::string& name) {
+  return name == "version" || name == "deletions-inline" || name == "help";
+}
 
 }  // namespace
 
@@ -164,7 +192,9 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
   Parser parser(error);
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];
-    if (a.rfind("--", 0) == 0 && a.size() > 2) {
+    if (a == "-h") {
+      cl.help = true;
+    } else if (a.rfind("--", 0) == 0 && a.size() > 2) {
       const std::string name = a.substr(2);
       const std::string* value = nullptr;
       if (!TakesNoValue(name) && i + 1 < args.size()) value = &args[++i];
@@ -176,6 +206,7 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
       return std::nullopt;
     }
   }
+  if (cl.help) return cl;
   if (cl.document.empty() && !cl.version) {
     error = "no document given";
     return std::nullopt;
@@ -183,9 +214,28 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
   return cl;
 }
 
+std::string InputFileProblem(const std::string& path, const char* what, std::uintmax_t limit) {
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  const fs::file_status st = fs::status(path, ec);
+  if (ec || !fs::exists(st)) return std::string("cannot read ") + what + " " + path + ": no such file";
+  if (fs::is_directory(st)) return std::string("cannot read ") + what + " " + path + ": it is a folder";
+  if (!fs::is_regular_file(st)) return std::string("cannot read ") + what + " " + path + ": not a regular file";
+  const std::uintmax_t size = fs::file_size(path, ec);
+  if (ec) return std::string("cannot read ") + what + " " + path + ": " + ec.message();
+  if (size > limit) {
+    return std::string("cannot read ") + what + " " + path + ": " + std::to_string(size) +
+           " bytes, more than the " + std::to_string(limit) + " read";
+  }
+  if (!std::ifstream(path, std::ios::binary)) return std::string("cannot read ") + what + " " + path;
+  return {};
+}
+
 std::string UsageText() {
   return "usage: vnword [options] DOCUMENT.txt\n"
-         "  --dot DIR                 the template folder (DotFolder); default: a per-user folder\n"
+         "  --dot DIR                 the template folder (DotFolder: settings file, logs); default: a per-user folder.\n"
+         "                            A Windows path (C:\\vnkt) lies under --root; a host folder (/home/me/vnkt)\n"
+         "                            is used as it is, the kernel seeing it as a drive of its own\n"
          "  --root DIR                the folder that holds the drives of Windows paths\n"
          "  --caret N | --caret-after TEXT [--nth K]   put the caret at code unit N, or after the K-th occurrence of TEXT\n"
          "  --select START:END        select a range instead\n"
@@ -197,5 +247,6 @@ std::string UsageText() {
          "  --script FILE             any of the steps above, one a line, in order\n"
          "  --save OUT.txt            write the document afterwards\n"
          "  --version                 print the Varnoke object's Version text\n"
-         "  --deletions-inline        the view shows deleted revisions inline (the kernel's guard stops)\n";
+         "  --deletions-inline        the view shows deleted revisions inline (the kernel's guard stops)\n"
+         "  --help, -h                print this text\n";
 }

@@ -1,7 +1,9 @@
 // host/vnword/CommandLine.h - vnword's command line and script files.
 //
 //   vnword [options] DOCUMENT.txt
-//     --dot DIR                 DotFolder (default: a per-user folder)
+//     --dot DIR                 DotFolder: a Windows path under --root, or a
+//                               host folder ("/…") mapped to a drive of its own
+//                               (default: a per-user folder)
 //     --root DIR                folder that holds the drives of Windows paths
 //     --caret N | --caret-after TEXT [--nth K]
 //     --select START:END
@@ -14,11 +16,18 @@
 //     --save OUT.txt            write the document afterwards
 //     --version                 print the Varnoke object's Version text
 //     --deletions-inline        the view shows deleted revisions inline
+//     --help, -h                print the usage
 //
 // Caret, selection, word version, drive, command, pick and save are steps run
 // in the order given; a script's lines are steps too ("--drive 101" or
 // "drive 101"; the rest of the line after the option is its one argument).
+// Drive codes and the word version are 32-bit numbers, as the calls take
+// them. Input files are refused when they are no regular file or exceed
+// their limit (kMaxScriptBytes, kMaxAnswersBytes; the document's is in
+// DocumentFile.h).
 #pragma once
+
+#include <cstdint>
 
 #include <optional>
 #include <string>
@@ -33,12 +42,18 @@ struct Step {
   std::string text;      // CaretAfter, Command, Pick: the text; Save: the path
 };
 
+/// The largest script and answers files read (bytes).
+inline constexpr std::uintmax_t kMaxScriptBytes = 1u << 20;
+inline constexpr std::uintmax_t kMaxAnswersBytes = 1u << 20;
+
 struct CommandLine {
-  std::string document;  // empty only with --version
+  std::string document;  // empty only with --version or --help
   std::string dotFolder;  // empty: the per-user default
   std::string rootFolder;
+  bool rootGiven = false;  // --root was given (perhaps as "")
   std::string answersFile;
   bool version = false;
+  bool help = false;  // --help or -h: print the usage, run nothing
   bool deletionsInline = false;  // the view shows deleted revisions inline
   std::vector<Step> steps;
 };
@@ -49,5 +64,11 @@ struct CommandLine {
 [[nodiscard]] std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args,
                                                           std::string& error);
 
-/// The usage text printed with an argument error.
+/// The usage text printed with an argument error and for --help.
 [[nodiscard]] std::string UsageText();
+
+/// "" when `path` names a regular file of at most `limit` bytes that can be
+/// opened; otherwise a message naming `what` ("document", "answers file",
+/// "script file"), the path and the reason (missing, a folder, too large).
+[[nodiscard]] std::string InputFileProblem(const std::string& path, const char* what,
+                                           std::uintmax_t limit);

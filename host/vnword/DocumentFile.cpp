@@ -10,13 +10,29 @@
 
 std::optional<Document> LoadTextDocument(const std::string& path, TextFileStyle& style,
                                          std::string& error) {
+  std::error_code ec;
+  const auto status = std::filesystem::status(path, ec);
+  if (!ec && std::filesystem::is_directory(status)) {
+    error = "cannot read document " + path + ": it is a folder";
+    return std::nullopt;
+  }
+  if (!ec && std::filesystem::is_regular_file(status) &&
+      std::filesystem::file_size(path, ec) > kMaxDocumentBytes) {
+    error = "cannot read document " + path + ": larger than " + std::to_string(kMaxDocumentBytes) + " bytes";
+    return std::nullopt;
+  }
   std::ifstream in(path, std::ios::binary);
   if (!in) {
     error = "cannot read document " + path;
     return std::nullopt;
   }
-  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad()) {
+  std::string bytes;
+  try {
+    bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  } catch (const std::ios_base::failure&) {
+    in.setstate(std::ios::badbit);  // the stream reports the read error by throwing
+  }
+  if (in.bad() || bytes.size() > kMaxDocumentBytes) {
     error = "cannot read document " + path;
     return std::nullopt;
   }

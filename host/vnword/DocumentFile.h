@@ -8,6 +8,7 @@
 // over it), so a failed save never leaves half a file.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -18,8 +19,12 @@ struct TextFileStyle {
   bool byteOrderMark = false;
 };
 
+/// The largest document file read (bytes): some twenty times a long application.
+inline constexpr std::uintmax_t kMaxDocumentBytes = 64u << 20;
+
 /// The document in path, named by the file's name; nullopt with error set when
-/// the file cannot be read.
+/// the file cannot be read, is no regular file (a folder) or is larger than
+/// kMaxDocumentBytes.
 [[nodiscard]] std::optional<Document> LoadTextDocument(const std::string& path,
                                                        TextFileStyle& style, std::string& error);
 

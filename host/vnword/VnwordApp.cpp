@@ -46,9 +46,21 @@ std::u16string WindowsFolderOf(const std::string& hostFile) {
   return platform::Utf8ToUtf16(path);
 }
 
+// A line break in a needle typed on the command line is a paragraph break:
+// the document holds paragraphs as CR, whatever the needle's line ends are.
+std::u16string AsParagraphBreaks(std::u16string text) {
+  std::u16string out;
+  out.reserve(text.size());
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n') continue;
+    out += text[i] == u'\n' ? u'\r' : text[i];
+  }
+  return out;
+}
+
 bool FindOccurrence(const Document& doc, const std::string& utf8, long long nth, std::size_t& after) {
   const std::u16string text = doc.Text();
-  const std::u16string needle = platform::Utf8ToUtf16(utf8);
+  const std::u16string needle = AsParagraphBreaks(platform::Utf8ToUtf16(utf8));
   std::size_t from = 0;
   for (long long k = 0; k < nth; ++k) {
     const std::size_t at = text.find(needle, from);
@@ -59,13 +71,53 @@ bool FindOccurrence(const Document& doc, const std::string& utf8, long long nth,
   return true;
 }
 
+// The drive letter that a template folder given as a host folder is mapped
+// to: the last one from Z down that the root does not use for a folder of
+// its own, so that no document folder is hidden by it.
+char16_t FreeDriveLetter() {
+  std::error_code ec;
+  for (char16_t letter = u'Z'; letter >= u'D'; --letter) {
+    if (!std::filesystem::exists(std::filesystem::path(platform::FileSystemRoot()) /
+                                     std::string(1, static_cast<char>(letter)),
+                                 ec)) {
+      return letter;
+    }
+  }
+  return u'Z';
+}
+
+// Why the template folder cannot hold the settings file, "" when it can.
+std::string SettingsFileProblem(const std::u16string& dotFolder) {
+  const std::string folder = platform::HostPath(dotFolder);
+  const std::string file = platform::HostPath(dotFolder + u"\\vnkt_reg.ini");
+  if (folder.empty() || !platform::CreateFolders(dotFolder)) {
+    return "the template folder " + platform::Utf16ToUtf8(dotFolder) + " (" + folder +
+           ") is no folder and cannot be made";
+  }
+  std::error_code ec;
+  const auto st = std::filesystem::status(file, ec);
+  if (std::filesystem::exists(st) && !std::filesystem::is_regular_file(st)) {
+    return "the settings file " + file + " is no file";
+  }
+  return {};
+}
+
 class App {
  public:
   App(std::ostream& out, std::ostream& err, std::istream* terminal)
       : out_(out), err_(err), terminal_(terminal), session_(word_, out) {}
 
   int Run(const CommandLine& cl) {
-    if (!cl.rootFolder.empty()) platform::SetFileSystemRoot(cl.rootFolder);
+    if (cl.rootGiven && cl.rootFolder.empty()) {
+      // No folder at all: the default root would be "elsewhere". A file as
+      // the root lets no folder be made under it: the kernel's reads find
+      // nothing and its writes fail.
+      err_ << "vnword: --root '' names no folder: the settings file and the kernel's other files cannot be "
+              "kept, nothing is written\n";
+      platform::SetFileSystemRoot("/dev/null");
+    } else if (!cl.rootFolder.empty()) {
+      platform::SetFileSystemRoot(cl.rootFolder);
+    }
     std::string error;
     if (!cl.answersFile.empty()) {
       answers_ = std::make_unique<std::ifstream>(cl.answersFile, std::ios::binary);
@@ -91,7 +143,18 @@ class App {
 
     SessionEnvironment env;
     env.dotFolder = cl.dotFolder.empty() ? DefaultDotFolder() : platform::Utf8ToUtf16(cl.dotFolder);
-    platform::CreateFolders(env.dotFolder);
+    if (cl.dotFolder.rfind('/', 0) == 0) {
+      // A host folder: the kernel keeps building Windows paths, on a drive
+      // that lies in that folder.
+      const char16_t letter = FreeDriveLetter();
+      platform::MapDrive(letter, cl.dotFolder);
+      env.dotFolder = std::u16string(1, letter) + u":";
+    }
+    if (!cl.rootGiven || !cl.rootFolder.empty()) {
+      if (const std::string problem = SettingsFileProblem(env.dotFolder); !problem.empty()) {
+        err_ << "vnword: " << problem << ": settings are not kept\n";
+      }
+    }
     env.docFolder = WindowsFolderOf(cl.document);
     env.docName = word_.documents.front().Name();
     if (!session_.SetEnvironment(env, error)) return Fail(error);
@@ -212,6 +275,22 @@ int RunVnword(const std::vector<std::string>& args, std::ostream& out, std::ostr
   const auto cl = ParseCommandLine(args, error);
   if (!cl) {
     err << "vnword: " << error << '\n' << UsageText();
+    return 2;
+  }
+  if (cl->help) {
+    out << UsageText();
+    return 0;
+  }
+  // A folder or an oversized file named as a file is a wrong argument; a
+  // document that is missing fails as a step that cannot be carried out.
+  std::string problem;
+  if (!cl->answersFile.empty()) problem = InputFileProblem(cl->answersFile, "answers file", kMaxAnswersBytes);
+  std::error_code ec;
+  if (problem.empty() && !cl->document.empty() && std::filesystem::exists(cl->document, ec)) {
+    problem = InputFileProblem(cl->document, "document", kMaxDocumentBytes);
+  }
+  if (!problem.empty()) {
+    err << "vnword: " << problem << '\n';
     return 2;
   }
   App app(out, err, terminal);

@@ -7,9 +7,13 @@
 #include <vector>
 
 /// Runs vnword with the arguments after the program name (see CommandLine.h),
-/// printing facts to out and problems to err. Returns 0 on success, 1 when a
-/// call or a step fails (a failing HRESULT, a missing menu item, an unreadable
-/// document), 2 for wrong arguments (with the usage text). Dialogs without an
+/// printing facts to out and problems to err. Returns 0 on success (and for
+/// --help, which prints the usage to out), 1 when a call or a step fails (a
+/// failing HRESULT, a missing menu item, an unreadable document), 2 for
+/// wrong arguments (with the usage text) and for a document, answers or
+/// script file that is a folder or larger than its limit. A template folder
+/// or root that cannot hold the settings file is reported on err at
+/// start-up; the run goes on without settings, writing nothing elsewhere. Dialogs without an
 /// answer in --answers are asked on terminal (questions go to err); with a null
 /// terminal they close as their title-bar button would.
 int RunVnword(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "platform/com/ComRuntime.h"
+#include "platform/os/ErrorDescription.h"
 #include "platform/os/Utf8.h"
 
 namespace {
@@ -51,16 +52,27 @@ VnwordSession::~VnwordSession() {
 bool VnwordSession::Create(std::u16string_view progId, std::string& error) {
   const std::u16string id(progId);
   CLSID clsid{};
+  (void)platform::TakeErrorDescription();  // a stale description says nothing about this call
   HRESULT hr = CLSIDFromProgID(id.c_str(), &clsid);
   if (FAILED(hr)) {
-    error = "the class " + Utf8(progId) + " is not registered (HRESULT 0x" + HResultText(hr) +
-            "); register the module with regsvr32 first";
+    const std::string why = platform::TakeErrorDescription();
+    if (hr == CO_E_CLASSSTRING) {
+      error = "the class " + Utf8(progId) + " is not registered (HRESULT 0x" + HResultText(hr) + ")" +
+              (why.empty() ? "" : ": " + why) + "; register the module with regsvr32 first";
+    } else {
+      error = "cannot look up the class " + Utf8(progId) + " (HRESULT 0x" + HResultText(hr) + ")" +
+              (why.empty() ? "" : ": " + why);
+    }
     return false;
   }
   platform::ComPtr<IDispatch> object;
   hr = CoCreateInstance(clsid, nullptr, CLSCTX_INPROC_SERVER, IID_IDispatch,
                         reinterpret_cast<void**>(object.Out()));
-  if (!Check(hr, ("creating " + Utf8(progId)).c_str(), error)) return false;
+  if (!Check(hr, ("creating " + Utf8(progId)).c_str(), error)) {
+    const std::string why = platform::TakeErrorDescription();
+    if (!why.empty()) error += ": " + why;
+    return false;
+  }
   return Connect(std::move(object), error);
 }
 

@@ -4,12 +4,14 @@
 #include <climits>
 #include <cstdlib>
 #include <map>
+#include <utility>
 #include <vector>
 
 #include "platform/com/Bstr.h"
 #include "platform/com/ComPtr.h"
 #include "platform/com/ObjectRoot.h"
 #include "platform/com/Registry.h"
+#include "platform/os/ErrorDescription.h"
 #include "platform/os/Utf8.h"
 
 namespace {
@@ -42,24 +44,41 @@ std::map<std::string, void*>& LoadedModules() {
 }
 DWORD g_nextCookie = 1;
 
+// Sets the thread's error description and returns hr.
+HRESULT Failed(HRESULT hr, std::string why) {
+  platform::SetErrorDescription(std::move(why));
+  return hr;
+}
+
 HRESULT ClassObjectFromRegistry(REFCLSID clsid, REFIID riid, void** ppv) {
   std::string error;
   auto reg = platform::Registry::Load(platform::RegistryFilePath(), error);
-  if (!reg) return REGDB_E_CLASSNOTREG;
+  if (!reg) return Failed(REGDB_E_READREGDB, error);
   const std::u16string sub = u"CLSID\\" + platform::GuidToString(clsid) + u"\\InprocServer32";
   const auto path16 = reg->GetClassesValue(sub, u"");
-  if (!path16 || path16->empty()) return REGDB_E_CLASSNOTREG;
+  if (!path16 || path16->empty()) {
+    return Failed(REGDB_E_CLASSNOTREG, "the class " + platform::Utf16ToUtf8(platform::GuidToString(clsid)) +
+                                           " names no module in " + platform::RegistryFilePath());
+  }
   const std::string path = platform::Utf16ToUtf8(*path16);
+  // The loader would stop at a U+0000 and load some other file.
+  if (path16->find(u'\0') != std::u16string::npos) {
+    return Failed(CO_E_DLLNOTFOUND, "the module path of class " +
+                                        platform::Utf16ToUtf8(platform::GuidToString(clsid)) +
+                                        " holds a U+0000: " + platform::Utf16ToUtf8(path16->substr(0, path16->find(u'\0'))) +
+                                        "...");
+  }
   void*& handle = LoadedModules()[path];
   if (handle == nullptr) {
     handle = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
     if (handle == nullptr) {
+      const char* why = dlerror();
       LoadedModules().erase(path);
-      return CO_E_DLLNOTFOUND;
+      return Failed(CO_E_DLLNOTFOUND, "cannot load " + path + ": " + (why != nullptr ? why : "unknown error"));
     }
   }
   auto get = reinterpret_cast<DllGetClassObjectFn>(dlsym(handle, "DllGetClassObject"));
-  if (get == nullptr) return CO_E_ERRORINDLL;
+  if (get == nullptr) return Failed(CO_E_ERRORINDLL, path + " has no entry point DllGetClassObject");
   return get(clsid, riid, ppv);
 }
 
@@ -97,11 +116,12 @@ HRESULT CLSIDFromProgID(LPCOLESTR progId, CLSID* clsid) {
     }
     std::string error;
     auto reg = platform::Registry::Load(platform::RegistryFilePath(), error);
-    if (!reg) return CO_E_CLASSSTRING;
+    if (!reg) return Failed(REGDB_E_READREGDB, error);
+    const std::string name = platform::Utf16ToUtf8(progId);
     const auto text = reg->GetClassesValue(std::u16string(progId) + u"\\CLSID", u"");
-    if (!text) return CO_E_CLASSSTRING;
+    if (!text) return Failed(CO_E_CLASSSTRING, name + " is not registered in " + platform::RegistryFilePath());
     const auto guid = platform::GuidFromString(*text);
-    if (!guid) return CO_E_CLASSSTRING;
+    if (!guid) return Failed(CO_E_CLASSSTRING, "the CLSID of " + name + " is no GUID: " + platform::Utf16ToUtf8(*text));
     *clsid = *guid;
     return S_OK;
   });

@@ -26,9 +26,13 @@ using DllGetClassObjectFn = HRESULT (*)(REFCLSID, REFIID, void**);
 
 /// A new object of class `clsid` asked for `riid`. REGDB_E_CLASSNOTREG when
 /// the class is neither registered in-process nor in the registry file,
-/// CO_E_DLLNOTFOUND / CO_E_ERRORINDLL when its module cannot be loaded or has
+/// REGDB_E_READREGDB when the registry file cannot be read (a line that is
+/// not a registry line), CO_E_DLLNOTFOUND / CO_E_ERRORINDLL when its module
+/// cannot be loaded (missing, not a library, a path holding U+0000) or has
 /// no DllGetClassObject, CLASS_E_NOAGGREGATION for an outer object, else the
-/// class factory's result. *ppv is null on failure.
+/// class factory's result. *ppv is null on failure. Every failure of the
+/// registry or the loader also sets the thread's error description
+/// (platform/os/ErrorDescription.h) with the file, the path and the reason.
 HRESULT CoCreateInstance(REFCLSID clsid, IUnknown* outer, DWORD context, REFIID riid, void** ppv);
 
 /// The class object of `clsid`, found as for CoCreateInstance.
@@ -36,7 +40,9 @@ HRESULT CoGetClassObject(REFCLSID clsid, DWORD context, void* reserved, REFIID r
 
 /// The CLSID of a ProgID registered in this process, else the CLSID under the
 /// ProgID's "CLSID" key of the registry file (user classes before machine
-/// classes); CO_E_CLASSSTRING when the ProgID is not registered.
+/// classes); CO_E_CLASSSTRING when the ProgID is not registered,
+/// REGDB_E_READREGDB when the registry file cannot be read; both set the
+/// thread's error description.
 HRESULT CLSIDFromProgID(LPCOLESTR progId, CLSID* clsid);
 
 /// Makes `factory` (an IClassFactory) the class object of `clsid` in this

@@ -9,6 +9,11 @@ LoadedModule::~LoadedModule() {
 }
 
 bool LoadedModule::Load(const std::string& path, std::string& error) {
+  // The loader would stop at a NUL and load some other file.
+  if (path.find('\0') != std::string::npos) {
+    error = "cannot load " + path.substr(0, path.find('\0')) + "...: the path holds a NUL";
+    return false;
+  }
   // A bare name would make dlopen search the library path; a module is
   // always named by its path.
   const std::string p = path.find('/') == std::string::npos ? "./" + path : path;

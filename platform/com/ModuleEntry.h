@@ -16,7 +16,8 @@ class LoadedModule {
   LoadedModule& operator=(const LoadedModule&) = delete;
   ~LoadedModule();
 
-  /// False with `error` (the loader's message) when the module cannot be loaded.
+  /// False with `error` (the path and the loader's message) when the module
+  /// cannot be loaded; a path holding a NUL is refused.
   bool Load(const std::string& path, std::string& error);
   /// The export `name` as function type F, or null with `error` set.
   template <class F>

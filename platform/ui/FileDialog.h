@@ -12,8 +12,10 @@
 // CDN_FOLDERCHANGE for the folder it opens in, and CDN_FOLDERCHANGE again
 // before the answer when the chosen file lies in another folder. The folder
 // view records each WM_COMMAND it is sent as "filedialog: view command N"
-// (28717, the thumbnail view, as "view command 28717 (thumbnails)"). The
-// answer is recorded as "filedialog: open|save TITLE -> PATH (at X,Y)" or
+// (28717, the thumbnail view, as "view command 28717 (thumbnails)"). What
+// the dialog offered and its answer are recorded as
+//   filedialog: open|save TITLE (folder "DIR", name "FILE", filter "Label|*.ext") -> PATH (at X,Y)
+// (the proposed folder and file name, the filter's U+0000 shown as "|"), or
 // "-> cancel"; a path that does not fit a buffer of `maxFile` characters
 // (its terminating U+0000 included) fails the dialog as Windows does, and is
 // recorded as "-> PATH (too long for the buffer)".

@@ -170,6 +170,14 @@ bool UiBackend::RunFileDialog(OPENFILENAMEW& ofn, bool save) {
   };
   notify(CDN_INITDONE);
   notify(CDN_FOLDERCHANGE);
+  // What the dialog offered, before its answer: the proposed folder and
+  // name, and the filter's pairs shown with "|" for their U+0000.
+  std::u16string filter = ofn.filter;
+  while (!filter.empty() && filter.back() == u'\0') filter.pop_back();
+  for (char16_t& c : filter)
+    if (c == u'\0') c = u'|';
+  const std::u16string offered =
+      u" (folder \"" + ofn.initialDir + u"\", name \"" + ofn.file + u"\", filter \"" + filter + u"\")";
   std::optional<std::u16string> answer = AnswerFileDialog(ofn, save);
   if (answer && !answer->empty() && !ofn.defExt.empty()) {
     // A name typed without an extension gets the dialog's default one.
@@ -181,7 +189,7 @@ bool UiBackend::RunFileDialog(OPENFILENAMEW& ofn, bool save) {
   }
   if (answer && !SameFolder(FolderOf(*answer), ofn.initialDir)) notify(CDN_FOLDERCHANGE);
   const bool tooLong = answer && ofn.maxFile != 0 && answer->size() + 1 > ofn.maxFile;
-  std::u16string line = (save ? u"save " : u"open ") + ofn.title + u" -> " +
+  std::u16string line = (save ? u"save " : u"open ") + ofn.title + offered + u" -> " +
                         (answer ? *answer : std::u16string(u"cancel")) +
                         (tooLong ? u" (too long for the buffer)" : u"") + u" (at " +
                         Num(frame.rect.left) + u"," + Num(frame.rect.top) + u")";

@@ -41,6 +41,10 @@ TEST(CommandLine, WrongArgumentsAreNamed) {
       {{"a.txt", "--nth", "2"}, "must follow --caret-after"},
       {{"a.txt", "--colour"}, "unknown option --colour"},
       {{"a.txt", "--script", "/nonexistent/s.txt"}, "cannot read script"},
+      {{"a.txt", "--script", "/"}, "it is a folder"},
+      {{"a.txt", "--drive", "4294967397"}, "32-bit"},
+      {{"a.txt", "--drive", "-2147483649"}, "32-bit"},
+      {{"a.txt", "--word-version", "4294969312"}, "32-bit"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.mentions);
@@ -50,6 +54,12 @@ TEST(CommandLine, WrongArgumentsAreNamed) {
   }
   std::string error;
   EXPECT_TRUE(ParseCommandLine({"--version"}, error)) << "--version needs no document";
+  const auto help = ParseCommandLine({"-h"}, error);
+  ASSERT_TRUE(help) << "-h needs no document";
+  EXPECT_TRUE(help->help);
+  const auto limits = ParseCommandLine({"a.txt", "--drive", "2147483647", "--drive", "-2147483648"}, error);
+  ASSERT_TRUE(limits) << error;
+  EXPECT_EQ(limits->steps[1].number, -2147483648LL);
 }
 
 TEST(CommandLine, ScriptLinesAreStepsInPlace) {

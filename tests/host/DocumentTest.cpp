@@ -1,7 +1,11 @@
-// tests/host/DocumentTest.cpp - the Word side's document: caret moves and edits.
+// tests/host/DocumentTest.cpp - the Word side's document: caret moves and edits, and reading it from a file.
 #include "host/vnword/Document.h"
 
 #include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "host/vnword/DocumentFile.h"
 
 #include "tests/support/TestText.h"
 
@@ -134,3 +138,13 @@ TEST(Document, BookmarksFollowEdits) {
 }
 
 }  // namespace
+
+TEST(DocumentFile, AFolderIsNoDocument) {
+  // Reading a folder threw from inside the stream and aborted vnword.
+  TextFileStyle style;
+  std::string error;
+  EXPECT_FALSE(LoadTextDocument(std::filesystem::temp_directory_path().string(), style, error));
+  EXPECT_NE(error.find("it is a folder"), std::string::npos) << error;
+  EXPECT_FALSE(LoadTextDocument("/nonexistent/a.txt", style, error));
+  EXPECT_NE(error.find("cannot read document"), std::string::npos) << error;
+}

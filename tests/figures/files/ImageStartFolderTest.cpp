@@ -90,10 +90,14 @@ TEST(ImageOpenDialog, OpensWithTheImageFilterAndSwitchesToThumbnails) {
   EXPECT_EQ(ofn.maxFile, 260u);
   EXPECT_EQ(ofn.flags, OFN_EXPLORER | OFN_ENABLEHOOK | OFN_FILEMUSTEXIST | OFN_HIDEREADONLY);
   // Centred on the 1920 x 1080 desktop: (1920 - 560) / 2, (1080 - 420) / 2.
+  std::u16string shownFilter = filter;  // as the transcript shows it
+  shownFilter.pop_back();
+  for (char16_t& c : shownFilter)
+    if (c == u'\0') c = u'|';
   const std::vector<std::string> expected = {
       "filedialog: view command 28717 (thumbnails)",
-      "filedialog: open 貼り付けたいイメージファイルを指定してください - varnoke -> D:\\figs\\fig1.png "
-      "(at 680,330)"};
+      "filedialog: open 貼り付けたいイメージファイルを指定してください - varnoke (folder \"D:\\figs\", name \"\", "
+      "filter \"" + S(shownFilter) + "\") -> D:\\figs\\fig1.png (at 680,330)"};
   EXPECT_EQ(ui.TranscriptLines(), expected);
 }
 

@@ -107,7 +107,8 @@ TEST(CenterFileDialogHook, CentresOnTheDesktopAtInitDone) {
   ofn.hook = CenterFileDialogHook;
   GetSaveFileNameW(ofn);
   // 560 x 420: ((1921 - 560) / 2, (1081 - 420) / 2) with integer division.
-  EXPECT_EQ(ui.TranscriptLines()[0], "filedialog: save  -> cancel (at 680,330)");
+  EXPECT_EQ(ui.TranscriptLines()[0],
+            "filedialog: save  (folder \"\", name \"\", filter \"\") -> cancel (at 680,330)");
 
   Window w;
   w.rect = RECT{5, 5, 105, 55};

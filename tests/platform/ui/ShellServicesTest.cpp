@@ -51,6 +51,10 @@ TEST(FileDialog, AnswersAndCallsTheHookFirst) {
   static int hookCalls = 0;
   OPENFILENAMEW ofn;
   ofn.title = u"開く";
+  ofn.initialDir = u"C:\\doc";
+  ofn.file = u"案.vnopt";
+  using namespace std::string_literals;
+  ofn.filter = u"選択肢 (*.vnopt)\0*.vnopt\0すべて\0*.*\0\0"s;
   ofn.hook = [](HWND, unsigned msg, std::uintptr_t, std::intptr_t lParam) -> std::uintptr_t {
     if (msg == WM_NOTIFY && reinterpret_cast<const NMHDR*>(lParam)->code == CDN_INITDONE)
       ++hookCalls;
@@ -60,7 +64,13 @@ TEST(FileDialog, AnswersAndCallsTheHookFirst) {
   EXPECT_EQ(ofn.file, u"C:\\doc\\a.vnopt");
   EXPECT_FALSE(GetSaveFileNameW(ofn));
   EXPECT_EQ(hookCalls, 2);
-  EXPECT_EQ(ui.TranscriptLines()[1], "filedialog: save 開く -> cancel (at 160,90)");
+  // Each line shows what the dialog offered before its answer.
+  EXPECT_EQ(ui.TranscriptLines()[0],
+            "filedialog: open 開く (folder \"C:\\doc\", name \"案.vnopt\", filter \"選択肢 (*.vnopt)|*.vnopt|すべて|*.*\")"
+            " -> C:\\doc\\a.vnopt (at 160,90)");
+  EXPECT_EQ(ui.TranscriptLines()[1],
+            "filedialog: save 開く (folder \"C:\\doc\", name \"C:\\doc\\a.vnopt\", filter \"選択肢 (*.vnopt)|*.vnopt|すべて|*.*\")"
+            " -> cancel (at 160,90)");
   EXPECT_TRUE(ui.Errors().empty());
 }
 

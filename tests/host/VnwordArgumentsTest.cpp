@@ -1,0 +1,175 @@
+// tests/host/VnwordArgumentsTest.cpp - vnword and regsvr32 on wrong and unusual arguments: what they refuse, report and keep.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "host/regsvr32/RegisterModule.h"
+#include "host/vnword/VnwordApp.h"
+
+namespace fs = std::filesystem;
+using testing::HasSubstr;
+
+namespace {
+
+struct Outcome {
+  int code = 0;
+  std::string out, err;
+};
+
+class VnwordArguments : public testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    const fs::path dir = fs::temp_directory_path() / ("vn-host-arguments-" + std::to_string(getpid()));
+    fs::create_directories(dir);
+    ::setenv("VARNOKE_REGISTRY", (dir / "registry.txt").c_str(), 1);
+    RegisterRequest r;
+    r.silent = true;
+    r.modulePath = std::string(VN_BINARY_DIR) + "/comserver/libvndll.so";
+    std::string error;
+    ASSERT_EQ(RunRegistration(r, error), 0) << error;
+  }
+
+  void SetUp() override {
+    root_ = fs::temp_directory_path() /
+            ("vn-host-arguments-" + std::to_string(getpid()) + "-" +
+             std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
+    fs::remove_all(root_);
+    fs::create_directories(root_ / "D" / "doc");
+    document_ = (root_ / "D" / "doc" / "a.txt").string();
+    std::ofstream(document_, std::ios::binary) << "【０００１】\n装置は、制御部１０を備える。\n制御\n";
+  }
+  void TearDown() override { fs::remove_all(root_); }
+
+  static Outcome Vnword(const std::vector<std::string>& args) {
+    std::ostringstream out, err;
+    Outcome r;
+    r.code = RunVnword(args, out, err);
+    r.out = out.str();
+    r.err = err.str();
+    return r;
+  }
+  // Every file named vnkt_reg.ini under `folder`.
+  static std::vector<std::string> SettingsFilesUnder(const fs::path& folder) {
+    std::vector<std::string> found;
+    std::error_code ec;
+    for (auto it = fs::recursive_directory_iterator(folder, ec); it != fs::recursive_directory_iterator(); ++it)
+      if (it->path().filename() == "vnkt_reg.ini") found.push_back(it->path().string());
+    return found;
+  }
+
+  fs::path root_;
+  std::string document_;
+};
+
+}  // namespace
+
+TEST_F(VnwordArguments, HelpPrintsTheUsage) {
+  for (const char* help : {"--help", "-h"}) {
+    SCOPED_TRACE(help);
+    const Outcome r = Vnword({help});
+    EXPECT_EQ(r.code, 0);
+    EXPECT_THAT(r.out, HasSubstr("usage: vnword"));
+    EXPECT_THAT(r.out, HasSubstr("/home/me/vnkt"));  // both forms of the template folder
+    EXPECT_EQ(r.err, "");
+  }
+}
+
+TEST_F(VnwordArguments, WrongFilesAndNumbersAreRefused) {
+  const std::string folder = (root_ / "D" / "doc").string();
+  const std::string big = (root_ / "big.txt").string();
+  std::ofstream(big, std::ios::binary) << std::string((1u << 20) + 1, 'x');
+  struct Case {
+    std::vector<std::string> args;
+    const char* mentions;
+  } cases[] = {
+      // A folder as the document aborted the program; as --script or
+      // --answers it was read as empty.
+      {{"--root", root_.string(), folder}, "it is a folder"},
+      {{"--root", root_.string(), "--answers", folder, document_}, "it is a folder"},
+      {{"--root", root_.string(), "--script", folder, document_}, "it is a folder"},
+      {{"--root", root_.string(), "--answers", big, document_}, "more than the 1048576 read"},
+      // Values beyond 32 bits were cut: 4294967397 ran drive 101.
+      {{"--root", root_.string(), "--drive", "4294967397", document_}, "32-bit"},
+      {{"--root", root_.string(), "--word-version", "4294969312", document_}, "32-bit"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.mentions);
+    const Outcome r = Vnword(c.args);
+    EXPECT_EQ(r.code, 2);
+    EXPECT_THAT(r.err, HasSubstr(c.mentions));
+    EXPECT_THAT(r.out, testing::Not(HasSubstr("event:")));
+  }
+}
+
+TEST_F(VnwordArguments, ALineBreakInTheNeedleIsAParagraphBreak) {
+  for (const char* needle : {"備える。\n制", "備える。\r\n制"}) {
+    const Outcome r = Vnword({"--root", root_.string(), "--dot", "C:\\dot", "--caret-after", needle, document_});
+    EXPECT_EQ(r.code, 0) << r.err;
+    EXPECT_THAT(r.out, HasSubstr("document: 制|御"));
+  }
+}
+
+TEST_F(VnwordArguments, TemplateFolderThatCannotHoldTheSettingsIsReported) {
+  std::ofstream(root_ / "C", std::ios::binary) << "a file where drive C's folder would be";
+  const Outcome r = Vnword({"--root", root_.string(), "--dot", "C:\\dot", "--caret-after", "\r制御", "--drive",
+                        "101", document_});
+  EXPECT_EQ(r.code, 0) << r.err;  // the run goes on
+  EXPECT_THAT(r.err, HasSubstr("the template folder C:\\dot"));
+  EXPECT_THAT(r.out, HasSubstr("event: TypeText(\"制御部１０\")"));
+  EXPECT_TRUE(SettingsFilesUnder(root_).empty());
+
+  // An empty root was the default root: the settings landed elsewhere.
+  const fs::path fallback = root_ / "default-root";
+  ::setenv("VN_FS_ROOT", fallback.c_str(), 1);
+  const Outcome empty = Vnword({"--root", "", "--dot", "C:\\dot", "--caret-after", "\r制御", "--drive", "101", document_});
+  ::unsetenv("VN_FS_ROOT");
+  EXPECT_EQ(empty.code, 0) << empty.err;
+  EXPECT_THAT(empty.err, HasSubstr("--root ''"));
+  EXPECT_FALSE(fs::exists(fallback));
+}
+
+TEST_F(VnwordArguments, TemplateFolderAsAHostFolderOrUnderTheRoot) {
+  // A host folder was taken as a Windows path under the root
+  // (drives/C/home/me/vnkt), and the user's own folder stayed empty.
+  const fs::path own = root_ / "t";
+  const Outcome host = Vnword({"--root", root_.string(), "--dot", own.string(), "--caret-after", "\r制御", "--drive",
+                           "101", document_});
+  EXPECT_EQ(host.code, 0) << host.err;
+  EXPECT_THAT(host.out, HasSubstr("event: TypeText(\"制御部１０\")"));
+  EXPECT_EQ(SettingsFilesUnder(root_), std::vector<std::string>{(own / "vnkt_reg.ini").string()});
+
+  fs::remove_all(own);
+  const Outcome windows = Vnword({"--root", root_.string(), "--dot", "C:\\vnkt", "--caret-after", "\r制御", "--drive",
+                              "101", document_});
+  EXPECT_EQ(windows.code, 0) << windows.err;
+  EXPECT_EQ(SettingsFilesUnder(root_), std::vector<std::string>{(root_ / "C" / "vnkt" / "vnkt_reg.ini").string()});
+}
+
+TEST_F(VnwordArguments, RegistryProblemsSayWhy) {
+  const std::string saved = std::getenv("VARNOKE_REGISTRY");
+  const std::string corrupt = (root_ / "corrupt.txt").string();
+  std::ofstream(corrupt, std::ios::binary) << "[HKEY_CURRENT_USER\\Software\\Classes\\X]\nnot a value\n";
+  ::setenv("VARNOKE_REGISTRY", corrupt.c_str(), 1);
+  const Outcome r = Vnword({"--root", root_.string(), "--dot", "C:\\dot", document_});
+  // The registration tool reports what the module could not do.
+  RegisterRequest request;
+  request.modulePath = std::string(VN_BINARY_DIR) + "/comserver/libvndll.so";
+  std::string error;
+  const int hr = RunRegistration(request, error);
+  ::setenv("VARNOKE_REGISTRY", saved.c_str(), 1);
+
+  EXPECT_EQ(r.code, 1);
+  EXPECT_THAT(r.err, HasSubstr("corrupt.txt:2: not a registry line"));
+  EXPECT_LT(hr, 0);
+  EXPECT_THAT(error, HasSubstr("DllRegisterServer in "));
+  EXPECT_THAT(error, HasSubstr("corrupt.txt:2: not a registry line"));
+
+  request.modulePath = std::string("/x/libvndll.so\0y", 16);
+  EXPECT_LT(RunRegistration(request, error), 0);
+  EXPECT_THAT(error, HasSubstr("holds a NUL"));
+}
