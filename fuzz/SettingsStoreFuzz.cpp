@@ -31,7 +31,17 @@ struct Stored {
 };
 
 bool Storable(const std::u16string& value) {
-  return value.find_first_of(std::u16string_view(u"\r\n\0", 3)) == std::u16string::npos;
+  if (value.find_first_of(std::u16string_view(u"\r\n\0", 3)) != std::u16string::npos) return false;
+  for (std::size_t i = 0; i < value.size(); ++i) {
+    const bool high = value[i] >= 0xD800 && value[i] <= 0xDBFF;
+    const bool low = value[i] >= 0xDC00 && value[i] <= 0xDFFF;
+    if (high && i + 1 < value.size() && value[i + 1] >= 0xDC00 && value[i + 1] <= 0xDFFF) {
+      ++i;
+    } else if (high || low) {
+      return false;  // half a surrogate pair has no UTF-8 form
+    }
+  }
+  return true;
 }
 
 void ReadEverything(const CIniFile& ini) {
@@ -89,7 +99,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       Stored w{std::u16string(u"v") + static_cast<char16_t>(u'a' + i), values[i], four};
       const bool ok = four ? ini.SetLongString4(kLong4, w.key, w.value)
                            : ini.SetLongString(kLong2, w.key, w.value);
-      fuzzing::Check(ok == Storable(w.value), "a long value is refused exactly when it holds CR, LF or NUL");
+      fuzzing::Check(ok == Storable(w.value), "a long value is refused exactly when it holds CR, LF, NUL or a lone surrogate");
       if (ok) stored.push_back(std::move(w));
     }
 

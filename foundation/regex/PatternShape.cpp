@@ -141,6 +141,9 @@ std::optional<LineStartClassRun> LineStartClassRunShape(std::u16string_view patt
   if (restAt < p.size() && p[restAt] == u'+') return std::nullopt;  // possessive: no giving back
   if (restAt < p.size() && p[restAt] == u'?') ++restAt;             // lazy: the same matches exist
   const std::u16string_view rest = p.substr(restAt);
+  // A quantifier on the quantified class is no pattern of its own.
+  if (!rest.empty() && std::u16string_view(u"*+?{").find(rest.front()) != std::u16string_view::npos)
+    return std::nullopt;
   const Scan s = ScanPattern(rest);
   if (!s.followed || s.topLevelBar || s.lookBehind || s.searchStart) return std::nullopt;
   return LineStartClassRun{std::u16string(p.substr(1, classEnd - 1)), std::u16string(rest)};

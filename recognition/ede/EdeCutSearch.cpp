@@ -48,6 +48,10 @@ class PrefixTester {
     fast_ = shape.has_value() && !(shape->looksAhead && lineFeeds);
     if (!fast_) return;
     atEnd_ = u"(?:" + pattern_ + u")\\z";
+    // Wrapped, a pattern that compiles compiles still; should it not, the
+    // places are asked literally.
+    fast_ = CRegex::CheckRegexSyntax(atEnd_).empty() || !CRegex::CheckRegexSyntax(pattern_).empty();
+    if (!fast_) return;
     // A match that ends before a line feed at q does not depend on what
     // follows the line feed, so it is found once, as a match ending at q.
     for (std::size_t q = searched.find(u'\n'); q != std::u16string_view::npos; q = searched.find(u'\n', q + 1)) {

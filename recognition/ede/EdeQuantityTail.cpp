@@ -29,7 +29,9 @@ std::int64_t EdeLongestQuantityTail(const std::u16string& text, std::int64_t n,
   const std::int64_t first = std::max<std::int64_t>(0, size - n);  // where the longest tail begins
   const std::optional<LineStartClassRun> shape = LineStartClassRunShape(unitPattern);
   const std::u16string joined = text + following;
-  if (!shape || joined.find(u'\0', static_cast<std::size_t>(first)) != std::u16string::npos) {
+  if (!shape || joined.find(u'\0', static_cast<std::size_t>(first)) != std::u16string::npos ||
+      !CRegex::CheckRegexSyntax(unitPattern).empty() || !CRegex::CheckRegexSyntax(shape->charClass).empty() ||
+      !CRegex::CheckRegexSyntax(shape->rest).empty()) {
     return Literally(text, n, following, unitPattern);
   }
 

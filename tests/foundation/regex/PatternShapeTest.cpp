@@ -54,6 +54,8 @@ TEST(PatternShape, LineStartClassRun) {
       {"^[[:digit:]a[^b]\\]]+x", "[[:digit:]a[^b]\\]]", "x"},
       {"^[0-9]+", "[0-9]", ""},
       {"^[0-9]++個", nullptr, nullptr},        // possessive: gives nothing back
+      {"^[0-9]+*個", nullptr, nullptr},        // a quantifier on the quantifier
+      {"^[0-9]+{2}個", nullptr, nullptr},
       {"^[0-9]*個", nullptr, nullptr},
       {"^[0-9]+個|枚", nullptr, nullptr},      // top-level "|"
       {"^[0-9]+(?<=1)個", nullptr, nullptr},   // the rest looks behind itself
