@@ -2,14 +2,12 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <stdlib.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
-#include "host/regsvr32/RegisterModule.h"
-#include "host/vnword/VnwordApp.h"
+#include "tests/host/VnwordHostTest.h"
 
 namespace fs = std::filesystem;
 using testing::HasSubstr;
@@ -21,29 +19,15 @@ struct Outcome {
   std::string out, err;
 };
 
-class VnwordArguments : public testing::Test {
+class VnwordArguments : public VnwordHostTest {
  protected:
-  static void SetUpTestSuite() {
-    const fs::path dir = fs::temp_directory_path() / ("vn-host-arguments-" + std::to_string(getpid()));
-    fs::create_directories(dir);
-    ::setenv("VARNOKE_REGISTRY", (dir / "registry.txt").c_str(), 1);
-    RegisterRequest r;
-    r.silent = true;
-    r.modulePath = std::string(VN_BINARY_DIR) + "/comserver/libvndll.so";
-    std::string error;
-    ASSERT_EQ(RunRegistration(r, error), 0) << error;
-  }
+  static void SetUpTestSuite() { RegisterModule("vn-host-arguments"); }
 
   void SetUp() override {
-    root_ = fs::temp_directory_path() /
-            ("vn-host-arguments-" + std::to_string(getpid()) + "-" +
-             std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
-    fs::remove_all(root_);
-    fs::create_directories(root_ / "D" / "doc");
+    MakeRoot("vn-host-arguments");
     document_ = (root_ / "D" / "doc" / "a.txt").string();
     std::ofstream(document_, std::ios::binary) << "【０００１】\n装置は、制御部１０を備える。\n制御\n";
   }
-  void TearDown() override { fs::remove_all(root_); }
 
   static Outcome Vnword(const std::vector<std::string>& args) {
     std::ostringstream out, err;
@@ -62,7 +46,6 @@ class VnwordArguments : public testing::Test {
     return found;
   }
 
-  fs::path root_;
   std::string document_;
 };
 
@@ -115,6 +98,7 @@ TEST_F(VnwordArguments, ALineBreakInTheNeedleIsAParagraphBreak) {
 }
 
 TEST_F(VnwordArguments, TemplateFolderThatCannotHoldTheSettingsIsReported) {
+  fs::remove_all(root_ / "C");
   std::ofstream(root_ / "C", std::ios::binary) << "a file where drive C's folder would be";
   const Outcome r = Vnword({"--root", root_.string(), "--dot", "C:\\dot", "--caret-after", "\r制御", "--drive",
                         "101", document_});
