@@ -9,6 +9,7 @@
 #include "doctools/AcceptedRevisionsClone.h"
 #include "doctools/AutoBookmarks.h"
 #include "doctools/RevToFontConvert.h"
+#include "doctools/paragraphs/RenumberingCommands.h"
 #include "doctools/tools/ToolsDialog.h"
 #include "kernel/api/KernelApi.h"
 #include "kernel/frame/DebugLog.h"
@@ -49,12 +50,14 @@ constexpr CommandRow kRows[] = {
     {303, u"InputClaimDependencyExpression", nullptr},
     {304, u"InputFigReference", nullptr},
     {305, u"EditFigureReferenceFormat", nullptr},
-    {401, u"RenumberParagraphNumbersJWithMessage", nullptr},
-    {402, u"ZeroResetParagraphNumbersJ", nullptr},
-    {403, u"RenumberParagraphNumbersEWithMessage", nullptr},
-    {404, u"ZeroResetParagraphNumbersE", nullptr},
-    {405, u"RenumberAmendmentNumbers", nullptr},
-    {406, u"ZeroResetAmendmentNumbers", nullptr},
+    {401, u"RenumberParagraphNumbersJWithMessage",
+     [](KernelApi& k, A) { RenumberParagraphNumbersJWithMessage(k); }},
+    {402, u"ZeroResetParagraphNumbersJ", [](KernelApi& k, A) { ZeroResetParagraphNumbersJ(k); }},
+    {403, u"RenumberParagraphNumbersEWithMessage",
+     [](KernelApi& k, A) { RenumberParagraphNumbersEWithMessage(k); }},
+    {404, u"ZeroResetParagraphNumbersE", [](KernelApi& k, A) { ZeroResetParagraphNumbersE(k); }},
+    {405, u"RenumberAmendmentNumbers", [](KernelApi& k, A) { RenumberAmendmentNumbers(k); }},
+    {406, u"ZeroResetAmendmentNumbers", [](KernelApi& k, A) { ZeroResetAmendmentNumbers(k); }},
     {501, u"CreateSimpleFugouhyou", [](KernelApi& k, A) { CreateSimpleFugouhyou(k); }},
     {502, u"EditNumeralTableOptions", [](KernelApi& k, A) { (void)EditNumeralTableOptions(k); }},
     {503, u"CreateFugouhyouXmlCommand", nullptr},

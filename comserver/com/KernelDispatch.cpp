@@ -10,6 +10,7 @@
 #include "comserver/com/PendingOperations.h"
 #include "commands/executor/ExploreFolders.h"
 #include "commands/window/CommandDrive.h"
+#include "doctools/paragraphs/RenumberingCommands.h"
 #include "doctools/tools/ToolsDialog.h"
 #include "kernel/frame/DriveLog.h"
 #include "kernel/frame/MainMenu.h"
@@ -72,8 +73,9 @@ void DispatchAction(KernelApi& k, std::u16string_view parameterText) {
     case 2003: RunPendingOperation(k, u"InputClaimFigContent"); break;
     case 2004: CreateSimpleFugouhyou(k); break;
     case 2005: HtmlHelpW(nullptr, k.GetHelpFilePath(), HH_HELP_CONTEXT, kHelpTopicMain); break;
-    case 2006: RunPendingOperation(k, u"RenumberParagraphNumbersJ"); break;
-    case 2007: RunPendingOperation(k, u"RenumberParagraphNumbersE"); break;
+    // The report only when the item asks for it; a run that finds no number says so always.
+    case 2006: RenumberParagraphNumbersJ(k, StrToBool(p.GetValue(u"MsgOut"))); break;
+    case 2007: RenumberParagraphNumbersE(k, StrToBool(p.GetValue(u"MsgOut"))); break;
     case 2008:
     case 2009: RunPendingOperation(k, u"NumReplace"); break;
     case 2010: ExploreWorkFolder(k); break;

@@ -213,8 +213,7 @@ TEST(Dispatch, PendingOperations) {
   for (const auto n : PendingOperations()) names.push_back(S(std::u16string(n)));
   EXPECT_THAT(names,
               ElementsAre("ManageFormats",
-                          "InputClaimFigContent", "RenumberParagraphNumbersJ",
-                          "RenumberParagraphNumbersE", "NumReplace",
+                          "InputClaimFigContent", "NumReplace",
                           "InputClaimDependencyExpression",
                           "FormatExpandInput", "ManageExpandFormats",
                           "EditClaimDependencyFormat", "InputFigReference",
@@ -223,9 +222,6 @@ TEST(Dispatch, PendingOperations) {
                           // the command executor's table
                           "SectionCommand", "InputIndependentClaimCount", "InputInventionTitle",
                           "InputClaimDependency", "EditFigureReferenceFormat",
-                          "RenumberParagraphNumbersJWithMessage", "ZeroResetParagraphNumbersJ",
-                          "RenumberParagraphNumbersEWithMessage", "ZeroResetParagraphNumbersE",
-                          "RenumberAmendmentNumbers", "ZeroResetAmendmentNumbers",
                           "CreateFugouhyouXmlCommand", "CreateFugouhyouHtmlCommand", "FugouKakkoModify",
                           "FugouReplace", "CountAbstractChars", "SetDocumentLayout", "ClaimTreeReport",
                           "SuperSubScriptBatch", "ReplaceWithRevision", "CreateNewSpecDocument", "CreateNewDrawingDocument", "PasteImagesCommand",
