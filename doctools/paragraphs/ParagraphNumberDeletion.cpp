@@ -1,6 +1,7 @@
 // doctools/paragraphs/ParagraphNumberDeletion.cpp - removing the paragraph numbers that begin paragraphs.
 #include "doctools/paragraphs/ParagraphNumberDeletion.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,7 @@ bool IsBlank(char16_t c) { return c == u' ' || c == u'\u3000' || c == u'\t'; }
 // Only blanks stand between the paragraph's start and `at` (an offset of the
 // whole text).
 bool BeginsParagraph(const std::u16string& whole, std::int64_t at) {
+  at = std::min(at, static_cast<std::int64_t>(whole.size()));
   while (at > 0 && IsBlank(whole[static_cast<std::size_t>(at - 1)])) --at;
   return at == 0 || whole[static_cast<std::size_t>(at - 1)] == u'\r';
 }
@@ -51,7 +53,8 @@ std::vector<Piece> FindNumbers(const ToolScope& scope, bool fullWidth, std::u16s
     Piece p{re.MatchFirstIndex(i), re.MatchLength(i)};
     if (!BeginsParagraph(scope.Whole, offset + p.Start)) continue;
     // Word keeps the document's last paragraph mark.
-    if (offset + p.Start + p.Length >= wholeLength && scope.Whole.back() == u'\r') --p.Length;
+    if (offset + p.Start + p.Length >= wholeLength && !scope.Whole.empty() && scope.Whole.back() == u'\r')
+      --p.Length;
     pieces.push_back(p);
   }
   return pieces;

@@ -47,8 +47,7 @@ void ToolUndoRecord::End() {
 
 bool ToolScope::StartsInsideParagraph() const {
   const std::int64_t start = ChosenStart();
-  return start > 0 && start <= static_cast<std::int64_t>(Whole.size()) &&
-         Whole[static_cast<std::size_t>(start - 1)] != u'\r';
+  return start > 0 && Whole[static_cast<std::size_t>(start - 1)] != u'\r';
 }
 
 std::optional<ToolScope> ChooseToolScope(KernelApi& k, CCustomMessageBox& box,
@@ -61,8 +60,11 @@ std::optional<ToolScope> ChooseToolScope(KernelApi& k, CCustomMessageBox& box,
     return std::nullopt;
   }
   std::u16string selected = k.GetSelText();
-  scope.SelEnd = static_cast<std::int64_t>(k.GetSelEndLeft().size());
-  scope.SelLength = static_cast<std::int64_t>(selected.size());
+  // Positions index the whole text: a Word side whose texts disagree gets
+  // edits at the wrong places, never a read outside the text.
+  scope.SelEnd = std::min(static_cast<std::int64_t>(k.GetSelEndLeft().size()),
+                          static_cast<std::int64_t>(scope.Whole.size()));
+  scope.SelLength = std::min(static_cast<std::int64_t>(selected.size()), scope.SelEnd);
   if (!selected.empty()) {
     SelScopePrompt prompt;
     prompt.SetTexts(texts.Title, texts.Action, texts.Cancel);

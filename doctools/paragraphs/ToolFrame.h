@@ -79,8 +79,10 @@ struct ScopeTexts {
 struct ToolScope {
   std::u16string Whole;       ///< WholeText
   std::u16string Chosen;      ///< SelText in selection mode, else WholeText
-  std::int64_t SelEnd = 0;    ///< length of SelEndLeft: the caret's offset
-  std::int64_t SelLength = 0; ///< length of SelText
+  /// Length of SelEndLeft: the caret's offset (at most the whole text's length).
+  std::int64_t SelEnd = 0;
+  /// Length of SelText (at most SelEnd).
+  std::int64_t SelLength = 0;
   bool SelectionOnly = false;
 
   /// Offset of Chosen in the whole text: the selection's start, or 0.

@@ -101,6 +101,23 @@ TEST(ToolFrame, TheScopeQuestionChoosesTheSelectionOrTheWholeDocument) {
   }
 }
 
+// Found by fuzzing: a selected text longer than the text before the
+// selection's end put the selection's start before the document's.
+TEST(ToolFrame, TextsThatDisagreeAreNeverReadOutsideTheDocument) {
+  for (const Tool& t : kTools) {
+    SCOPED_TRACE(t.name);
+    ToolRun run(kBusy);
+    run.ui.TakeDefaultWhenUnscripted(true);
+    run.Run([&](KernelApi& k) {
+      k.ConditionObject().put_SelEndLeft(platform::Bstr(u"[0001]").Get());
+      k.ConditionObject().put_SelText(platform::Bstr(std::u16string(kBusy) + u"【０００２】本文\r").Get());
+      t.run(k);
+    });
+    EXPECT_TRUE(run.word.screenUpdating);
+    EXPECT_THAT(run.word.openUndoRecords, IsEmpty());
+  }
+}
+
 TEST(OffsetShift, MovesAnOffsetByTheEditsBeforeIt) {
   OffsetShift shift;
   shift.Add(2, 3, 0);   // 2..5 deleted
