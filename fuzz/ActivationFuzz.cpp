@@ -47,11 +47,6 @@ class ReadingSink : public UncountedEventSink {
   }
 };
 
-void Put(ICondition& c, HRESULT (ICondition::*put)(BSTR), std::u16string_view text) {
-  platform::Bstr b(text);
-  (c.*put)(b.Get());
-}
-
 std::u16string Read(IResult& r, HRESULT (IResult::*get)(BSTR*)) {
   platform::Bstr b;
   (r.*get)(b.Out());
@@ -74,14 +69,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   platform::ScriptedUi ui;
   ui.TakeDefaultWhenUnscripted(true);
 
-  platform::ComPtr<IVarnoke> varnoke = fuzzing::CreateKernelObject();
   ReadingSink sink;
-  platform::ComPtr<IConnectionPointContainer> cpc;
-  platform::ComPtr<IConnectionPoint> cp;
-  DWORD cookie = 0;
-  varnoke->QueryInterface(IID_IConnectionPointContainer, reinterpret_cast<void**>(cpc.Out()));
-  cpc->FindConnectionPoint(DIID__IVarnokeEvents, cp.Out());
-  cp->Advise(&sink, &cookie);
+  const fuzzing::FuzzKernel varnoke(&sink);
 
   {
     platform::Bstr folder(dot);
@@ -97,11 +86,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   platform::ComPtr<ICondition> condition;
   varnoke->get_Condition(condition.Out());
-  Put(*condition.Get(), &ICondition::put_SelEndLeft, std::u16string_view(doc).substr(0, caret));
-  Put(*condition.Get(), &ICondition::put_SelEndRight, std::u16string_view(doc).substr(caret));
-  Put(*condition.Get(), &ICondition::put_SelText, u"");
-  Put(*condition.Get(), &ICondition::put_WholeText, doc);
-  Put(*condition.Get(), &ICondition::put_DocumentName, u"fuzz.docx");
+  fuzzing::Put(*condition.Get(), &ICondition::put_SelEndLeft, std::u16string_view(doc).substr(0, caret));
+  fuzzing::Put(*condition.Get(), &ICondition::put_SelEndRight, std::u16string_view(doc).substr(caret));
+  fuzzing::Put(*condition.Get(), &ICondition::put_SelText, u"");
+  fuzzing::Put(*condition.Get(), &ICondition::put_WholeText, doc);
+  fuzzing::Put(*condition.Get(), &ICondition::put_DocumentName, u"fuzz.docx");
 
   platform::ComPtr<IResult> result;
   varnoke->get_Result(result.Out());
@@ -120,7 +109,5 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                      "a picked menu item returns S_OK");
     }
   }
-
-  cp->Unadvise(cookie);
   return 0;
 }

@@ -17,7 +17,6 @@
 #include <system_error>
 
 #include "comserver/com/CVarnoke.h"
-#include "comserver/com/ServerRegistration.h"
 #include "doctools/paragraphs/BracketLineBreaks.h"
 #include "doctools/paragraphs/LineBreakTools.h"
 #include "doctools/paragraphs/ParagraphNumberDeletion.h"
@@ -30,6 +29,7 @@
 #include "foundation/strings/Width.h"
 #include "fuzz/FuzzInput.h"
 #include "fuzz/FuzzRoot.h"
+#include "fuzz/FuzzServer.h"
 #include "host/vnword/EventSink.h"
 #include "host/vnword/WordSide.h"
 #include "kernel/api/VarnokeIds.h"
@@ -73,24 +73,6 @@ const Tool kTools[] = {
     {ConvertLineSeparators, nullptr, nullptr, 0},
 };
 
-void RegisterServerOnce() {
-  static const bool registered = [] {
-    for (const auto& c : ServerClasses()) {
-      platform::ComPtr<IUnknown> factory;
-      c.createFactory(IID_IUnknown, reinterpret_cast<void**>(factory.Out()));
-      DWORD cookie = 0;
-      CoRegisterClassObject(*c.clsid, factory.Get(), CLSCTX_INPROC_SERVER, REGCLS_MULTIPLEUSE, &cookie);
-    }
-    return true;
-  }();
-  (void)registered;
-}
-
-void Put(ICondition& c, HRESULT (ICondition::*put)(BSTR), std::u16string_view text) {
-  platform::Bstr b(text);
-  (c.*put)(b.Get());
-}
-
 void CheckNumbers(const Tool& tool, const std::u16string& text) {
   CRegex re;
   const std::int64_t n = re.ExecuteGlobal(tool.pattern, text);
@@ -120,26 +102,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::filesystem::remove_all(platform::HostPath(dot), ec);
   platform::CreateFolders(dot);
 
-  RegisterServerOnce();
   platform::ScriptedUi ui;
   ui.TakeDefaultWhenUnscripted(true);
-  platform::ComPtr<IVarnoke> varnoke;
-  if (CoCreateInstance(CLSID_Varnoke, nullptr, CLSCTX_INPROC_SERVER, IID_IVarnoke,
-                       reinterpret_cast<void**>(varnoke.Out())) != S_OK) {
-    fuzzing::Fail("the kernel object could not be created");
-  }
   auto sink = EventSink::Create(
       DIID__IVarnokeEvents,
       [&word](const HostEvent& e) {
         fuzzing::Check(ApplyEvent(word, e) != EventOutcome::UnknownId, "the kernel fires only its own events");
       },
       [](DISPID, HRESULT) { fuzzing::Fail("every event the kernel fires can be decoded"); });
-  platform::ComPtr<IConnectionPointContainer> cpc;
-  platform::ComPtr<IConnectionPoint> cp;
-  DWORD cookie = 0;
-  varnoke->QueryInterface(IID_IConnectionPointContainer, reinterpret_cast<void**>(cpc.Out()));
-  cpc->FindConnectionPoint(DIID__IVarnokeEvents, cp.Out());
-  cp->Advise(sink.Get(), &cookie);
+  const fuzzing::FuzzKernel varnoke(sink.Get());
   {
     platform::Bstr folder(dot);
     varnoke->put_DotFolder(folder.Get());
@@ -148,17 +119,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   platform::ComPtr<ICondition> condition;
   varnoke->get_Condition(condition.Out());
-  Put(*condition.Get(), &ICondition::put_SelEndLeft, doc.SelEndLeft());
-  Put(*condition.Get(), &ICondition::put_SelEndRight, doc.SelEndRight());
-  Put(*condition.Get(), &ICondition::put_SelText, strayText.empty() ? doc.SelText() : strayText);
-  Put(*condition.Get(), &ICondition::put_WholeText, doc.Text());
-  Put(*condition.Get(), &ICondition::put_DocumentName, u"fuzz.docx");
+  fuzzing::Put(*condition.Get(), &ICondition::put_SelEndLeft, doc.SelEndLeft());
+  fuzzing::Put(*condition.Get(), &ICondition::put_SelEndRight, doc.SelEndRight());
+  fuzzing::Put(*condition.Get(), &ICondition::put_SelText, strayText.empty() ? doc.SelText() : strayText);
+  fuzzing::Put(*condition.Get(), &ICondition::put_WholeText, doc.Text());
+  fuzzing::Put(*condition.Get(), &ICondition::put_DocumentName, u"fuzz.docx");
 
-  tool.run(static_cast<CVarnoke&>(*varnoke.Get()));
+  tool.run(static_cast<CVarnoke&>(*varnoke));
 
   fuzzing::Check(word.screenUpdating, "screen updating ends on");
   fuzzing::Check(word.openUndoRecords.empty(), "every undo record opened is closed");
   if (tool.pattern != nullptr && strayText.empty()) CheckNumbers(tool, word.Active().Text());
-  cp->Unadvise(cookie);
   return 0;
 }

@@ -66,7 +66,7 @@ void InsertCrAfterBracket(KernelApi& k) {
   }
 
   ToolUndoRecord undo(k, u"vn入力[改行を 】後に挿入]");
-  k.SelectFromHome(scope->SelectionOnly, EventOffset(scope->SelEnd), EventOffset(scope->SelLength));
+  GoToChosenStart(k, *scope);
   OffsetShift shift;
   std::int64_t previous = 0;
   for (const std::int64_t end : ends) {
@@ -75,8 +75,7 @@ void InsertCrAfterBracket(KernelApi& k) {
     shift.Add(scope->ChosenStart() + end, 0, 1);
     previous = end;
   }
-  k.Fire_SelectionHome();
-  k.Fire_SelectionExpand(0, EventOffset(shift.Map(scope->SelEnd)));
+  PutCaretBack(k, *scope, shift);
   DriveLogCount(k, 0, 0, 0, 0, found);
   screen.Resume();
   undo.End();

@@ -99,7 +99,7 @@ void RunLineBreakTool(KernelApi& k, const LineBreakTool& tool) {
   }
 
   ToolUndoRecord undo(k, tool.UndoLabel);
-  k.SelectFromHome(scope->SelectionOnly, EventOffset(scope->SelEnd), EventOffset(scope->SelLength));
+  GoToChosenStart(k, *scope);
   OffsetShift shift;
   std::int64_t previous = 0;
   for (const std::int64_t end : ends) {
@@ -115,8 +115,7 @@ void RunLineBreakTool(KernelApi& k, const LineBreakTool& tool) {
     }
     previous = end;
   }
-  k.Fire_SelectionHome();
-  k.Fire_SelectionExpand(0, EventOffset(shift.Map(scope->SelEnd)));
+  PutCaretBack(k, *scope, shift);
   DriveLogCount(k, 0, 0, 0, 0, found);
   screen.Resume();
   undo.End();

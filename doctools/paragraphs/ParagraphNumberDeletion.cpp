@@ -89,7 +89,7 @@ void DeleteParagraphNumbers(KernelApi& k, bool fullWidth, std::u16string_view le
 
   // One undo takes the whole deletion back.
   ToolUndoRecord undo(k, u"vn入力[段落番号の削除]");
-  k.SelectFromHome(scope->SelectionOnly, EventOffset(scope->SelEnd), EventOffset(scope->SelLength));
+  GoToChosenStart(k, *scope);
   OffsetShift shift;
   std::int64_t previous = 0;
   for (const Piece& p : numbers) {
@@ -98,8 +98,7 @@ void DeleteParagraphNumbers(KernelApi& k, bool fullWidth, std::u16string_view le
     shift.Add(scope->ChosenStart() + p.Start, p.Length, 0);
     previous = p.Start + p.Length;
   }
-  k.Fire_SelectionHome();
-  k.Fire_SelectionExpand(0, EventOffset(shift.Map(scope->SelEnd)));
+  PutCaretBack(k, *scope, shift);
   DriveLogCount(k, 0, 0, 0, 0, kLogCharsPerNumber * found);
   screen.Resume();
   undo.End();

@@ -14,9 +14,12 @@
 
 namespace {
 
-constexpr ScopeTexts kScope{
-    u"文書に何も入力されていない状態では、段落先頭のスペース挿入処理を行うことはできません。",
-    u"段落先頭のスペース挿入処理", u"スペース挿入処理を行います", u"", u"スペース挿入処理を中止"};
+constexpr ParagraphToolTexts kTexts{
+    {u"文書に何も入力されていない状態では、段落先頭のスペース挿入処理を行うことはできません。",
+     u"段落先頭のスペース挿入処理", u"スペース挿入処理を行います", u"", u"スペース挿入処理を中止"},
+    u"段落ごとにスペースを挿入しよう",
+    u"本当にスペースを段落ごとの先頭に挿入しますか？元に戻すのが困難な場合があります。",
+    u"スペースの段落ごとの挿入"};
 
 bool NeedsSpace(std::u16string_view paragraph) {
   return paragraph.find(u'【') == std::u16string_view::npos && paragraph.size() > 1 &&
@@ -29,22 +32,11 @@ void InsertParagraphSpaces(KernelApi& k) {
   ScreenUpdatePause screen(k);
   CCustomMessageBox box;
   InitMessageBox(k, box);
-  const auto scope = ChooseToolScope(k, box, screen, kScope);
-  if (!scope) return;
-
-  const std::vector<ParagraphSpan> paragraphs = FindParagraphs(scope->Chosen);
-  if (paragraphs.empty()) {
-    screen.Resume();
-    box.ShowInfoText(NoParagraphText(u"段落ごとにスペースを挿入しよう"));
-    return;
-  }
-  if (!ConfirmTool(box, u"本当にスペースを段落ごとの先頭に挿入しますか？元に戻すのが困難な場合があります。",
-                   ToolCaption(u"スペースの段落ごとの挿入"))) {
-    return;
-  }
+  const auto run = StartParagraphTool(k, box, screen, kTexts);
+  if (!run) return;
 
   ToolUndoRecord undo(k, u"vn入力[段落先頭にスペース]");
-  const WalkOutcome walk = WalkParagraphs(k, *scope, paragraphs, NeedsSpace, {u"\u3000", true});
+  const WalkOutcome walk = WalkParagraphs(k, run->Scope, run->Paragraphs, NeedsSpace, {u"\u3000", true});
   std::u16string report =
       walk.Typed == 0
           ? u"段落ごとに<DOB>としましたが、挿入できませんでした。\r"
@@ -52,14 +44,12 @@ void InsertParagraphSpaces(KernelApi& k) {
             u"スペースを挿入しないようになっています。\r\r"
           : u"<DOA>が完了しました。\rスペースが先頭に挿入された段落の数は、" + IntToStr(walk.Typed) +
                 u"個でした。\r\r";
-  report += PartialParagraphNotes(*scope, walk, u"スペース");
+  report += PartialParagraphNotes(run->Scope, walk, u"スペース");
   ReplaceAll(report, u"<DOA>", u"スペース挿入");
   ReplaceAll(report, u"<DOB>", u"スペースを挿入しよう");
 
-  DriveLogCount(k, 0, 0, 0, 0, static_cast<std::int64_t>(paragraphs.size()));
-  k.Fire_SelectionHome();
-  if (scope->SelectionOnly)
-    k.Fire_SelectionExpand(EventOffset(scope->SelLength + walk.Typed), EventOffset(scope->SelEnd + walk.Typed));
+  DriveLogCount(k, 0, 0, 0, 0, static_cast<std::int64_t>(run->Paragraphs.size()));
+  SelectGrown(k, run->Scope, walk.Typed);
   screen.Resume();
   undo.End();
   box.ShowInfo(report, u"スペース挿入");

@@ -2,7 +2,19 @@
 #include "doctools/paragraphs/ParagraphWalk.h"
 
 #include "foundation/regex/Regex.h"
+#include "foundation/ui/CustomMessageBox.h"
 #include "kernel/api/KernelApi.h"
+
+namespace {
+
+std::u16string NoParagraphText(std::u16string_view intention) {
+  return std::u16string(intention) +
+         u"としましたが、段落を検出できませんでした。\r"
+         u"※例えば、１つの段落の一部分だけを選択して実行した場合、段落を検出することができません。\r"
+         u"　少なくとも１つの段落の全体を含むように選択してから実行してください。";
+}
+
+}  // namespace
 
 std::vector<ParagraphSpan> FindParagraphs(const std::u16string& text) {
   CRegex re;
@@ -27,7 +39,7 @@ WalkOutcome WalkParagraphs(KernelApi& k, const ToolScope& scope,
       continue;
     if (first) {
       first = false;
-      k.SelectFromHome(scope.SelectionOnly, EventOffset(scope.SelEnd), EventOffset(scope.SelLength));
+      GoToChosenStart(k, scope);
       outcome.StartsInside = scope.SelectionOnly && scope.StartsInsideParagraph();
       // Only the first paragraph can be cut at the front.
       if (outcome.StartsInside && i == 0) continue;
@@ -60,9 +72,24 @@ std::u16string PartialParagraphNotes(const ToolScope& scope, const WalkOutcome& 
   return notes;
 }
 
-std::u16string NoParagraphText(std::u16string_view intention) {
-  return std::u16string(intention) +
-         u"としましたが、段落を検出できませんでした。\r"
-         u"※例えば、１つの段落の一部分だけを選択して実行した場合、段落を検出することができません。\r"
-         u"　少なくとも１つの段落の全体を含むように選択してから実行してください。";
+std::optional<ParagraphRun> StartParagraphTool(KernelApi& k, CCustomMessageBox& box,
+                                               ScreenUpdatePause& screen,
+                                               const ParagraphToolTexts& texts) {
+  auto scope = ChooseToolScope(k, box, screen, texts.Scope);
+  if (!scope) return std::nullopt;
+  ParagraphRun run{std::move(*scope), {}};
+  run.Paragraphs = FindParagraphs(run.Scope.Chosen);
+  if (run.Paragraphs.empty()) {
+    screen.Resume();
+    box.ShowInfoText(NoParagraphText(texts.Intention));
+    return std::nullopt;
+  }
+  if (!ConfirmTool(box, texts.Confirm, ToolCaption(texts.ConfirmCaption))) return std::nullopt;
+  return run;
+}
+
+void SelectGrown(KernelApi& k, const ToolScope& scope, std::int64_t grownBy) {
+  k.Fire_SelectionHome();
+  if (scope.SelectionOnly)
+    k.Fire_SelectionExpand(EventOffset(scope.SelLength + grownBy), EventOffset(scope.SelEnd + grownBy));
 }

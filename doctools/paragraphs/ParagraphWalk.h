@@ -5,18 +5,23 @@
 // the start of every paragraph that passes, walking the caret from the start
 // of the document (or of the selection) with one relative move per paragraph:
 //
-//   const auto paragraphs = FindParagraphs(scope.Chosen);
-//   const WalkOutcome done = WalkParagraphs(k, scope, paragraphs, candidate, {u"　【００００】\r"});
+//   const auto run = StartParagraphTool(k, box, screen, texts);   // scope, paragraphs, confirmed
+//   if (!run) return;
+//   const WalkOutcome done = WalkParagraphs(k, run->Scope, run->Paragraphs, candidate, {u"　【００００】\r"});
+//   ...
+//   SelectGrown(k, run->Scope, done.Typed * 8);
 #pragma once
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "doctools/paragraphs/ToolFrame.h"
 
+class CCustomMessageBox;
 class KernelApi;
 
 /// One paragraph: where it starts in the searched text and its length with
@@ -64,7 +69,28 @@ WalkOutcome WalkParagraphs(KernelApi& k, const ToolScope& scope,
 [[nodiscard]] std::u16string PartialParagraphNotes(const ToolScope& scope, const WalkOutcome& walk,
                                                    std::u16string_view what);
 
-/// The message for a chosen text without a whole paragraph: `intention`
-/// ("段落番号を付加しよう") + "としましたが、段落を検出できませんでした。" and the
-/// advice to select at least one whole paragraph.
-[[nodiscard]] std::u16string NoParagraphText(std::u16string_view intention);
+/// What a paragraph tool says before its edits.
+struct ParagraphToolTexts {
+  ScopeTexts Scope;
+  /// What the tool meant to do, in the message for a chosen text without a
+  /// whole paragraph ("段落番号を付加しよう").
+  std::u16string_view Intention;
+  std::u16string_view Confirm;         ///< the Yes/No question
+  std::u16string_view ConfirmCaption;  ///< after "varnoke  "
+};
+
+struct ParagraphRun {
+  ToolScope Scope;
+  std::vector<ParagraphSpan> Paragraphs;
+};
+
+/// A paragraph tool up to its edits: ChooseToolScope, the paragraphs of the
+/// chosen text (none: screen updating on again, the message that no whole
+/// paragraph was found, nullopt) and the confirmation (No: nullopt).
+[[nodiscard]] std::optional<ParagraphRun> StartParagraphTool(KernelApi& k, CCustomMessageBox& box,
+                                                             ScreenUpdatePause& screen,
+                                                             const ParagraphToolTexts& texts);
+
+/// After a walk that typed `grownBy` characters: SelectionHome, and in
+/// selection mode the former selection selected again, grown by them.
+void SelectGrown(KernelApi& k, const ToolScope& scope, std::int64_t grownBy);

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "doctools/paragraphs/OffsetShift.h"
 #include "foundation/ui/CustomMessageBox.h"
 #include "foundation/ui/SelScopePrompt.h"
 #include "kernel/api/KernelApi.h"
@@ -78,6 +79,15 @@ std::optional<ToolScope> ChooseToolScope(KernelApi& k, CCustomMessageBox& box,
   }
   scope.Chosen = scope.SelectionOnly ? std::move(selected) : scope.Whole;
   return scope;
+}
+
+void GoToChosenStart(KernelApi& k, const ToolScope& scope) {
+  k.SelectFromHome(scope.SelectionOnly, EventOffset(scope.SelEnd), EventOffset(scope.SelLength));
+}
+
+void PutCaretBack(KernelApi& k, const ToolScope& scope, const OffsetShift& shift) {
+  k.Fire_SelectionHome();
+  k.Fire_SelectionExpand(0, EventOffset(shift.Map(scope.SelEnd)));
 }
 
 bool ConfirmTool(CCustomMessageBox& box, std::u16string_view text, std::u16string_view caption) {

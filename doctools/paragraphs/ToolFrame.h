@@ -27,6 +27,7 @@
 
 class CCustomMessageBox;
 class KernelApi;
+class OffsetShift;
 
 /// Screen updating off for one tool run. Fires ScreenUpdate(false) when made;
 /// Resume fires ScreenUpdate(true) once; the destructor resumes when the tool
@@ -100,6 +101,15 @@ struct ToolScope {
 [[nodiscard]] std::optional<ToolScope> ChooseToolScope(KernelApi& k, CCustomMessageBox& box,
                                                        ScreenUpdatePause& screen,
                                                        const ScopeTexts& texts);
+
+/// Where a tool's walk starts: SelectionHome, and in selection mode
+/// SelectionExpand(0, selection start).
+void GoToChosenStart(KernelApi& k, const ToolScope& scope);
+
+/// Puts the caret back beside the text it stood beside when the tool read the
+/// document: SelectionHome, then SelectionExpand(0, the caret's offset moved
+/// by the tool's length changes).
+void PutCaretBack(KernelApi& k, const ToolScope& scope, const OffsetShift& shift);
 
 /// The Yes/No question with the question icon (36); true only for Yes.
 [[nodiscard]] bool ConfirmTool(CCustomMessageBox& box, std::u16string_view text,

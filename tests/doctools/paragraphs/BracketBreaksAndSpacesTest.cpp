@@ -13,12 +13,6 @@ using testing_text::S;
 
 namespace {
 
-void RunConfirmed(ToolRun& run, void (*tool)(KernelApi&)) {
-  run.ui.Answer(61000, u"はい");
-  run.ui.Answer(61000, u"OK");
-  run.Run(tool);
-}
-
 constexpr char kNoBracket[] =
     "msgbox:  | 「】」の後に改行を挿入しようとしましたが、「】」の文字を検出できませんでした。 /  / "
     "※既に全ての「】」の文字の後に改行やスペース等が入っている場合も考えられます。 | OK* -> OK (1)";
@@ -29,7 +23,7 @@ TEST(BracketLineBreaks, BreaksAfterEveryBracketThatTextFollows) {
   // A blank or a paragraph mark after 】 needs no break; a 】 in running text gets one.
   const std::u16string text = u"【０００１】本文\r【０００２】 本文\r【０００３】\r「【発明の効果】」を参照。\r";
   ToolRun run(text, text.find(u"照"));
-  RunConfirmed(run, InsertCrAfterBracket);
+  run.RunConfirmed(InsertCrAfterBracket);
   EXPECT_EQ(S(run.Text()), "【０００１】\r本文\r【０００２】 本文\r【０００３】\r「【発明の効果】\r」を参照。\r");
   EXPECT_THAT(run.ui.TranscriptLines(),
               ElementsAre("msgbox: varnoke  「】」の後へ改行を挿入 | 「】」の後に改行を挿入しますか？元に戻すのが困難な場合があります。 / "
@@ -60,7 +54,7 @@ TEST(BracketLineBreaks, ABracketEndingTheSelectionIsJudgedByTheDocument) {
   }
   ToolRun run(text, 6, 9);
   run.ui.Answer(61000, u"はい");
-  RunConfirmed(run, InsertCrAfterBracket);
+  run.RunConfirmed(InsertCrAfterBracket);
   EXPECT_EQ(S(run.Text()), "【注】　続き【注】\r続き\r");
   EXPECT_THAT(run.Events(), ElementsAre("ScreenUpdate(0)", "UndoRecordStart(vn入力[改行を 】後に挿入])",
                                         "SelectionHome()", "SelectionExpand(0, 6)", "SelectionExpand(0, 3)",
@@ -73,7 +67,7 @@ TEST(ParagraphSpaces, IndentsPlainParagraphsOnly) {
   // Headings, paragraphs quoting 【, blank starts and empty paragraphs are
   // left alone; a tab start is indented like any other.
   ToolRun run(u"【書類名】明細書\r本文一。\r　既に全角。\r 既に半角。\r\t本文タブ。\r\r「【】」を含む。\r本文二。\r", 5);
-  RunConfirmed(run, InsertParagraphSpaces);
+  run.RunConfirmed(InsertParagraphSpaces);
   EXPECT_EQ(S(run.Text()),
             "【書類名】明細書\r　本文一。\r　既に全角。\r 既に半角。\r　\t本文タブ。\r\r「【】」を含む。\r　本文二。\r");
   EXPECT_THAT(run.ui.TranscriptLines(),
@@ -85,7 +79,7 @@ TEST(ParagraphSpaces, IndentsPlainParagraphsOnly) {
   EXPECT_EQ(run.SelEnd(), 0u);
 
   // A second run indents nothing.
-  RunConfirmed(run, InsertParagraphSpaces);
+  run.RunConfirmed(InsertParagraphSpaces);
   EXPECT_EQ(run.ui.TranscriptLines().back(),
             "msgbox: スペース挿入 | 段落ごとにスペースを挿入しようとしましたが、挿入できませんでした。 / "
             "例えば、既に先頭にスペースが挿入されていたり、段落の内容に「【」の文字が含まれている場合は、"
@@ -95,7 +89,7 @@ TEST(ParagraphSpaces, IndentsPlainParagraphsOnly) {
 TEST(ParagraphSpaces, ASelectionStartingInsideAParagraphKeepsItsStart) {
   ToolRun run(u"あいう\rえお\rか\r", 1, 7);
   run.ui.Answer(61000, u"はい");
-  RunConfirmed(run, InsertParagraphSpaces);
+  run.RunConfirmed(InsertParagraphSpaces);
   EXPECT_EQ(S(run.Text()), "あいう\r　えお\rか\r");
   EXPECT_THAT(run.Events(), ElementsAre("ScreenUpdate(0)", "UndoRecordStart(vn入力[段落先頭にスペース])",
                                         "SelectionHome()", "SelectionExpand(0, 1)", "SelectionExpand(0, 3)",

@@ -9,16 +9,6 @@
 using testing::ElementsAre;
 using testing_text::S;
 
-namespace {
-
-void RunConfirmed(ToolRun& run, void (*tool)(KernelApi&)) {
-  run.ui.Answer(61000, u"はい");
-  run.ui.Answer(61000, u"OK");
-  run.Run(tool);
-}
-
-}  // namespace
-
 TEST(DeleteLineBreaksAfterOtherChars, JoinsLinesBrokenInsideASentence) {
   struct Case {
     std::u16string text;
@@ -33,7 +23,7 @@ TEST(DeleteLineBreaksAfterOtherChars, JoinsLinesBrokenInsideASentence) {
   for (const auto& c : cases) {
     SCOPED_TRACE(S(c.text));
     ToolRun run(c.text);
-    RunConfirmed(run, DeleteLineBreaksAfterOtherChars);
+    run.RunConfirmed(DeleteLineBreaksAfterOtherChars);
     EXPECT_EQ(S(run.Text()), S(c.expected));
     const std::string n = std::to_string(c.hits);
     EXPECT_THAT(run.ui.TranscriptLines(),
@@ -57,7 +47,7 @@ TEST(DeleteLineBreaksAfterOtherChars, JoinsLinesBrokenInsideASentence) {
 TEST(DeleteLineBreaksAfterOtherChars, SelectionOnlyWithTheCaretBesideItsText) {
   ToolRun run(u"あ\rい\rう\rえ\r", 2, 6);
   run.ui.Answer(61000, u"はい");
-  RunConfirmed(run, DeleteLineBreaksAfterOtherChars);
+  run.RunConfirmed(DeleteLineBreaksAfterOtherChars);
   EXPECT_EQ(S(run.Text()), "あ\rいうえ\r");
   EXPECT_THAT(run.Events(), ElementsAre("ScreenUpdate(0)", "UndoRecordStart(vn入力[特定文字の後の改行削除])",
                                         "SelectionHome()", "SelectionExpand(0, 2)", "SelectionExpand(0, 2)",
@@ -70,7 +60,7 @@ TEST(DeleteLineBreaksAfterOtherChars, SelectionOnlyWithTheCaretBesideItsText) {
 
 TEST(ConvertLineSeparators, EachSeparatorBecomesAParagraphMark) {
   ToolRun run(u"a\vb\vc\vd\r", 7);
-  RunConfirmed(run, ConvertLineSeparators);
+  run.RunConfirmed(ConvertLineSeparators);
   EXPECT_EQ(S(run.Text()), "a\rb\rc\rd\r");
   EXPECT_THAT(run.Events(), ElementsAre("ScreenUpdate(0)", "UndoRecordStart(vn入力[行区切りを改行に変換])",
                                         "SelectionHome()", "SelectionExpand(1, 2)", "TypeText(\r)",

@@ -5,8 +5,6 @@
 #include "doctools/paragraphs/ParagraphNumberDeletion.h"
 #include "doctools/paragraphs/ParagraphNumberInsertion.h"
 #include "doctools/paragraphs/RenumberingCommands.h"
-#include "foundation/store/IniFile.h"
-#include "kernel/frame/DriveLog.h"
 #include "tests/doctools/paragraphs/ToolRun.h"
 #include "tests/support/TestText.h"
 
@@ -28,18 +26,6 @@ std::string Inserted(int n) {
   std::string s = kInserted;
   s.replace(s.find('@'), 1, std::to_string(n));
   return s;
-}
-
-// Runs `tool` answering Yes to its confirmation and OK to its report.
-void RunConfirmed(ToolRun& run, void (*tool)(KernelApi&)) {
-  run.ui.Answer(61000, u"はい");
-  run.ui.Answer(61000, u"OK");
-  run.Run(tool);
-}
-
-std::int64_t OtherCharsLogged(KernelHarness& h) {
-  CIniFile ini(h.SettingsPath());
-  return DriveLogDecodeRow(ini.GetString(u"DriveLog", u"00", u""))[4];
 }
 
 }  // namespace
@@ -67,7 +53,7 @@ TEST(ParagraphNumberInsertion, PlaceholdersGoBeforeParagraphsWithoutNumbers) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     ToolRun run(c.text, 3);
-    RunConfirmed(run, c.tool);
+    run.RunConfirmed(c.tool);
     EXPECT_EQ(S(run.Text()), S(c.expected));
     EXPECT_THAT(run.ui.TranscriptLines(),
                 ElementsAre("msgbox: varnoke  段落番号の挿入 | 本当に段落番号を挿入しますか？元に戻すのが困難な場合があります。"
@@ -80,7 +66,7 @@ TEST(ParagraphNumberInsertion, PlaceholdersGoBeforeParagraphsWithoutNumbers) {
 
 TEST(ParagraphNumberInsertion, EventsOfARunThatFindsNothingToNumber) {
   ToolRun run(u"【書類名】\r\r", 2);
-  RunConfirmed(run, InsertParagraphNumbersJ);
+  run.RunConfirmed(InsertParagraphNumbersJ);
   EXPECT_THAT(run.Events(), ElementsAre("ScreenUpdate(0)", "UndoRecordStart(vn入力[段落番号の挿入])",
                                         "SelectionHome()", "ScreenUpdate(-1)", "UndoRecordEnd()"));
 }
@@ -106,7 +92,7 @@ TEST(ParagraphNumberInsertion, PartlySelectedParagraphsAreLeftAloneWithANote) {
     SCOPED_TRACE(testing::Message() << c.start << ".." << c.end);
     ToolRun run(text, c.start, c.end);
     run.ui.Answer(61000, u"はい");  // the selection only
-    RunConfirmed(run, InsertParagraphNumbersJ);
+    run.RunConfirmed(InsertParagraphNumbersJ);
     EXPECT_EQ(S(run.Text()), S(c.expected));
     EXPECT_EQ(run.ui.TranscriptLines().back(),
               "msgbox:  | " + Inserted(c.inserted) + c.notes + " | OK* -> OK (1)");
@@ -117,12 +103,12 @@ TEST(ParagraphNumberInsertion, PartlySelectedParagraphsAreLeftAloneWithANote) {
   // The walk starts at the selection; the first paragraph is passed over.
   ToolRun run(text, 1, 8);
   run.ui.Answer(61000, u"はい");
-  RunConfirmed(run, InsertParagraphNumbersJ);
+  run.RunConfirmed(InsertParagraphNumbersJ);
   EXPECT_THAT(run.Events(), ElementsAre("ScreenUpdate(0)", "UndoRecordStart(vn入力[段落番号の挿入])",
                                         "SelectionHome()", "SelectionExpand(0, 1)", "SelectionExpand(0, 3)",
                                         "TypeText(　【００００】\r)", "SelectionHome()", "SelectionExpand(15, 16)",
                                         "ScreenUpdate(-1)", "UndoRecordEnd()"));
-  EXPECT_EQ(OtherCharsLogged(run.h), 8);
+  EXPECT_EQ(run.OtherCharsLogged(), 8);
 
   // A selection holding no whole paragraph.
   ToolRun none(text, 1, 2);
@@ -136,7 +122,7 @@ TEST(ParagraphNumberInsertion, PartlySelectedParagraphsAreLeftAloneWithANote) {
 
 TEST(ParagraphNumberInsertion, RenumberingAfterwardsNumbersTheParagraphsInOrder) {
   ToolRun run(u"【書類名】明細書\r【発明の詳細な説明】\r本文一。\r本文二。\r本文三。\r");
-  RunConfirmed(run, InsertParagraphNumbersJ);
+  run.RunConfirmed(InsertParagraphNumbersJ);
   run.ui.Answer(61000, u"OK");
   run.Run(RenumberParagraphNumbersJWithMessage);
   EXPECT_EQ(S(run.Text()),
@@ -166,7 +152,7 @@ TEST(ParagraphNumberDeletion, DeletesTheNumbersThatBeginParagraphs) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     ToolRun run(c.text);
-    RunConfirmed(run, c.tool);
+    run.RunConfirmed(c.tool);
     EXPECT_EQ(S(run.Text()), S(c.expected));
     const std::string n = std::to_string(c.count);
     EXPECT_THAT(run.ui.TranscriptLines(),
@@ -174,7 +160,7 @@ TEST(ParagraphNumberDeletion, DeletesTheNumbersThatBeginParagraphs) {
                             "検出された段落番号の数は、" + n + "個です。 /  | はい*, いいえ -> はい (6)",
                             "msgbox: 段落番号の削除 | 段落番号の削除が完了しました。 / 削除された段落番号の数は、" + n +
                                 "個でした。 | OK* -> OK (1)"));
-    EXPECT_EQ(OtherCharsLogged(run.h), 6 * c.count);
+    EXPECT_EQ(run.OtherCharsLogged(), 6 * c.count);
   }
 }
 
@@ -182,7 +168,7 @@ TEST(ParagraphNumberDeletion, DeletesTheNumbersThatBeginParagraphs) {
 // time; and the caret went back to its old offset in the old text.
 TEST(ParagraphNumberDeletion, OneUndoRecordAndTheCaretBesideItsText) {
   ToolRun run(u"　【０００１】\r本文の中\r", 11);
-  RunConfirmed(run, DeleteParagraphNumbersJ);
+  run.RunConfirmed(DeleteParagraphNumbersJ);
   EXPECT_THAT(run.Events(), ElementsAre("ScreenUpdate(0)", "UndoRecordStart(vn入力[段落番号の削除])",
                                         "SelectionHome()", "SelectionExpand(8, 8)", "TypeDelete()",
                                         "SelectionHome()", "SelectionExpand(0, 3)", "ScreenUpdate(-1)",

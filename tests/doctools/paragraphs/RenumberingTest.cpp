@@ -4,8 +4,6 @@
 
 #include "doctools/paragraphs/Renumbering.h"
 #include "doctools/paragraphs/RenumberingCommands.h"
-#include "foundation/store/IniFile.h"
-#include "kernel/frame/DriveLog.h"
 #include "tests/doctools/paragraphs/ToolRun.h"
 #include "tests/support/TestText.h"
 
@@ -31,11 +29,6 @@ std::u16string Repeat(std::u16string_view piece, int n) {
   std::u16string s;
   for (int i = 0; i < n; ++i) s += piece;
   return s;
-}
-
-std::int64_t OtherCharsLogged(KernelHarness& h) {
-  CIniFile ini(h.SettingsPath());
-  return DriveLogDecodeRow(ini.GetString(u"DriveLog", u"00", u""))[4];
 }
 
 }  // namespace
@@ -108,7 +101,7 @@ TEST(Renumbering, EventsOfARunWithChanges) {
                                         "ScreenUpdate(-1)", "UndoRecordEnd()"));
   EXPECT_EQ(S(run.AfterCaret()), "");
   EXPECT_EQ(run.SelEnd(), 8u);
-  EXPECT_EQ(OtherCharsLogged(run.h), 8);
+  EXPECT_EQ(run.OtherCharsLogged(), 8);
 }
 
 TEST(Renumbering, WithoutAChangeNothingTouchesTheDocument) {
@@ -118,7 +111,7 @@ TEST(Renumbering, WithoutAChangeNothingTouchesTheDocument) {
                                         "ScreenUpdate(-1)", "UndoRecordEnd()"));
   EXPECT_THAT(run.ui.TranscriptLines(), IsEmpty());
   EXPECT_EQ(run.SelEnd(), 9u);
-  EXPECT_EQ(OtherCharsLogged(run.h), 0);
+  EXPECT_EQ(run.OtherCharsLogged(), 0);
 }
 
 TEST(Renumbering, NotFoundIsSaidEvenWithoutTheReport) {

@@ -15,9 +15,11 @@
 #include <string>
 #include <vector>
 
+#include "foundation/store/IniFile.h"
 #include "host/vnword/EventSink.h"
 #include "host/vnword/WordSide.h"
 #include "kernel/api/VarnokeIds.h"
+#include "kernel/frame/DriveLog.h"
 #include "platform/ui/ScriptedUi.h"
 #include "tests/support/KernelHarness.h"
 
@@ -47,6 +49,21 @@ class ToolRun {
     h.SetSelection(d.Text(0, d.SelStart()), d.SelText(), d.SelEndRight());
     h.events.clear();
     op(h.Api());
+  }
+
+  /// Run, answering Yes to the tool's confirmation and OK to its report
+  /// (after any answers queued before).
+  template <typename Op>
+  void RunConfirmed(Op op) {
+    ui.Answer(61000, u"はい");
+    ui.Answer(61000, u"OK");
+    Run(op);
+  }
+
+  /// Today's count of characters written by tools in the activation log.
+  [[nodiscard]] std::int64_t OtherCharsLogged() {
+    CIniFile ini(h.SettingsPath());
+    return DriveLogDecodeRow(ini.GetString(u"DriveLog", u"00", u""))[4];
   }
 
   [[nodiscard]] std::u16string Text() const { return word.Active().Text(); }
