@@ -44,15 +44,7 @@ constexpr std::u16string_view kPending[] = {
     u"SaveAsPdfCommand",
     u"ParagraphJump",
     // The Tools dialog (doctools/tools/ToolTable.cpp).
-    u"InsertParagraphSpaces",
-    u"InsertCrAfterBracket",
-    u"DeleteLineBreaksAfterOtherChars",
-    u"ConvertLineSeparators",
     u"PrintPagesByDecoration",
-    u"InsertParagraphNumbersJ",
-    u"InsertParagraphNumbersE",
-    u"DeleteParagraphNumbersJ",
-    u"DeleteParagraphNumbersE",
     u"SetSmallMarginsForDrawings",
 };
 

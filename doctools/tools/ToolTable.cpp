@@ -3,6 +3,12 @@
 
 #include "claims/MeishouDetectSelect.h"
 #include "doctools/RevToFontConvert.h"
+#include "doctools/paragraphs/BracketLineBreaks.h"
+#include "doctools/paragraphs/LineBreakTools.h"
+#include "doctools/paragraphs/ParagraphNumberDeletion.h"
+#include "doctools/paragraphs/ParagraphNumberInsertion.h"
+#include "doctools/paragraphs/ParagraphSpaces.h"
+#include "doctools/paragraphs/RenumberingCommands.h"
 #include "kernel/api/KernelApi.h"
 #include "kernel/frame/Messages.h"
 #include "kernel/frame/PendingOperation.h"
@@ -36,10 +42,11 @@ constexpr ToolRow kRows[] = {
     {22, 1, 309, 0, u"SetDocumentLayout", nullptr},  // preset 2, interactive
     {23, 1, 310, 0, u"SetDocumentLayout", nullptr},  // preset 3, interactive
     {24, 1, 313, 0, u"VBA_WordSetting", [](KernelApi& k) { HandOver(k, u"VBA_WordSetting"); }},
-    {25, 1, 326, 0, u"InsertParagraphSpaces", nullptr},
-    {26, 1, 312, 0, u"InsertCrAfterBracket", nullptr},
-    {27, 1, 311, 0, u"DeleteLineBreaksAfterOtherChars", nullptr},
-    {28, 1, 327, 0, u"ConvertLineSeparators", nullptr},
+    {25, 1, 326, 0, u"InsertParagraphSpaces", [](KernelApi& k) { InsertParagraphSpaces(k); }},
+    {26, 1, 312, 0, u"InsertCrAfterBracket", [](KernelApi& k) { InsertCrAfterBracket(k); }},
+    {27, 1, 311, 0, u"DeleteLineBreaksAfterOtherChars",
+     [](KernelApi& k) { DeleteLineBreaksAfterOtherChars(k); }},
+    {28, 1, 327, 0, u"ConvertLineSeparators", [](KernelApi& k) { ConvertLineSeparators(k); }},
     {31, 1, 315, 0, u"NumReplace", nullptr},  // 0: slide replacement
     {32, 1, 316, 0, u"NumReplace", nullptr},  // 1: marking
     {33, 1, 317, 0, u"FugouReplace", nullptr},  // 0: slide replacement
@@ -66,16 +73,18 @@ constexpr ToolRow kRows[] = {
     {58, 5, 306, 0, u"EditExcludeRegion",
      [](KernelApi& k) { (void)EditExcludeRegion(k.State().DotFolder, k.GetHelpFilePath()); }},
     // Page 1: paragraph and amendment numbers, by the numbering style.
-    {61, 1, 343, 1, u"RenumberParagraphNumbersJ", nullptr},  // with its message
-    {62, 1, 343, 2, u"RenumberParagraphNumbersE", nullptr},  // with its message
-    {63, 1, 345, 1, u"ZeroResetParagraphNumbersJ", nullptr},
-    {64, 1, 345, 2, u"ZeroResetParagraphNumbersE", nullptr},
-    {65, 1, 305, 1, u"InsertParagraphNumbersJ", nullptr},
-    {66, 1, 305, 2, u"InsertParagraphNumbersE", nullptr},
-    {67, 1, 306, 1, u"DeleteParagraphNumbersJ", nullptr},
-    {68, 1, 306, 2, u"DeleteParagraphNumbersE", nullptr},
-    {69, 1, 343, 3, u"RenumberAmendmentNumbers", nullptr},
-    {70, 1, 345, 3, u"ZeroResetAmendmentNumbers", nullptr},
+    {61, 1, 343, 1, u"RenumberParagraphNumbersJ",
+     [](KernelApi& k) { RenumberParagraphNumbersJ(k, /*showMessage=*/true); }},
+    {62, 1, 343, 2, u"RenumberParagraphNumbersE",
+     [](KernelApi& k) { RenumberParagraphNumbersE(k, /*showMessage=*/true); }},
+    {63, 1, 345, 1, u"ZeroResetParagraphNumbersJ", [](KernelApi& k) { ZeroResetParagraphNumbersJ(k); }},
+    {64, 1, 345, 2, u"ZeroResetParagraphNumbersE", [](KernelApi& k) { ZeroResetParagraphNumbersE(k); }},
+    {65, 1, 305, 1, u"InsertParagraphNumbersJ", [](KernelApi& k) { InsertParagraphNumbersJ(k); }},
+    {66, 1, 305, 2, u"InsertParagraphNumbersE", [](KernelApi& k) { InsertParagraphNumbersE(k); }},
+    {67, 1, 306, 1, u"DeleteParagraphNumbersJ", [](KernelApi& k) { DeleteParagraphNumbersJ(k); }},
+    {68, 1, 306, 2, u"DeleteParagraphNumbersE", [](KernelApi& k) { DeleteParagraphNumbersE(k); }},
+    {69, 1, 343, 3, u"RenumberAmendmentNumbers", [](KernelApi& k) { RenumberAmendmentNumbers(k); }},
+    {70, 1, 345, 3, u"ZeroResetAmendmentNumbers", [](KernelApi& k) { ZeroResetAmendmentNumbers(k); }},
     // Page 2: information and reports.
     {71, 2, 317, 0, u"OpenIpcSearchPage", [](KernelApi& k) { OpenIpcSearchPage(k); }},
     {72, 2, 303, 0, u"CountAbstractChars", nullptr},

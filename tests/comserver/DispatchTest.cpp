@@ -229,9 +229,5 @@ TEST(Dispatch, PendingOperations) {
                           "HtmlCreateCommand", "PasteImageSeriesHtmlCommand", "MhtmlCreateCommand",
                           "SaveAsPdfCommand", "ParagraphJump",
                           // the Tools dialog's table
-                          "InsertParagraphSpaces", "InsertCrAfterBracket",
-                          "DeleteLineBreaksAfterOtherChars", "ConvertLineSeparators",
-                          "PrintPagesByDecoration", "InsertParagraphNumbersJ", "InsertParagraphNumbersE",
-                          "DeleteParagraphNumbersJ", "DeleteParagraphNumbersE",
-                          "SetSmallMarginsForDrawings"));
+                          "PrintPagesByDecoration", "SetSmallMarginsForDrawings"));
 }

@@ -42,6 +42,8 @@ class VnwordParagraphTools : public VnwordHostTest {
 
   void CheckAgainstGolden(const GoldenRun& r) {
     SCOPED_TRACE(r.name);
+    // Each run starts without settings: the Tools dialog remembers its page and numbering style.
+    fs::remove(root_ / "C" / "dot" / "vnkt_reg.ini");
     const fs::path doc = root_ / "D" / "doc" / r.fixture;
     fs::copy_file(kFixtures / r.fixture, doc, fs::copy_options::overwrite_existing);
     std::ofstream(root_ / "answers.txt", std::ios::binary | std::ios::trunc) << r.answers;
@@ -85,6 +87,38 @@ TEST_F(VnwordParagraphTools, RenumberingThroughTheCommandWindowAndTheMainMenu) {
       {"ren-selection", "description.txt", {"--select", "40:60", "--command", "ren"}, "OK\n"},
       // Nothing to find: the message even so.
       {"rene-none", "description.txt", {"--caret", "0", "--command", "rene"}, "OK\n"},
+  };
+  for (const GoldenRun& r : runs) CheckAgainstGolden(r);
+}
+
+// Drive code 104 opens the Tools dialog on page 1 with the stored numbering
+// style (J unless chosen otherwise); its answer presses the button.
+TEST_F(VnwordParagraphTools, TheToolsThroughTheToolsDialog) {
+  const GoldenRun runs[] = {
+      // Placeholders, then renumbering: 【０００１】, 【０００２】 … in order.
+      {"tools-insert-renumber-j", "plain.txt", {"--caret", "0", "--drive", "104", "--drive", "104"},
+       "#305\nはい\nOK\n#343\nOK\n"},
+      {"tools-insert-e", "english-plain.txt", {"--caret", "0", "--drive", "104"}, "select:344=1|#305\nはい\nOK\n"},
+      // Numbers that begin paragraphs go; the one quoted in running text stays.
+      {"tools-delete-j", "description.txt", {"--caret-after", "散水ノズル", "--drive", "104"}, "#306\nはい\nOK\n"},
+      {"tools-delete-e", "english.txt", {"--caret-after", "A nozzle", "--drive", "104"},
+       "select:344=1|#306\nはい\nOK\n"},
+      {"tools-renumber-e", "english.txt", {"--caret", "0", "--drive", "104"}, "select:344=1|#343\nOK\n"},
+      {"tools-zero-j", "description.txt", {"--caret", "0", "--drive", "104"}, "#345\nOK\n"},
+      {"tools-zero-e", "english.txt", {"--caret", "0", "--drive", "104"}, "select:344=1|#345\nOK\n"},
+      {"tools-renumber-amendments", "amendment.txt", {"--caret", "0", "--drive", "104"}, "select:344=2|#343\nOK\n"},
+      {"tools-zero-amendments", "amendment.txt", {"--caret", "0", "--drive", "104"}, "select:344=2|#345\nOK\n"},
+      // The caret after 「蓋部材」 keeps its text while line breaks go in or out before it.
+      {"tools-bracket-breaks", "pasted.txt", {"--caret-after", "蓋部材１４は", "--drive", "104"}, "#312\nはい\nOK\n"},
+      {"tools-spaces", "plain.txt", {"--caret", "0", "--drive", "104"}, "#326\nはい\nOK\n"},
+      {"tools-line-breaks", "pasted.txt", {"--caret-after", "蓋部材１４は", "--drive", "104"}, "#311\nはい\nOK\n"},
+      {"tools-line-separators", "pasted.txt", {"--caret-after", "蓋部材１４は", "--drive", "104"},
+       "#327\nはい\nOK\n"},
+      // A selection from inside 「本発明は、…」 to inside 「本体１２には、…」: the scope
+      // question, the partly selected paragraphs left alone with their notes,
+      // the selection grown by the placeholders.
+      {"tools-insert-selection", "plain.txt", {"--select", "40:95", "--drive", "104"},
+       "#305\nはい\nはい\nOK\n"},
   };
   for (const GoldenRun& r : runs) CheckAgainstGolden(r);
 }

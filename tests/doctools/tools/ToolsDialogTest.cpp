@@ -34,7 +34,7 @@ struct Press {
   int tab;
   int button;
   int style;                 // page 1's numbering style at the press, 0 when it does not matter
-  const char* event;         // the one event fired, or ""
+  const char* event;         // the events fired, joined by ", ", or ""
   const char* next;          // NextCommand after the call, or ""
   int dialog;                // the dialog the operation opens (answered as below), or 0
   const char* answer;        // its answer
@@ -60,10 +60,10 @@ const Press kPresses[] = {
     {22, 1, 309, 0, "", "", 0, "", "SetDocumentLayout"},
     {23, 1, 310, 0, "", "", 0, "", "SetDocumentLayout"},
     {24, 1, 313, 0, "", "VBA_WordSetting", 0, "", ""},
-    {25, 1, 326, 0, "", "", 0, "", "InsertParagraphSpaces"},
-    {26, 1, 312, 0, "", "", 0, "", "InsertCrAfterBracket"},
-    {27, 1, 311, 0, "", "", 0, "", "DeleteLineBreaksAfterOtherChars"},
-    {28, 1, 327, 0, "", "", 0, "", "ConvertLineSeparators"},
+    {25, 1, 326, 0, "ScreenUpdate(0), ScreenUpdate(-1)", "", 61000, "OK", ""},
+    {26, 1, 312, 0, "ScreenUpdate(0), ScreenUpdate(-1)", "", 61000, "OK", ""},
+    {27, 1, 311, 0, "ScreenUpdate(0), ScreenUpdate(-1)", "", 61000, "OK", ""},
+    {28, 1, 327, 0, "ScreenUpdate(0), ScreenUpdate(-1)", "", 61000, "OK", ""},
     {31, 1, 315, 0, "", "", 0, "", "NumReplace"},
     {32, 1, 316, 0, "", "", 0, "", "NumReplace"},
     {33, 1, 317, 0, "", "", 0, "", "FugouReplace"},
@@ -83,16 +83,16 @@ const Press kPresses[] = {
     {56, 5, 322, 0, "", "", 0, "", "EditFigureReferenceFormat"},
     {57, 5, 305, 0, "", "", kTitle, "escape", ""},
     {58, 5, 306, 0, "", "", kExclude, "escape", ""},
-    {61, 1, 343, 1, "", "", 0, "", "RenumberParagraphNumbersJ"},
-    {62, 1, 343, 2, "", "", 0, "", "RenumberParagraphNumbersE"},
-    {63, 1, 345, 1, "", "", 0, "", "ZeroResetParagraphNumbersJ"},
-    {64, 1, 345, 2, "", "", 0, "", "ZeroResetParagraphNumbersE"},
-    {65, 1, 305, 1, "", "", 0, "", "InsertParagraphNumbersJ"},
-    {66, 1, 305, 2, "", "", 0, "", "InsertParagraphNumbersE"},
-    {67, 1, 306, 1, "", "", 0, "", "DeleteParagraphNumbersJ"},
-    {68, 1, 306, 2, "", "", 0, "", "DeleteParagraphNumbersE"},
-    {69, 1, 343, 3, "", "", 0, "", "RenumberAmendmentNumbers"},
-    {70, 1, 345, 3, "", "", 0, "", "ZeroResetAmendmentNumbers"},
+    {61, 1, 343, 1, "ScreenUpdate(0), ScreenUpdate(-1)", "", 61000, "OK", ""},
+    {62, 1, 343, 2, "ScreenUpdate(0), ScreenUpdate(-1)", "", 61000, "OK", ""},
+    {63, 1, 345, 1, "ScreenUpdate(0), ScreenUpdate(-1)", "", 61000, "OK", ""},
+    {64, 1, 345, 2, "ScreenUpdate(0), ScreenUpdate(-1)", "", 61000, "OK", ""},
+    {65, 1, 305, 1, "ScreenUpdate(0), ScreenUpdate(-1)", "", 61000, "OK", ""},
+    {66, 1, 305, 2, "ScreenUpdate(0), ScreenUpdate(-1)", "", 61000, "OK", ""},
+    {67, 1, 306, 1, "ScreenUpdate(0), ScreenUpdate(-1)", "", 61000, "OK", ""},
+    {68, 1, 306, 2, "ScreenUpdate(0), ScreenUpdate(-1)", "", 61000, "OK", ""},
+    {69, 1, 343, 3, "ScreenUpdate(0), ScreenUpdate(-1)", "", 61000, "OK", ""},
+    {70, 1, 345, 3, "ScreenUpdate(0), ScreenUpdate(-1)", "", 61000, "OK", ""},
     {71, 2, 317, 0, "", "", 61000, "いいえ", ""},
     {72, 2, 303, 0, "", "", 0, "", "CountAbstractChars"},
     {81, 2, 302, 0, "", "", kGuard, "escape", ""},
@@ -152,11 +152,9 @@ TEST(ToolsDialog, EveryButtonOfEveryPageReachesItsOperation) {
       EXPECT_THAT(ui.Shown(), ElementsAre(253));
     }
     EXPECT_EQ(ui.TranscriptLines().at(0), "dialog: 253 varnoke ツール群 -> " + std::to_string(p.code));
-    if (*p.event) {
-      EXPECT_THAT(h.events, ElementsAre(p.event));
-    } else {
-      EXPECT_THAT(h.events, IsEmpty());
-    }
+    std::string events;
+    for (const std::string& e : h.events) events += (events.empty() ? "" : ", ") + e;
+    EXPECT_EQ(events, p.event);
     EXPECT_EQ(S(h.Api().State().NextCommand), p.next);
     EXPECT_EQ(S(h.Status()), *p.pending ? S(PendingOperationMessage(U(p.pending))) : "");
     if (*p.pending) EXPECT_EQ(S(std::u16string(row->Operation)), p.pending);
@@ -242,9 +240,11 @@ TEST(ToolsDialog, TheNumberingStyleDecidesTheCodeAndIsRememberedBeforeTheRun) {
   KernelHarness h;
   platform::ScriptedUi ui;
   ui.Answer(253, u"select:344=1|振直し");
+  ui.Answer(61000, u"OK");
   ToolsDialog(h.Api());
   EXPECT_EQ(Setting(h, u"ToolsDialogParJE"), "E");
-  EXPECT_EQ(S(h.Status()), S(PendingOperationMessage(u"RenumberParagraphNumbersE")));
+  EXPECT_EQ(ui.TranscriptLines().back(),
+            "msgbox:  | 段落番号を振り直そうとしましたが、段落番号（[0001]等）を検出できませんでした。 | OK* -> OK (1)");
 
   // Choosing 【手続補正０】 disables 挿入 and 削除; choosing back enables them.
   int disabledAfterHosei = 0, enabledAfterBack = 0;
@@ -262,12 +262,14 @@ TEST(ToolsDialog, TheNumberingStyleDecidesTheCodeAndIsRememberedBeforeTheRun) {
                     enabledAfterBack = p.GetDlgItem(305)->enabled + p.GetDlgItem(306)->enabled;
                   }),
                   platform::SelectIndex(344, 2), platform::ClickCaption(u"ゼロリセット")});
+  ui.Answer(61000, u"OK");
   ToolsDialog(h.Api());
   EXPECT_TRUE(ui.Errors().empty());
   EXPECT_EQ(disabledAfterHosei, 2);
   EXPECT_EQ(enabledAfterBack, 2);
   EXPECT_EQ(Setting(h, u"ToolsDialogParJE"), "Hosei");
-  EXPECT_EQ(S(h.Status()), S(PendingOperationMessage(u"ZeroResetAmendmentNumbers")));
+  EXPECT_EQ(ui.TranscriptLines().back(),
+            "msgbox:  | 番号をゼロリセットしようとしましたが、番号（【手続補正1】等）を検出できませんでした。 | OK* -> OK (1)");
 }
 
 TEST(ToolsDialog, APressWithoutACodeLeavesTheDialogOpen) {
