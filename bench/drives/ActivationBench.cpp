@@ -1,0 +1,161 @@
+// bench/drives/ActivationBench.cpp - one whole activation (drive code 101) as the user meets it, on generated applications of 200,000 and 1,000,000 characters.
+//
+// Unlike the drive benches, which call a drive function alone, every
+// iteration here is the Word side's whole call: the host fills the Condition
+// object from its document, resets the result, calls VarnokeKernel(101)
+// through automation, carries out the events the kernel fires and reads the
+// menu back. The kernel object is the real one, created through COM, its
+// patterns prepared as the template does at start-up; the settings file is
+// one in use (the installer's defaults and about a thousand lines of stored
+// formats). The caret stands near the end of the document (at the paragraph
+// break closest to 95 % of its length), behind what the user has just typed:
+// the beginning of an element name (normal drive), a reference numeral
+// (numeral drive) or 前記 (demonstrative drive). Each iteration times the
+// call and, separately, one bare Oniguruma scan of [０-９0-9]+ over the same
+// document. Reported:
+//   median_ms      the median time of one activation;
+//   bare_scan_ms   the median time of the bare scan;
+//   vs_bare_scan   median_ms / bare_scan_ms;
+//   menu_items     the items of the menu the activation published.
+#include <chrono>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include <benchmark/benchmark.h>
+
+#include "bench/gen/PatentDocGenerator.h"
+#include "bench/support/BareScan.h"
+#include "bench/support/VsBareScan.h"
+#include "comserver/com/CVarnoke.h"
+#include "comserver/com/ServerRegistration.h"
+#include "foundation/store/IniFile.h"
+#include "host/vnword/VnwordSession.h"
+#include "host/vnword/WordSide.h"
+#include "installers/shared/DefaultSettings.h"
+#include "platform/com/ComPtr.h"
+#include "tests/support/TempRoot.h"
+
+namespace {
+
+enum Typed { kNamePrefix = 0, kNumeral = 1, kDemonstrative = 2 };
+
+struct Application {
+  std::u16string text;  // the document with what the user typed at the caret
+  std::size_t caret = 0;
+};
+
+Application Make(std::size_t chars, Typed typed) {
+  vnbench::PatentDocOptions options;
+  options.TargetChars = chars;
+  const vnbench::GeneratedApplication app = vnbench::GeneratePatentApplication(options);
+  std::size_t at = app.Text.rfind(u'\r', app.Text.size() * 95 / 100);
+  if (at == std::u16string::npos) at = app.Text.size();
+  const vnbench::GeneratedElement& e = app.Elements[app.Elements.size() / 2];
+  const std::u16string what = typed == kNamePrefix ? e.Name.substr(0, 2)
+                              : typed == kNumeral  ? e.Numeral
+                                                   : std::u16string(u"前記");
+  Application a;
+  a.text = app.Text.substr(0, at) + u"\r" + what + app.Text.substr(at);
+  a.caret = at + 1 + what.size();
+  return a;
+}
+
+// The settings file of a user who has worked with the add-in for a while.
+void WriteSettingsInUse() {
+  CIniFile ini(u"C:\\dot\\vnkt_reg.ini");
+  for (const DefaultSetting& s : DefaultSettingsEntries()) ini.SetString(s.section, s.key, s.value);
+  const std::u16string piece =
+      u"前記第１の部材と前記第２の部材とを連結する連結部材をさらに備えることを特徴とする請求項";
+  for (int format = 20; format < 120; ++format) {
+    for (int p = 1; p <= 10; ++p) {
+      const std::u16string key = std::u16string(u"f") + static_cast<char16_t>(u'0' + format / 100) +
+                                 static_cast<char16_t>(u'0' + format / 10 % 10) +
+                                 static_cast<char16_t>(u'0' + format % 10) + u"_" +
+                                 static_cast<char16_t>(u'0' + p / 10) +
+                                 static_cast<char16_t>(u'0' + p % 10);
+      ini.SetString(u"Format_Stored", key, piece);
+    }
+  }
+}
+
+// A stream that drops what the session prints.
+class NullBuffer : public std::streambuf {
+ protected:
+  int overflow(int c) override { return c; }
+};
+
+void RunActivation(benchmark::State& state, Typed typed) {
+  const std::size_t chars = static_cast<std::size_t>(state.range(0));
+  TempRoot root("bench-activation");
+  if (!root.Ready()) {
+    state.SkipWithError("no temporary root");
+    return;
+  }
+  WriteSettingsInUse();
+  std::vector<DWORD> cookies;
+  for (const auto& c : ServerClasses()) {
+    platform::ComPtr<IUnknown> factory;
+    c.createFactory(IID_IUnknown, reinterpret_cast<void**>(factory.Out()));
+    DWORD cookie = 0;
+    CoRegisterClassObject(*c.clsid, factory.Get(), CLSCTX_INPROC_SERVER, REGCLS_MULTIPLEUSE, &cookie);
+    cookies.push_back(cookie);
+  }
+  {
+    const Application app = Make(chars, typed);
+    WordSide word;
+    word.documents.emplace_back(u"bench.docx", app.text);
+    NullBuffer sink;
+    std::ostream out(&sink);
+    VnwordSession session(word, out);
+    platform::ComPtr<IDispatch> object;
+    std::string error;
+    if (CoCreateInstance(CLSID_Varnoke, nullptr, CLSCTX_INPROC_SERVER, IID_IDispatch,
+                         reinterpret_cast<void**>(object.Out())) != S_OK ||
+        !session.Connect(std::move(object), error) ||
+        !session.SetEnvironment({u"C:\\dot", u"C:\\docs", u"bench.docx", 2016}, error)) {
+      state.SkipWithError(("no kernel object: " + error).c_str());
+    } else {
+      BareScan bare(u"[０-９0-9]+");
+      const std::size_t length = word.Active().Length();
+      auto restore = [&] {
+        // An activation may type a sole candidate or move the selection:
+        // every call starts from the same document and caret.
+        if (word.Active().Length() != length) word.documents.front() = Document(u"bench.docx", app.text);
+        word.Active().Select(app.caret, app.caret);
+      };
+      restore();
+      if (!session.Drive(101, error)) state.SkipWithError(error.c_str());  // fills the pattern cache
+      using Clock = std::chrono::steady_clock;
+      std::vector<double> callMs, bareMs;
+      for (auto _ : state) {
+        restore();
+        const auto t0 = Clock::now();
+        if (!session.Drive(101, error)) state.SkipWithError(error.c_str());
+        const auto t1 = Clock::now();
+        benchmark::DoNotOptimize(bare.Count(app.text));
+        const auto t2 = Clock::now();
+        callMs.push_back(std::chrono::duration<double, std::milli>(t1 - t0).count());
+        bareMs.push_back(std::chrono::duration<double, std::milli>(t2 - t1).count());
+      }
+      const double median = vnbench::Median(callMs), bareMedian = vnbench::Median(bareMs);
+      state.counters["median_ms"] = median;
+      state.counters["bare_scan_ms"] = bareMedian;
+      state.counters["vs_bare_scan"] = bareMedian > 0 ? median / bareMedian : 0;
+      state.counters["menu_items"] = static_cast<double>(session.Menu().size());
+    }
+  }
+  for (DWORD c : cookies) CoRevokeClassObject(c);
+}
+
+void BM_ActivateNormal(benchmark::State& state) { RunActivation(state, kNamePrefix); }
+void BM_ActivateNumeral(benchmark::State& state) { RunActivation(state, kNumeral); }
+void BM_ActivateDemonstrative(benchmark::State& state) { RunActivation(state, kDemonstrative); }
+
+BENCHMARK(BM_ActivateNormal)->Arg(200'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ActivateNumeral)->Arg(200'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ActivateDemonstrative)->Arg(200'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
