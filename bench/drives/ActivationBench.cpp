@@ -16,7 +16,12 @@
 //   median_ms      the median time of one activation;
 //   bare_scan_ms   the median time of the bare scan;
 //   vs_bare_scan   median_ms / bare_scan_ms;
+//   cpu_ms, bare_cpu_ms, cpu_vs_bare
+//                  the same in the thread's processor time, which other
+//                  programs on a busy machine disturb less than the clock;
 //   menu_items     the items of the menu the activation published.
+#include <time.h>
+
 #include <chrono>
 #include <ostream>
 #include <string>
@@ -34,6 +39,7 @@
 #include "host/vnword/WordSide.h"
 #include "installers/shared/DefaultSettings.h"
 #include "platform/com/ComPtr.h"
+#include "platform/com/ComRuntime.h"
 #include "tests/support/TempRoot.h"
 
 namespace {
@@ -77,6 +83,12 @@ void WriteSettingsInUse() {
       ini.SetString(u"Format_Stored", key, piece);
     }
   }
+}
+
+double ThreadCpuMs() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
 }
 
 // A stream that drops what the session prints.
@@ -127,21 +139,30 @@ void RunActivation(benchmark::State& state, Typed typed) {
       restore();
       if (!session.Drive(101, error)) state.SkipWithError(error.c_str());  // fills the pattern cache
       using Clock = std::chrono::steady_clock;
-      std::vector<double> callMs, bareMs;
+      std::vector<double> callMs, bareMs, callCpu, bareCpu;
       for (auto _ : state) {
         restore();
         const auto t0 = Clock::now();
+        const double c0 = ThreadCpuMs();
         if (!session.Drive(101, error)) state.SkipWithError(error.c_str());
         const auto t1 = Clock::now();
+        const double c1 = ThreadCpuMs();
         benchmark::DoNotOptimize(bare.Count(app.text));
         const auto t2 = Clock::now();
+        const double c2 = ThreadCpuMs();
         callMs.push_back(std::chrono::duration<double, std::milli>(t1 - t0).count());
         bareMs.push_back(std::chrono::duration<double, std::milli>(t2 - t1).count());
+        callCpu.push_back(c1 - c0);
+        bareCpu.push_back(c2 - c1);
       }
       const double median = vnbench::Median(callMs), bareMedian = vnbench::Median(bareMs);
+      const double cpu = vnbench::Median(callCpu), bareCpuMedian = vnbench::Median(bareCpu);
       state.counters["median_ms"] = median;
       state.counters["bare_scan_ms"] = bareMedian;
       state.counters["vs_bare_scan"] = bareMedian > 0 ? median / bareMedian : 0;
+      state.counters["cpu_ms"] = cpu;
+      state.counters["bare_cpu_ms"] = bareCpuMedian;
+      state.counters["cpu_vs_bare"] = bareCpuMedian > 0 ? cpu / bareCpuMedian : 0;
       state.counters["menu_items"] = static_cast<double>(session.Menu().size());
     }
   }

@@ -6,6 +6,7 @@
 #include "kernel/frame/MenuPublishing.h"
 #include "kernel/frame/Messages.h"
 #include "foundation/regex/Regex.h"
+#include "foundation/regex/TextEndPattern.h"
 #include "foundation/store/ParamList.h"
 #include "foundation/strings/BstrList.h"
 #include "foundation/strings/Numbers.h"
@@ -21,6 +22,23 @@ std::u16string FirstGroup(const std::u16string& pattern, const std::u16string& t
   CRegex re;
   if (re.ExecuteFirst(pattern, text) < 1 || re.SubMatchCount(0) < 1) return {};
   return re.SubMatchValue(0, 0);
+}
+
+/// The end of `left` in which the template patterns on the text before the
+/// caret can match. They end with "$" and hold no ■ between their ■s, so in a
+/// text where "$" holds only at the end, a match begins at the `marks`-th ■
+/// from the end: searching from there finds the same match, in work that does
+/// not grow with the document. Empty when the text holds fewer ■; the whole
+/// text when it holds a line feed or U+0000.
+std::u16string FromLastMarks(const std::u16string& left, int marks) {
+  if (!LineEndOnlyAtTextEnd(left)) return left;
+  std::size_t at = left.size();
+  for (int i = 0; i < marks; ++i) {
+    if (at == 0) return {};
+    at = left.rfind(u'■', at - 1);
+    if (at == std::u16string::npos) return {};
+  }
+  return left.substr(at);
 }
 
 /// The action parameter of an alternative: code 2002 with the alternative and
@@ -44,12 +62,12 @@ std::int64_t ChoiceTemplateDrive(KernelApi& k, std::u16string_view leftView,
   std::int64_t span = 0, tail = 0;
   bool behind = false;
 
-  inner = FirstGroup(u"■《([^■]*?)》■$", left);
+  inner = FirstGroup(u"■《([^■]*?)》■$", left.ends_with(u"》■") ? FromLastMarks(left, 2) : left);
   if (!inner.empty()) {
     span = static_cast<std::int64_t>(inner.size()) + 4;
     behind = true;
   } else {
-    const std::u16string b = FirstGroup(u"■([^■]*?)$", left);
+    const std::u16string b = FirstGroup(u"■([^■]*?)$", FromLastMarks(left, 1));
     const std::u16string a = FirstGroup(u"^([^■]*?)■", right);
     CRegex re;
     if (!re.Test(u"^《.+》$", b + a)) return 0;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "foundation/regex/Regex.h"
+#include "foundation/regex/TextEndPattern.h"
 #include "foundation/strings/StringOps.h"
 #include "recognition/ede/EdeMatchHelpers.h"
 #include "recognition/ede/EdeRecognize.h"
@@ -29,17 +30,17 @@ std::u16string EdeGetNotFugouButElmTail(const EdePatternSet& patterns, const std
 }
 
 std::u16string EdeGetDaiString(const EdePatternSet& patterns, const std::u16string& text) {
-  return RegexFirstMatchText(text, patterns.GetDaiPtn() + u"$", true);
+  return RegexFirstMatchText(text, TextEndPattern(patterns.GetDaiPtn() + u"$", text), true);
 }
 
 std::u16string EdeGetShijigoString(const EdePatternSet& patterns, const std::u16string& text) {
-  std::u16string close = RegexFirstMatchText(text, patterns.GetShijigoStrClose(), false);
+  std::u16string close = EdeMatchShijigoClose(patterns, text);
   if (!close.empty()) return close;
-  return RegexFirstMatchText(text, patterns.GetShijigoStrNotClose(), false);
+  return RegexFirstMatchText(text, TextEndPattern(patterns.GetShijigoStrNotClose(), text), false);
 }
 
 std::u16string EdeMatchShijigoClose(const EdePatternSet& patterns, const std::u16string& text) {
-  return RegexFirstMatchText(text, patterns.GetShijigoStrClose(), false);
+  return RegexFirstMatchText(text, TextEndPattern(patterns.GetShijigoStrClose(), text), false);
 }
 
 bool EdeEndsWithCitationWord(const EdePatternSet& patterns, const std::u16string& text) {

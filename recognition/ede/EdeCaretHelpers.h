@@ -21,7 +21,9 @@
 std::u16string EdeGetNotFugouButElmTail(const EdePatternSet& patterns, const std::u16string& text,
                                         BstrList& words);
 
-/// The ordinal at the end of `text` (DaiPtn + "$"), or "".
+/// The ordinal at the end of `text` (DaiPtn + "$"), or "". Like the
+/// demonstrative lookups below, it searches a text without line feed only as
+/// far back as the pattern can reach (TextEndPattern).
 std::u16string EdeGetDaiString(const EdePatternSet& patterns, const std::u16string& text);
 
 /// The demonstrative at the end of `text`: the first match of ShijigoStrClose,

@@ -44,6 +44,11 @@ TEST(ChoiceTemplateDrive, FindsTheTemplateAtTheCaret) {
       {"empty brackets", u"■《》■", u"", 0, {}},
       {"■ between template and caret", u"■《a》■x", u"", 0, {}},
       {"no template", u"センサ", u"１２", 0, {}},
+      {"earlier templates further back", u"■《x｜y》■と■《z》■、■《a｜b》■", u"", 2,
+       {"SelectionExpand(7, 0)"}},
+      {"inside, an earlier template further back", u"■《x》■と■《a", u"｜b》■", 2,
+       {"SelectionExpand(7, 4)"}},
+      {"one ■ only", u"は■", u"", 0, {}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

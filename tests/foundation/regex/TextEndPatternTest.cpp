@@ -1,0 +1,88 @@
+// Tests of TextEndPattern: the pattern at the text's end finds what the line-end pattern finds.
+#include "foundation/regex/TextEndPattern.h"
+
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "foundation/regex/Regex.h"
+#include "tests/support/TestText.h"
+
+using testing_text::S;
+
+namespace {
+
+struct Found {
+  std::vector<std::u16string> values;
+  std::vector<int64_t> indexes;
+  std::vector<std::vector<std::u16string>> groups;
+  bool operator==(const Found&) const = default;
+};
+
+Found Search(const std::u16string& pattern, const std::u16string& text, bool global) {
+  CRegex re;
+  const int64_t n = global ? re.ExecuteGlobal(pattern, text) : re.ExecuteFirst(pattern, text);
+  Found f;
+  for (int64_t i = 0; i < n; ++i) {
+    f.values.push_back(re.MatchValue(i));
+    f.indexes.push_back(re.MatchFirstIndex(i));
+    std::vector<std::u16string> g;
+    for (int64_t k = 0; k < re.SubMatchCount(i); ++k) g.push_back(re.SubMatchValue(i, k));
+    f.groups.push_back(g);
+  }
+  return f;
+}
+
+// Every pattern on every text, first and global: the same matches, groups
+// and positions as the pattern itself. The texts hold line feeds, U+0000,
+// paragraph marks and matches at the end and in the middle.
+TEST(TextEndPattern, FindsWhatThePatternFinds) {
+  const std::vector<std::u16string> patterns = {
+      u"(?:この|本|当?該)$",
+      u"(?:その|各|[前上]記|[前上][記述]の)$",
+      u"第([０-９0-9]+|[〇一二三四五六七八九十]+)$",
+      u"■《([^■]*?)》■$",
+      u"■([^■]*?)$",
+      u"[０-９]*$",          // may match empty
+      u"(a)(?=b)?$",         // a look-ahead
+      u"x\\z|y$",            // a top-level bar: no shape
+      u"$",
+      u"(?:a$)",             // "$" inside a group: no shape
+      u"\\$",                // an escaped dollar: no shape
+  };
+  const std::vector<std::u16string> texts = {
+      u"",
+      u"前記部材１０は当該",
+      u"前記部材の前記",
+      u"第１０の第３",
+      u"第１０\n第３",
+      u"その\r前記",
+      u"■《a｜b》■と■《c》■",
+      u"■《a｜b》■\n■《c》■",
+      u"■abc■de",
+      u"１２\n３４",
+      u"ab\na",
+      std::u16string(u"前記\0この", 5),
+      u"x",
+  };
+  for (const std::u16string& p : patterns) {
+    for (const std::u16string& t : texts) {
+      for (const bool global : {false, true}) {
+        SCOPED_TRACE(S(p) + " on " + S(t) + (global ? " (global)" : " (first)"));
+        EXPECT_EQ(Search(TextEndPattern(p, t), t, global), Search(p, t, global));
+      }
+    }
+  }
+}
+
+TEST(TextEndPattern, RewritesOnlyWhereTheEndIsTheOnlyLineEnd) {
+  EXPECT_EQ(S(TextEndPattern(u"(?:この|本)$", u"部材の")), "(?:(?:この|本))\\z");
+  EXPECT_EQ(S(TextEndPattern(u"(?:この|本)$", u"部材\nの")), "(?:この|本)$");
+  EXPECT_EQ(S(TextEndPattern(u"a|b$", u"ab")), "a|b$");
+  EXPECT_TRUE(LineEndOnlyAtTextEnd(std::u16string(200, u'あ') + u"\r"));
+  EXPECT_FALSE(LineEndOnlyAtTextEnd(std::u16string(200, u'あ') + u"\n" + std::u16string(3, u'い')));
+  EXPECT_FALSE(LineEndOnlyAtTextEnd(std::u16string(130, u'あ') + std::u16string(1, u'\0')));
+}
+
+}  // namespace
