@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "foundation/store/IniParse.h"
 #include "foundation/store/ParamList.h"
 #include "foundation/store/TextFile.h"
 #include "foundation/strings/BstrList.h"
@@ -71,17 +72,14 @@ void SetIn(std::vector<IniSection>& sections, std::u16string_view section, std::
   }
 }
 
-// The settings of the file's lines; lines of any other form are dropped.
-std::vector<IniSection> Parse(const BstrList& lines) {
-  std::vector<IniSection> sections;
-  for (std::int64_t n = 0; n < lines.Count(); ++n) {
-    const std::u16string& line = lines.ItemAt(n);
-    if (line.find(u'=') == std::u16string::npos) continue;
-    const std::u16string name = LeftOfFirst(line, u"=");
-    if (name.find(u'\\') == std::u16string::npos) continue;
-    SetIn(sections, LeftOfLast(name, u"\\"), RightOfLast(name, u"\\"), RightOfFirst(line, u"="));
-  }
-  return sections;
+// The settings of the file whose whole content `file` has just been read.
+// A file with the byte-order mark is parsed from those bytes (and the parse
+// of the same bytes reused); any other is read the way that converts it.
+std::vector<IniSection> ParseFile(std::u16string_view path, const platform::FileBytes& file) {
+  constexpr std::string_view kBom = "\xEF\xBB\xBF";
+  if (file.status == platform::ReadStatus::Ok && file.bytes.starts_with(kBom))
+    return ParseIniBytes(path, file.bytes);
+  return ParseIniLines(ReadTextFileLines(path));
 }
 
 std::u16string Serialise(const std::vector<IniSection>& sections) {
@@ -145,11 +143,12 @@ void CIniFile::Load(std::u16string_view path) {
   // writes it: under the lock of its writers, so that no save of another
   // process in between is overwritten.
   const platform::FolderLock lock(path_);
-  if (platform::ReadFileBytes(path_).status == platform::ReadStatus::NotFound) {
+  const platform::FileBytes file = platform::ReadFileBytes(path_);
+  if (file.status == platform::ReadStatus::NotFound) {
     WriteTextFileUtf8(path_, u"");
     return;
   }
-  sections_ = Parse(ReadTextFileLines(path_));
+  sections_ = ParseFile(path_, file);
 }
 
 bool CIniFile::Save() {
@@ -169,7 +168,7 @@ bool CIniFile::Save() {
   const platform::FileBytes now = platform::ReadFileBytes(path_);
   if (now.status == platform::ReadStatus::Failed) return false;
   std::vector<IniSection> merged;
-  if (now.status == platform::ReadStatus::Ok) merged = Parse(ReadTextFileLines(path_));
+  if (now.status == platform::ReadStatus::Ok) merged = ParseFile(path_, now);
   for (const auto& c : changes_) {
     if (!c.erase) {
       SetIn(merged, c.section, c.key, c.value);

@@ -80,6 +80,8 @@ std::u16string DecodeTextBytes(std::string_view bytes) {
   return DecodeLinesText(std::string(bytes), rewrite);
 }
 
+BstrList DecodeTextLines(std::string_view bytes) { return SplitLines(DecodeTextBytes(bytes)); }
+
 BstrList ReadTextFileLinesAsIs(std::u16string_view path) {
   const platform::FileBytes file = platform::ReadFileBytes(path);
   if (file.status != platform::ReadStatus::Ok) return {};

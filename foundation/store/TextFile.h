@@ -44,6 +44,10 @@
 /// at the first U+0000. For callers that hold the bytes already.
 [[nodiscard]] std::u16string DecodeTextBytes(std::string_view bytes);
 
+/// The lines of ReadTextFileLines for a file's bytes already read, decoded the
+/// same way (the file is never converted).
+[[nodiscard]] BstrList DecodeTextLines(std::string_view bytes);
+
 /// Replaces the file by EF BB BF and the UTF-8 of the text (up to its first
 /// U+0000), byte for byte; "" gives a file of the three mark bytes. True on
 /// success; on failure the file is left as it was and the result is false.

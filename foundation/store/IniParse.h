@@ -1,0 +1,29 @@
+// foundation/store/IniParse.h - the settings of a settings file's bytes, parsed once while the file stays the same.
+//
+// One activation opens the settings file for every option it reads, tens of
+// times, and a file in use holds a thousand lines. The settings are a pure
+// function of the file's bytes, so the last parse of each file is kept with
+// the bytes it came from and handed out again while the file holds exactly
+// those bytes: the same settings, for a read of the file and a comparison.
+// Internal to foundation/store (CIniFile).
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "foundation/store/IniSection.h"
+#include "foundation/strings/BstrList.h"
+
+/// The settings of the file's lines; lines of any other form are dropped. A
+/// setting given twice keeps the place of the first and the later value.
+/// Cost: linear in the lines.
+[[nodiscard]] std::vector<IniSection> ParseIniLines(const BstrList& lines);
+
+/// The settings of the file at `path`, whose whole content `bytes` has just
+/// been read, for a file that begins with the UTF-8 byte-order mark (the
+/// caller reads other files the way that may convert them). The parse of the
+/// same path and the same bytes is reused; otherwise the bytes are decoded as
+/// ReadTextFileLines decodes them and parsed. Thread-safe; at most a few files
+/// are kept, the oldest let go.
+[[nodiscard]] std::vector<IniSection> ParseIniBytes(std::u16string_view path, const std::string& bytes);
