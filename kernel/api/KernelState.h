@@ -7,14 +7,24 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "platform/com/Variant.h"
 
-/// The figure headings of the document, filled once per kernel object.
+/// One claim or figure format as the kernel holds it, its texts decoded.
+/// Each entry is its own record, so no stored text can reach another entry.
+struct HeldFormat {
+  std::u16string Text;
+  std::u16string DriveString;  // "" when the format has none
+};
+
+/// The figure-heading scan: one flag per 【図N】 block of the text it was
+/// made from, in document order ('1' when text follows the heading, '0' when
+/// none does), and that text, so that a scan is never answered for another
+/// document state.
 struct FigHeadingCacheData {
-  std::u16string Headings;   // the figure headings found in the document
-  std::u16string Presence;   // per-number presence map
-  std::u16string MaxNumber;  // largest figure number
+  std::u16string TextFlags;
+  std::u16string ScannedText;
 };
 
 struct KernelState {
@@ -24,10 +34,12 @@ struct KernelState {
   std::u16string DocName;      // file name of the active document
   std::u16string ChoiceSeparator = u"^@^-*+/^@^";  // never changed
   std::u16string Version;      // product version + " (64bit)"
-  std::u16string ClaimFormats, ClaimFormatDrives;
-  std::int64_t ClaimFormatCount = 0;
-  std::u16string FigFormats, FigFormatDrives;
-  std::int64_t FigFormatCount = 0;
+  // The claim and figure format lists (entries 1 to 99 of sections
+  // Format_Claim and Format_Fig), loaded on first use by LoadFormatLists
+  // (formats/lists/FormatLists.h). A writer of those sections, or of the
+  // settings file as a whole, clears FormatListsLoaded so that the next
+  // reader loads them again.
+  std::vector<HeldFormat> ClaimFormats, FigFormats;
   bool FormatListsLoaded = false;
   std::int64_t DriveChoiceCount = 0;  // at most 30 per activation
   // The drive-choice list: ChoiceSeparator, then "ChoiceNN=" + candidate +
@@ -36,6 +48,7 @@ struct KernelState {
   std::int32_t PopUpPosX = 0, PopUpPosY = 0;
   VARIANT_BOOL IsFugouhyou = 0;
   VARIANT_BOOL DelTextHidden = 0;
+  // Set by the first figure-heading scan (figures/headings/FigHeadings.h).
   bool FigHeadingsLoaded = false;
   FigHeadingCacheData FigHeadingCache;
   std::int64_t WordVersion = 0;      // undo records need 2010 or more

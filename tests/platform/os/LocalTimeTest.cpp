@@ -1,7 +1,9 @@
-// Tests of the clock that tests can fix.
+// Tests of the clocks (local and UTC) that tests can fix.
 #include "platform/os/LocalTime.h"
 
 #include <gtest/gtest.h>
+
+#include <ctime>
 
 namespace {
 
@@ -27,6 +29,41 @@ TEST(LocalTime, AnswersTheFixedTimeUntilReleased) {
   EXPECT_GE(got.wMonth, 1);
   EXPECT_LE(got.wMonth, 12);
   GetLocalTime(nullptr);  // tolerated
+}
+
+TEST(SystemTime, AnswersTheFixedTimeUntilReleased) {
+  SYSTEMTIME fixed;
+  fixed.wYear = 2030;
+  fixed.wMonth = 12;
+  fixed.wDay = 31;
+  fixed.wHour = 23;
+  fixed.wMinute = 59;
+  fixed.wSecond = 58;
+  platform::SetSystemTime(fixed);
+  SYSTEMTIME got;
+  GetSystemTime(&got);
+  EXPECT_EQ(got.wYear, 2030);
+  EXPECT_EQ(got.wMonth, 12);
+  EXPECT_EQ(got.wDay, 31);
+  EXPECT_EQ(got.wHour, 23);
+  EXPECT_EQ(got.wMinute, 59);
+  EXPECT_EQ(got.wSecond, 58);
+
+  platform::SetSystemTime(std::nullopt);
+  const std::time_t before = std::time(nullptr);
+  GetSystemTime(&got);
+  std::tm utc {};
+  utc.tm_year = got.wYear - 1900;
+  utc.tm_mon = got.wMonth - 1;
+  utc.tm_mday = got.wDay;
+  utc.tm_hour = got.wHour;
+  utc.tm_min = got.wMinute;
+  utc.tm_sec = got.wSecond;
+  // The host's time in UTC, whatever its time zone (a second may pass).
+  const std::time_t read = timegm(&utc);
+  EXPECT_GE(read, before);
+  EXPECT_LE(read, before + 2);
+  GetSystemTime(nullptr);  // tolerated
 }
 
 }  // namespace
