@@ -1,6 +1,6 @@
 #include "commands/executor/CommandExecutor.h"
 
-#include "commands/executor/CmdAnalysisObject.h"
+#include "commands/language/CmdAnalysisObject.h"
 #include "commands/executor/CommandTable.h"
 #include "kernel/api/KernelApi.h"
 #include "kernel/frame/PendingOperation.h"

@@ -1,6 +1,6 @@
 #include "commands/window/CommandDrive.h"
 
-#include "commands/executor/CmdAnalysisObject.h"
+#include "commands/language/CmdAnalysisObject.h"
 #include "commands/executor/CommandExecutor.h"
 #include "commands/window/CmdInput.h"
 #include "commands/window/CommandWindowFont.h"

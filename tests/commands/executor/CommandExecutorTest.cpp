@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "commands/executor/CmdAnalysisObject.h"
+#include "commands/language/CmdAnalysisObject.h"
 #include "commands/executor/CommandExecutor.h"
 #include "commands/executor/CommandTable.h"
 #include "commands/language/CommandKeywords.h"

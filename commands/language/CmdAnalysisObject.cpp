@@ -1,4 +1,4 @@
-#include "commands/executor/CmdAnalysisObject.h"
+#include "commands/language/CmdAnalysisObject.h"
 
 #include <new>
 #include <string>

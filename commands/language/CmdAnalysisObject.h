@@ -1,4 +1,4 @@
-// commands/executor/CmdAnalysisObject.h - the kernel's one CmdAnalysis object, used as a whole.
+// commands/language/CmdAnalysisObject.h - the kernel's one CmdAnalysis object, used as a whole.
 //
 // The command window, the executor and later the section and content inputs
 // share the object that the kernel created, so an analysis made by one is
