@@ -12,6 +12,7 @@
 #include "commands/window/CommandDrive.h"
 #include "doctools/paragraphs/RenumberingCommands.h"
 #include "doctools/tools/ToolsDialog.h"
+#include "formats/content/ClaimFigContentInput.h"
 #include "kernel/frame/DriveLog.h"
 #include "kernel/frame/MainMenu.h"
 #include "foundation/store/ParamList.h"
@@ -70,7 +71,10 @@ void DispatchAction(KernelApi& k, std::u16string_view parameterText) {
     case 1012: EditBaseOptions(k); break;
     case 2001: HandleDriveChoiceSelected(k, p); break;
     case 2002: HandleChoiceTemplateSelected(k, p); break;
-    case 2003: RunPendingOperation(k, u"InputClaimFigContent"); break;
+    // An item without a valid index names no block: nothing is typed.
+    case 2003:
+      InputClaimFigContent(k, p.GetValue(u"Command"), StrToInt64Signed(p.GetValue(u"FindIndex"), -1), false);
+      break;
     case 2004: CreateSimpleFugouhyou(k); break;
     case 2005: HtmlHelpW(nullptr, k.GetHelpFilePath(), HH_HELP_CONTEXT, kHelpTopicMain); break;
     // The report only when the item asks for it; a run that finds no number says so always.

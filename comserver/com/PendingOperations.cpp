@@ -4,7 +4,6 @@ namespace {
 
 constexpr std::u16string_view kPending[] = {
     u"ManageFormats",
-    u"InputClaimFigContent",
     u"NumReplace",
     u"InputClaimDependencyExpression",
     u"FormatExpandInput",

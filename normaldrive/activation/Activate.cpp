@@ -13,6 +13,7 @@
 #include "kernel/frame/Messages.h"
 #include "recognition/snapshot/PatternSnapshot.h"
 #include "doctools/DeletedRevisionGuard.h"
+#include "formats/drive/FormatDrive.h"
 #include "foundation/regex/Regex.h"
 #include "foundation/store/IniFile.h"
 #include "foundation/strings/BstrList.h"
@@ -46,10 +47,6 @@ bool ElementOnly(KernelApi& k) {
   if (mode == 2) return GetClaimNumberAtCaret(k) > 0;
   return mode == 3;
 }
-
-// The format drive (input formats) is not part of this build: no text before
-// the caret is taken as a format-drive string, so the activation goes on.
-bool FormatDrive(KernelApi&) { return false; }
 
 void Status(KernelApi& k, int id, std::u16string_view sprm1 = {}, std::u16string_view sprm2 = {}) {
   SetStatusBar(k, LoadMessage(id, sprm1, sprm2, u""));
@@ -150,7 +147,7 @@ void Activate(KernelApi& k) {
   const std::u16string tail = EdeGetNotFugouButElmTail(patterns, left, tailWords);
   const std::u16string lastChar = left.substr(left.size() - 1);
 
-  if (FormatDrive(k)) return;
+  if (FormatDrive(k) >= 1) return;
 
   std::int64_t rc = -1, ay = -1, rc2 = -1;
   std::u16string numeralText;

@@ -87,6 +87,7 @@ inline constexpr StringEntry kStringTable[] = {
     {171, u"（！）検索除外領域（@sprm1@）では、varnoke（通常ドライブ）を発動させることができません。"},
     {172, u"@nd@■《～》■での発動により、選択肢「@sprm1@」を入力しました。"},
     {173, u"@nd@（！）■《～》■での発動を検知しましたが、選択肢「@sprm1@」は既に入力されていました。"},
+    {174, u"@cd@（！）コマンド文字列「@sprm1@」が認識されましたが、@sprm2@の内容を@sprm3@に従って展開した結果が空になったため、何も入力しませんでした。"},
 };
 
 /// The entry `id`; an empty text when the table has none.

@@ -213,7 +213,7 @@ TEST(Dispatch, PendingOperations) {
   for (const auto n : PendingOperations()) names.push_back(S(std::u16string(n)));
   EXPECT_THAT(names,
               ElementsAre("ManageFormats",
-                          "InputClaimFigContent", "NumReplace",
+                          "NumReplace",
                           "InputClaimDependencyExpression",
                           "FormatExpandInput", "ManageExpandFormats",
                           "EditClaimDependencyFormat", "InputFigReference",
