@@ -73,34 +73,3 @@ bool WriteFormatList(CIniFile& ini, FormatSection section, const std::vector<For
   }
   return true;
 }
-
-std::vector<FormatEntry> StartingFormats(FormatSection section) {
-  switch (section) {
-    case FormatSection::Claim:
-      return {
-          {u"請求項<cn>においては、<～した>ものである。", u"請求項<cn>においては、", u""},
-          {u"請求項<cn>に示すように、<～した>ので、", u"請求項<cn>に示すように、", u""},
-          {u"請求項<cn>の発明は、<～した>、<hms>である。", u"請求項<cn>の発明は、", u""},
-          {u"第<cn>の発明は、<～した>、<hms>である。", u"第<cn>の発明は、", u""},
-          {u"第<cn>の発明では、<～した>ので、", u"第<cn>の発明では、", u""},
-          {u"第<cn>の発明の<hms>は、<～した>ことを特徴とする。", u"第<cn>の発明の", u""},
-          {u"[独:本発明の第<cin>の観点によれば、<claimcont jd ss sr fo ik>、<hms>が提供される。<s>]"
-           u"[従:前記の<hms>においては、<claimcont jd ss sr fo ik>ことが好ましい。<s>]",
-           u"●<cn>", u""},
-      };
-    case FormatSection::Fig:
-      return {
-          {u"図<fn>は<～図>、", u"図<fn>は", u""},
-          {u"図<fn>は、<～図>である。", u"図<fn>は、", u""},
-          {u"図<fn>には<～が示され>、", u"図<fn>には", u""},
-      };
-    case FormatSection::Expand: break;
-  }
-  return {
-      {u"\u3000【００００】\r\u3000\r", u"", u"段落番号"},
-      {u"【請求項<n>】\r\u3000～したことを特徴とする●●。\r", u"", u"【請求項○】"},
-      {u"【図<n>】\u3000～を示す●●図。\r", u"", u"【図○】"},
-      {u"\u3000【００００】\r\u3000●<cn>\r\u3000【００００】\r\u3000これによれば、（ここに請求項<cn>の効果を入力します）。\r",
-       u"", u"解決手段と効果（サンプル）"},
-  };
-}

@@ -76,8 +76,3 @@ struct FormatEntry {
 /// a name also no CR); `refusedEntry` is then that entry's number from 1.
 bool WriteFormatList(CIniFile& ini, FormatSection section, const std::vector<FormatEntry>& entries,
                      std::int64_t* refusedEntry = nullptr);
-
-/// The entries that the add-in's installer writes when it creates the
-/// settings file, decoded (claim formats 01 to 07, figure formats 01 to 03,
-/// numeric-expansion formats 01 to 04).
-[[nodiscard]] std::vector<FormatEntry> StartingFormats(FormatSection section);

@@ -6,7 +6,8 @@
 // caret stands near the end of the document (at the paragraph break closest
 // to 95 % of its length) behind the beginning of an element name, so no
 // drive string matches and the step answers 0, as in almost every
-// activation. The kernel object is the real one; the format lists are loaded
+// activation. The settings file holds what the add-in installer writes. The
+// kernel object is the real one; the format lists are loaded
 // before timing (they are loaded once per kernel object). Reported beside one
 // bare Oniguruma scan of the document for every numeral group:
 //   median_ms      the median time of one format-drive step;
@@ -30,10 +31,10 @@
 #include "bench/support/VsBareScan.h"
 #include "claims/ClaimsDoc.h"
 #include "claims/commands/InitClaimsDoc.h"
-#include "formats/FormatStore.h"
 #include "formats/content/ClaimFigBlockSearch.h"
 #include "formats/drive/FormatDrive.h"
 #include "foundation/store/IniFile.h"
+#include "installers/shared/DefaultSettings.h"
 #include "tests/support/DefaultPatterns.h"
 #include "tests/support/KernelHarness.h"
 
@@ -50,8 +51,7 @@ void BM_FormatDriveNoMatch(benchmark::State& state) {
   KernelHarness h;
   {
     CIniFile ini(h.SettingsPath());
-    for (FormatSection s : {FormatSection::Claim, FormatSection::Fig})
-      WriteFormatList(ini, s, StartingFormats(s));
+    for (const DefaultSetting& e : DefaultSettingsEntries()) ini.SetString(e.section, e.key, e.value);
   }
   testing_patterns::StorePreparedPatterns(h.Api().MPatternObject(), u"C:\\dot");
   h.SetCaretText(app.Text.substr(0, caret) + u"\r" + typed, app.Text.substr(caret));

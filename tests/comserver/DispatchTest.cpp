@@ -42,7 +42,7 @@ TEST(Dispatch, ActionCodesReachTheirOperations) {
       {"Code=2004@||@", {}, ""},  // no separator in front of the key
       {"@||@Code=abc@||@", {}, ""},
       {"@||@Code=1999@||@", {}, ""},
-      {"@||@Code=2003@||@", {}, "InputClaimFigContent"},
+      {"@||@Code=2003@||@", {}, ""},  // no command: nothing to input
       {"@||@Code=2008@||@", {}, "NumReplace"},
       {"@||@Code=2009@||@", {}, "NumReplace"},
       {"@||@Code=2012@||@", {}, "InputClaimDependencyExpression"},

@@ -8,6 +8,7 @@
 #include "formats/FormatEscapes.h"
 #include "formats/FormatKinds.h"
 #include "foundation/store/IniFile.h"
+#include "tests/formats/FormatTestSupport.h"
 #include "tests/support/TempRoot.h"
 #include "tests/support/TestText.h"
 
@@ -144,25 +145,28 @@ TEST_F(FormatStore, RefusesAListItCannotStoreWholeAndChangesNothing) {
   EXPECT_EQ(ReadFormatList(ini, FormatSection::Claim)[0].Text, longest);
 }
 
-TEST_F(FormatStore, StartingSetIsStoredAsTheInstallerWritesIt) {
+TEST_F(FormatStore, StartingSetOfTheInstallerReadsBackDecoded) {
   CIniFile ini(kPath);
-  for (FormatSection s : {FormatSection::Claim, FormatSection::Fig, FormatSection::Expand})
-    ASSERT_TRUE(WriteFormatList(ini, s, StartingFormats(s)));
-  EXPECT_EQ(ini.GetString(u"Format_Claim", u"0701", u""),
-            u"[独:本発明の第<cin>の観点によれば、<claimcont<~@nsp@~>jd<~@nsp@~>ss<~@nsp@~>sr");
-  EXPECT_EQ(ini.GetString(u"Format_Claim", u"0702", u""),
-            u"<~@nsp@~>fo<~@nsp@~>ik>、<hms>が提供される。<s>][従:前記の<hms>においては、<claimc");
-  EXPECT_EQ(ini.GetString(u"Format_Claim", u"0703", u""),
-            u"ont<~@nsp@~>jd<~@nsp@~>ss<~@nsp@~>sr<~@nsp@~>fo<~@nsp@~>ik>ことが好ま");
-  EXPECT_EQ(ini.GetString(u"Format_Claim", u"0704", u""), u"しい。<s>]");
-  EXPECT_EQ(ini.GetString(u"Format_Claim", u"07d", u""), u"●<cn>");
-  EXPECT_EQ(ini.GetString(u"Format_Fig", u"0201", u""), u"図<fn>は、<～図>である。");
-  EXPECT_EQ(ini.GetString(u"Format_Expand", u"0401", u""),
-            u"<~@wsp@~>【００００】<~@r@~><~@wsp@~>●<cn><~@r@~><~@wsp@~>【００００】<~@r@~");
-  EXPECT_EQ(ini.GetString(u"Format_Expand", u"0402", u""),
-            u"><~@wsp@~>これによれば、（ここに請求項<cn>の効果を入力します）。<~@r@~>");
-  EXPECT_EQ(ini.GetString(u"Format_Expand", u"04n", u""), u"解決手段と効果（サンプル）");
-  EXPECT_EQ(ReadFormatList(ini, FormatSection::Claim).size(), 7u);
+  testing_formats::WriteStartingSettings(ini);
+  const std::vector<FormatEntry> claims = ReadFormatList(ini, FormatSection::Claim);
+  const std::vector<FormatEntry> figs = ReadFormatList(ini, FormatSection::Fig);
+  const std::vector<FormatEntry> expand = ReadFormatList(ini, FormatSection::Expand);
+  ASSERT_EQ(claims.size(), 7u);
+  ASSERT_EQ(figs.size(), 3u);
+  ASSERT_EQ(expand.size(), 4u);
+  // Four pieces, escapes across their borders.
+  EXPECT_EQ(claims[6], (FormatEntry{u"[独:本発明の第<cin>の観点によれば、<claimcont jd ss sr fo ik>、<hms>が提供される。<s>]"
+                                    u"[従:前記の<hms>においては、<claimcont jd ss sr fo ik>ことが好ましい。<s>]",
+                                    u"●<cn>", u""}));
+  EXPECT_EQ(figs[1], (FormatEntry{u"図<fn>は、<～図>である。", u"図<fn>は、", u""}));
+  EXPECT_EQ(expand[3],
+            (FormatEntry{u"\u3000【００００】\r\u3000●<cn>\r\u3000【００００】\r\u3000これによれば、（ここに請求項<cn>の効果を入力します）。\r",
+                         u"", u"解決手段と効果（サンプル）"}));
+  // Written back, each list is stored as the installer stored it.
+  CIniFile copy(u"C:\\dot\\copy.ini");
+  ASSERT_TRUE(WriteFormatList(copy, FormatSection::Claim, claims));
+  for (const char16_t* key : {u"0701", u"0702", u"0703", u"0704", u"07d"})
+    EXPECT_EQ(copy.GetString(u"Format_Claim", key, u"-"), ini.GetString(u"Format_Claim", key, u"+"));
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "formats/FormatStore.h"
 #include "foundation/store/IniFile.h"
+#include "installers/shared/DefaultSettings.h"
 #include "tests/support/DefaultPatterns.h"
 #include "tests/support/KernelHarness.h"
 
@@ -30,18 +31,24 @@ inline constexpr char16_t kApplication[] =
     u"【図３】\r　制御の流れを説明したフローチャート\r"
     u"【書類名】図面\r【図１】\r";
 
-/// Writes the starting set of claim and figure formats into the harness's
-/// settings file, with `extraClaims` after the claim formats (entries 8 on)
-/// and `extraFigs` after the figure formats (entries 4 on).
+/// Writes the settings the add-in's installer starts with (its starting set
+/// of formats) into `ini`.
+inline void WriteStartingSettings(CIniFile& ini) {
+  for (const DefaultSetting& e : DefaultSettingsEntries()) ini.SetString(e.section, e.key, e.value);
+}
+
+/// The starting set in the harness's settings file, with `extraClaims` after
+/// the claim formats (entries 8 on) and `extraFigs` after the figure formats
+/// (entries 4 on).
 inline void WriteStartingFormats(KernelHarness& h, const std::vector<FormatEntry>& extraClaims = {},
                                  const std::vector<FormatEntry>& extraFigs = {}) {
   CIniFile ini(h.SettingsPath());
-  std::vector<FormatEntry> claims = StartingFormats(FormatSection::Claim);
-  claims.insert(claims.end(), extraClaims.begin(), extraClaims.end());
-  std::vector<FormatEntry> figs = StartingFormats(FormatSection::Fig);
-  figs.insert(figs.end(), extraFigs.begin(), extraFigs.end());
-  ASSERT_TRUE(WriteFormatList(ini, FormatSection::Claim, claims));
-  ASSERT_TRUE(WriteFormatList(ini, FormatSection::Fig, figs));
+  WriteStartingSettings(ini);
+  for (const auto& [section, extra] : {std::pair{FormatSection::Claim, &extraClaims}, std::pair{FormatSection::Fig, &extraFigs}}) {
+    std::vector<FormatEntry> list = ReadFormatList(ini, section);
+    list.insert(list.end(), extra->begin(), extra->end());
+    ASSERT_TRUE(WriteFormatList(ini, section, list));
+  }
 }
 
 /// A harness with the prepared patterns and the caret after `left`.
