@@ -6,7 +6,8 @@
 // are read; what the searches rely on must hold: a shape is the pattern's
 // own text, and a pattern that compiles still compiles wrapped as the cut
 // asks it ("(?:pattern)\z") or cut into class and rest. Then the cut and the
-// quantity step run on a short text; their answers must lie inside it.
+// quantity step run on a short text; their answers must lie inside it. A
+// length bound read off the pattern must hold for its matches on the text.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -40,6 +41,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (compiles) {
       fuzzing::Check(Compiles(run->charClass) && Compiles(run->rest), "class and rest compile apart");
     }
+  }
+
+  // A bound read off the pattern holds for every match the library finds.
+  if (const auto bounded = BoundedLengthShape(pattern); bounded && compiles) {
+    std::u16string sample = in.Text(1);
+    if (sample.size() > 64) sample.resize(64);
+    CRegex re;
+    const std::int64_t found = re.ExecuteGlobal(own, sample);
+    for (std::int64_t i = 0; i < found; ++i)
+      fuzzing::Check(static_cast<std::size_t>(re.MatchLength(i)) <= bounded->maxUnits,
+                     "no match is longer than the bound");
   }
 
   // Patterns of other shapes are asked literally at every place, and a

@@ -48,3 +48,18 @@ struct LineStartClassRun {
 
 /// The shape above, or nullopt.
 [[nodiscard]] std::optional<LineStartClassRun> LineStartClassRunShape(std::u16string_view pattern);
+
+/// A pattern whose every match spans at most `maxUnits` UTF-16 code units, as
+/// its text proves: every quantifier bounded ("?", "{n}", "{n,m}", "{,m}"),
+/// no "*", "+", "{n,}", no back-reference, no "\G" and nothing the scan does not
+/// follow; groups balanced. A literal character counts its own units; a
+/// character class, ".", and an escape that stands for one character count
+/// two (a surrogate pair); anchors and look-arounds count nothing. The bound
+/// may lie above the longest match, never below it.
+struct BoundedLength {
+  std::size_t maxUnits = 0;
+  bool topLevelBar = false;  ///< the pattern has a "|" outside every group
+};
+
+/// The shape above, or nullopt.
+[[nodiscard]] std::optional<BoundedLength> BoundedLengthShape(std::u16string_view pattern);

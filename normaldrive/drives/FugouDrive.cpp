@@ -13,6 +13,7 @@
 #include "normaldrive/choices/DriveChoices.h"
 #include "normaldrive/choices/OutputForm.h"
 #include "normaldrive/drives/DriveChoiceTexts.h"
+#include "normaldrive/drives/NumeralHitStarts.h"
 #include "normaldrive/search/FugouSetsumei.h"
 #include "normaldrive/search/LastLineBeforeCaret.h"
 #include "normaldrive/search/PreFoundPattern.h"
@@ -145,8 +146,20 @@ std::int64_t FugouDrive(KernelApi& k, std::u16string& numeralText) {
   const std::int64_t marker = markerAt == std::u16string::npos ? -1 : static_cast<std::int64_t>(markerAt);
   const std::u16string numeralZen = HanToZen(numeral);
 
+  // Every hit begins a bounded distance in front of the numeral or of a pair
+  // already found: matching only there finds the same hits without a scan of
+  // the whole document per round.
+  NumeralHitStarts hitStarts(MPatternText(mp, &IMPattern::get_NotFugouButElm_mod),
+                             MPatternText(mp, &IMPattern::get_NotElm2), charClass, numeral, source);
+  std::vector<std::u16string> foundPairs;
   CRegex re;
-  std::int64_t matches = re.ExecuteGlobal(BuildFugouSearchPtn(mp, core, preFound), source);
+  auto search = [&] {
+    const std::u16string pattern = BuildFugouSearchPtn(mp, core, preFound);
+    return hitStarts.Usable()
+               ? re.ExecuteGlobalAtStarts(pattern, source, hitStarts.Starts(foundPairs, source.size()))
+               : re.ExecuteGlobal(pattern, source);
+  };
+  std::int64_t matches = search();
   while (matches > 0) {
     bool added = false;
     std::int64_t cutAt = 0;
@@ -184,13 +197,16 @@ std::int64_t FugouDrive(KernelApi& k, std::u16string& numeralText) {
                        DriveChoiceTemplate(kNumeralSuccessMessage, numeral, texts.Plain));
         ++count;
         found += key + kFoundSeparator;
-        if (PreFoundPtnAdd(preFound, key)) added = true;
+        if (PreFoundPtnAdd(preFound, key)) {
+          added = true;
+          foundPairs.push_back(key);
+        }
       }
       if (added) cutAt = s;
     }
     if (!added) break;
     source.resize(static_cast<std::size_t>(std::max<std::int64_t>(cutAt, 0)));
-    matches = re.ExecuteGlobal(BuildFugouSearchPtn(mp, core, preFound), source);
+    matches = search();
   }
 
   if (count > 0) {

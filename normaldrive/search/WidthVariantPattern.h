@@ -3,6 +3,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 /// A regular-expression fragment that matches `text` literally, written in
 /// half-width and in full-width forms (the width table of ZenToHan and
@@ -15,3 +16,7 @@
 /// half-width form is "S.1") matches only itself and its width twin and
 /// never makes the pattern fail to compile.
 [[nodiscard]] std::u16string WidthVariantPattern(std::u16string_view text);
+
+/// The texts that WidthVariantPattern(text) matches, unescaped, in its order:
+/// `text`, then its width twin when it has one ("10" -> "10", "１０").
+[[nodiscard]] std::vector<std::u16string> WidthVariants(std::u16string_view text);

@@ -101,3 +101,58 @@ TEST(CRegexPrefixAndAnchored, SameAnswersAsOnCopies) {
 }
 
 }  // namespace
+
+namespace {
+
+// The bound, and that no match of the pattern on a few texts is longer.
+TEST(PatternShape, BoundedLength) {
+  struct Case {
+    const char* pattern;
+    int maxUnits;  // -1: no bound read
+    bool topLevelBar;
+  } cases[] = {
+      {"ＣＰＵ", 3, false},
+      {"(Ｉ／Ｆ|ＬＣＤ|ＲＯＭ@~@^@)", 7, false},  // "^" is an anchor
+      {"(?:[-−\\r\\n]|[さら]れ[たて]?|[みっ][だたて])", 5, false},
+      {"a|bcd", 3, true},
+      {"[^０-９]", 2, false},
+      {"\\d\\.\\x{41}\\u3042\\p{Han}", 10, false},
+      {"(?=abc)x(?<!yz)", 1, false},
+      {"^a$\\z", 1, false},
+      {"\\Ga", -1, false},     // "\G" holds wherever a match is tried
+      {"(?:ab){2,3}c?", 7, false},
+      {"(?:ab){,2}", 4, false},
+      {"x{2}", 2, false},
+      {"a{,}", 4, false},        // no interval: "{", ",", "}" stand for themselves
+      {"\U00020BB7.", 4, false},
+      {"a*", -1, false},
+      {"a+?", -1, false},
+      {"a{2,}", -1, false},
+      {"a?+", -1, false},        // possessive
+      {"(a)\\1", -1, false},     // back-reference
+      {"\\k<n>", -1, false},
+      {"\\R", -1, false},
+      {"(?i)ab", -1, false},     // options
+      {"(ab", -1, false},        // unbalanced
+      {"ab)", -1, false},
+      {"[ab", -1, false},
+      {"ab\\", -1, false},
+  };
+  const std::u16string texts[] = {U("ＣＰＵとＩ／Ｆ、ＲＯＭ@~@^@"), u"ababababcabcx\n\U00020BB7xyz",
+                                  U("１a２bされたみた")};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.pattern);
+    const auto shape = BoundedLengthShape(U(c.pattern));
+    ASSERT_EQ(shape.has_value(), c.maxUnits >= 0);
+    if (!shape) continue;
+    EXPECT_EQ(shape->maxUnits, static_cast<std::size_t>(c.maxUnits));
+    EXPECT_EQ(shape->topLevelBar, c.topLevelBar);
+    for (const std::u16string& t : texts) {
+      CRegex re;
+      const int64_t n = re.ExecuteGlobal(U(c.pattern), t);
+      for (int64_t i = 0; i < n; ++i) EXPECT_LE(re.MatchLength(i), c.maxUnits);
+    }
+  }
+}
+
+}  // namespace

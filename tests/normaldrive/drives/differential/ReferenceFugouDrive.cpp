@@ -1,0 +1,149 @@
+// tests/normaldrive/drives/differential/ReferenceFugouDrive.cpp - the numeral drive as it stood before its search was sped up.
+#include "tests/normaldrive/drives/differential/ReferenceFugouDrive.h"
+
+#include <algorithm>
+
+#include "normaldrive/drives/FugouDrive.h"
+#include "kernel/api/KernelApi.h"
+#include "kernel/frame/MPatternText.h"
+#include "recognition/snapshot/PatternSnapshot.h"
+#include "foundation/regex/Regex.h"
+#include "foundation/strings/BstrTriple.h"
+#include "foundation/strings/StringOps.h"
+#include "foundation/strings/Width.h"
+#include "normaldrive/choices/DriveChoices.h"
+#include "normaldrive/choices/OutputForm.h"
+#include "normaldrive/drives/DriveChoiceTexts.h"
+#include "normaldrive/search/FugouSetsumei.h"
+#include "normaldrive/search/LastLineBeforeCaret.h"
+#include "normaldrive/search/PreFoundPattern.h"
+#include "normaldrive/search/WidthVariantPattern.h"
+#include "recognition/ede/EdeCandidates.h"
+#include "recognition/ede/EdeCaretHelpers.h"
+#include "recognition/ede/EdeRecognize.h"
+#include "recognition/regions/SearchSource.h"
+
+namespace {
+
+constexpr std::int64_t kNumeralSuccessMessage = 128;
+constexpr char16_t kFoundSeparator[] = u"\\^{@}";
+
+}  // namespace
+
+std::int64_t ReferenceFugouDrive(KernelApi& k, std::u16string& numeralText) {
+  ResetDriveChoices(k);
+  std::int64_t count = 0;
+  IMPattern& mp = k.MPatternObject();
+  std::u16string left = k.GetSelEndLeft();
+  std::u16string right = k.GetSelEndRight();
+  const std::u16string charClass = MPatternText(mp, &IMPattern::get_FugouCharMatchPtn);
+
+  std::int64_t after = 0, total = 0;
+  GetFugouAtCaret(k, u"[" + charClass + u"]", false, after, total);
+  if (after >= 1) {
+    left += right.substr(0, static_cast<std::size_t>(after));
+    right.erase(0, static_cast<std::size_t>(after));
+  }
+  std::u16string numeral = Right(left, static_cast<std::uint64_t>(total));
+  if (StartsWithDashChar(mp, numeral)) {
+    numeralText.clear();
+    return -1;
+  }
+
+  const std::u16string line = LastLineBeforeCaret(left);
+  EdePatternSet set;
+  LoadPatternsFromMPattern(k, set);
+  BstrTriple lineResult;
+  EdeDetect(set, lineResult, line, total, u"", true);
+  if (!lineResult.First.empty() || !lineResult.Third.empty()) {
+    numeral = lineResult.Third;
+    total = static_cast<std::int64_t>(numeral.size());
+    if (numeral.empty()) {
+      numeralText.clear();
+      return -1;
+    }
+  }
+  // 図１, 請求項１, 【０００１】: a number that cites a figure, a claim or a
+  // paragraph is no reference numeral; completing it would write an element
+  // name between the citation word and its number.
+  if (lineResult.First.empty() &&
+      EdeEndsWithCitationWord(set, DropRight(line, static_cast<std::uint64_t>(total)))) {
+    numeralText.clear();
+    return -1;
+  }
+  // The name the user has already written in front of the numeral: a pair
+  // with another name typed over the numeral would leave two names in a row.
+  const std::u16string typedNameZen = HanToZen(lineResult.First);
+  numeralText = numeral;
+
+  const std::u16string front = DropRight(left, static_cast<std::uint64_t>(total));
+  std::u16string source = SplitSearchSource(k.State().DotFolder, front, right);
+  const std::u16string demonstrative = GetShijigoAutoAdd(k, front);
+  const std::int64_t n = static_cast<std::int64_t>(numeral.size());
+  const bool inExplanation = IsCaretInFugouSetsumei(k);
+
+  const std::u16string core = u"(?:" + MPatternText(mp, &IMPattern::get_NotFugouButElm_mod) +
+                              u"|[^" + charClass + u"])" + WidthVariantPattern(numeral) + u"(?![" +
+                              charClass + u"])";
+  std::u16string found = kFoundSeparator;
+  std::u16string preFound;
+  const bool twoTime = ReadTwoTimeInput(k);
+  const std::size_t markerAt = source.find(kCaretMarker);
+  const std::int64_t marker = markerAt == std::u16string::npos ? -1 : static_cast<std::int64_t>(markerAt);
+  const std::u16string numeralZen = HanToZen(numeral);
+
+  CRegex re;
+  std::int64_t matches = re.ExecuteGlobal(BuildFugouSearchPtn(mp, core, preFound), source);
+  while (matches > 0) {
+    bool added = false;
+    std::int64_t cutAt = 0;
+    for (std::int64_t i = matches - 1; i >= 0 && !added; --i) {
+      std::u16string v = re.MatchValue(i);
+      std::int64_t s = re.MatchFirstIndex(i);
+      std::int64_t l = re.MatchLength(i);
+      const std::int64_t s0 = s;
+      bool consider = true;
+      if (l > n + 1) {
+        const std::int64_t groups = re.SubMatchCount(i);
+        const std::u16string g = groups > 0 ? re.SubMatchValue(i, groups - 1) : std::u16string();
+        if (!g.empty()) {
+          // Keep the abbreviation's last character as the one in front of the numeral.
+          const std::int64_t cut = static_cast<std::int64_t>(g.size()) - 1;
+          v = static_cast<std::int64_t>(v.size()) >= cut ? v.substr(static_cast<std::size_t>(cut)) : u"";
+          s += cut;
+          l -= cut;
+        } else if (groups == 2) {
+          consider = re.SubMatchValue(i, 0).empty();
+        }
+      }
+      if (!consider) continue;
+      BstrTriplePair results;
+      EdeFindCandidates(set, results, source, v, s, l);
+      for (const BstrTriple* r : {&results.First, &results.Second}) {
+        if (r->First.empty() || HanToZen(r->Third) != numeralZen) continue;
+        if (!typedNameZen.empty() && HanToZen(r->First) != typedNameZen) continue;
+        const std::u16string key = r->First + r->Second;
+        if (found.find(kFoundSeparator + key + kFoundSeparator) != std::u16string::npos) continue;
+        const std::u16string d = (!demonstrative.empty() && s0 > marker) ? demonstrative : u"";
+        const PairChoiceTexts texts =
+            MakePairChoiceTexts(k, r->First, r->Second, inExplanation, d, twoTime);
+        AddDriveChoice(k, r->First, r->Second, texts.InputText1, texts.InputText2, texts.MenuCaption,
+                       DriveChoiceTemplate(kNumeralSuccessMessage, numeral, texts.Plain));
+        ++count;
+        found += key + kFoundSeparator;
+        if (PreFoundPtnAdd(preFound, key)) added = true;
+      }
+      if (added) cutAt = s;
+    }
+    if (!added) break;
+    source.resize(static_cast<std::size_t>(std::max<std::int64_t>(cutAt, 0)));
+    matches = re.ExecuteGlobal(BuildFugouSearchPtn(mp, core, preFound), source);
+  }
+
+  if (count > 0) {
+    k.Fire_SelectionExpand(static_cast<std::int32_t>(total), static_cast<std::int32_t>(after));
+    k.PutRecognizedStr(numeral);
+    k.PutDriveType(2);
+  }
+  return count;
+}
