@@ -8,6 +8,8 @@
 #include "commands/search/StringFind.h"
 #include "doctools/AcceptedRevisionsClone.h"
 #include "doctools/AutoBookmarks.h"
+#include "doctools/numerals/FugouKakkoModify.h"
+#include "doctools/numerals/FugouReplace.h"
 #include "doctools/RevToFontConvert.h"
 #include "doctools/paragraphs/RenumberingCommands.h"
 #include "doctools/tools/ToolsDialog.h"
@@ -77,9 +79,9 @@ constexpr CommandRow kRows[] = {
     {905, u"CheckClaimTermCorrespondence", [](KernelApi& k, A) { CheckClaimTermCorrespondence(k, false); }},
     {906, u"CheckClaimTermCorrespondence", [](KernelApi& k, A) { CheckClaimTermCorrespondence(k, true); }},
     {907, u"MarkNounPhrases", [](KernelApi& k, A) { MarkNounPhrases(k); }},
-    {1001, u"FugouKakkoModify", nullptr},
-    {1002, u"FugouReplace", nullptr},
-    {1003, u"FugouReplace", nullptr},
+    {1001, u"FugouKakkoModify", [](KernelApi& k, A) { FugouKakkoModify(k); }},
+    {1002, u"FugouReplace", [](KernelApi& k, A) { FugouReplace(k, 0); }},
+    {1003, u"FugouReplace", [](KernelApi& k, A) { FugouReplace(k, 1); }},
     {1101, u"EditBaseOptions", [](KernelApi& k, A) { (void)EditBaseOptions(k); }},
     {1102, u"EditNormalDriveOptions", [](KernelApi& k, A) { (void)EditNormalDriveOptions(k); }},
     {1103, u"EditEdeParameters", [](KernelApi& k, A) { EditEdeParameters(k); }},

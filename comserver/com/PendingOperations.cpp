@@ -24,8 +24,6 @@ constexpr std::u16string_view kPending[] = {
     u"EditFigureReferenceFormat",
     u"CreateFugouhyouXmlCommand",
     u"CreateFugouhyouHtmlCommand",
-    u"FugouKakkoModify",
-    u"FugouReplace",
     u"CountAbstractChars",
     u"SetDocumentLayout",
     u"ClaimTreeReport",

@@ -3,6 +3,8 @@
 
 #include "claims/MeishouDetectSelect.h"
 #include "doctools/RevToFontConvert.h"
+#include "doctools/numerals/FugouKakkoModify.h"
+#include "doctools/numerals/FugouReplace.h"
 #include "doctools/paragraphs/BracketLineBreaks.h"
 #include "doctools/paragraphs/LineBreakTools.h"
 #include "doctools/paragraphs/ParagraphNumberDeletion.h"
@@ -49,9 +51,9 @@ constexpr ToolRow kRows[] = {
     {28, 1, 327, 0, u"ConvertLineSeparators", [](KernelApi& k) { ConvertLineSeparators(k); }},
     {31, 1, 315, 0, u"NumReplace", nullptr},  // 0: slide replacement
     {32, 1, 316, 0, u"NumReplace", nullptr},  // 1: marking
-    {33, 1, 317, 0, u"FugouReplace", nullptr},  // 0: slide replacement
-    {34, 1, 318, 0, u"FugouReplace", nullptr},  // 1: marking
-    {39, 1, 302, 0, u"FugouKakkoModify", nullptr},
+    {33, 1, 317, 0, u"FugouReplace", [](KernelApi& k) { FugouReplace(k, 0); }},  // slide replacement
+    {34, 1, 318, 0, u"FugouReplace", [](KernelApi& k) { FugouReplace(k, 1); }},  // marking
+    {39, 1, 302, 0, u"FugouKakkoModify", [](KernelApi& k) { FugouKakkoModify(k); }},
     // Page 3: revisions, comments and printing.
     {41, 3, 304, 0, u"VBA_PrintOnlyPageRev", [](KernelApi& k) { HandOver(k, u"VBA_PrintOnlyPageRev"); }},
     {42, 3, 307, 0, u"PrintPagesByDecoration", nullptr},

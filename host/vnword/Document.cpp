@@ -43,6 +43,12 @@ void Document::TypeText(std::u16string_view text) {
   selStart_ = selEnd_ = std::min(start + text.size(), LastCaret());
 }
 
+void Document::TypeTextWithHighLight(std::u16string_view text, int colour) {
+  const std::size_t start = selStart_;
+  TypeText(text);
+  highlights_.Assign(start, start + text.size(), colour);
+}
+
 void Document::TypeBackSpace() {
   if (selEnd_ > selStart_) {
     TypeText(u"");

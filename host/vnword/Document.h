@@ -56,6 +56,8 @@ class Document {
   // Edits at the selection ------------------------------------------------------
   /// Replaces the selection by text; the caret ends after the typed text.
   void TypeText(std::u16string_view text);
+  /// TypeText, then the typed text gets the highlight colour.
+  void TypeTextWithHighLight(std::u16string_view text, int colour);
   /// Deletes a non-empty selection; else the character before the caret.
   void TypeBackSpace();
   /// Deletes a non-empty selection; else the character after the caret (never

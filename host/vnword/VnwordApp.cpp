@@ -223,12 +223,14 @@ class App {
     return ok;
   }
 
-  // The reports the run built, then the paragraph at the caret.
+  // The reports the run built, then the paragraph at the caret and the highlights.
   void PrintDocument() {
     for (const ReportDocument& report : word_.reports) {
       for (const std::string& line : PrintedReport(report)) out_ << line << '\n';
     }
-    if (!word_.documents.empty()) out_ << DocumentLine(word_.Active()) << '\n';
+    if (word_.documents.empty()) return;
+    out_ << DocumentLine(word_.Active()) << '\n';
+    for (const std::string& line : HighlightLines(word_.Active())) out_ << line << '\n';
   }
 
   int Fail(const std::string& error) {
@@ -267,6 +269,23 @@ std::string DocumentLine(const Document& doc) {
     }
   }
   return "document: " + utf8;
+}
+
+std::vector<std::string> HighlightLines(const Document& doc) {
+  std::vector<std::string> lines;
+  for (const auto& span : doc.Highlights().Spans(doc.Length())) {
+    std::string line = "highlight: " + std::to_string(span.begin) + "-" + std::to_string(span.end) +
+                       " " + std::to_string(span.value) + " ";
+    for (char c : platform::Utf16ToUtf8(doc.Text(span.begin, span.end - span.begin))) {
+      if (c == '\r') {
+        line += " / ";
+      } else {
+        line += c;
+      }
+    }
+    lines.push_back(std::move(line));
+  }
+  return lines;
 }
 
 int RunVnword(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,

@@ -22,3 +22,8 @@ int RunVnword(const std::vector<std::string>& args, std::ostream& out, std::ostr
 /// "document: " line: the paragraph around the caret with "|" at the caret
 /// (at both ends of a selection), CR/LF shown as " / ".
 [[nodiscard]] std::string DocumentLine(const class Document& doc);
+
+/// One "highlight: BEGIN-END COLOUR TEXT" line per highlighted stretch of the
+/// document, in text order (positions in code units, END excluded, the Word
+/// colour index in decimal); none when nothing is highlighted.
+[[nodiscard]] std::vector<std::string> HighlightLines(const class Document& doc);

@@ -62,6 +62,9 @@ EventOutcome ApplyEvent(WordSide& word, const HostEvent& event) {
     case DISPID_TypeText:
       word.Active().TypeText(Str(event, 0));
       return EventOutcome::Done;
+    case DISPID_TypeTextWithHighLight:
+      word.Active().TypeTextWithHighLight(Str(event, 0), Int(event, 1));
+      return EventOutcome::Done;
     case DISPID_TypeBackSpace:
       word.Active().TypeBackSpace();
       return EventOutcome::Done;

@@ -47,7 +47,7 @@ enum class EventOutcome {
 
 /// Carries out one event completely: the FT events build the reports
 /// (ReportDocument.h; a writing one with no report open is recorded), SelectionExpand, SelectionHome, TypeText,
-/// TypeBackSpace, TypeDelete, HighLight, StatusBarOut, ScreenUpdate,
+/// TypeTextWithHighLight, TypeBackSpace, TypeDelete, HighLight, StatusBarOut, ScreenUpdate,
 /// UndoRecordStart, UndoRecordEnd, DelTextHidden (measure 1 balloons, 2
 /// hidden text: either keeps deletions out of the text), HLDelete without
 /// Confirm (the highlighting of the selection, or of the whole document),

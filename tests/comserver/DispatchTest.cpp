@@ -222,8 +222,8 @@ TEST(Dispatch, PendingOperations) {
                           // the command executor's table
                           "SectionCommand", "InputIndependentClaimCount", "InputInventionTitle",
                           "InputClaimDependency", "EditFigureReferenceFormat",
-                          "CreateFugouhyouXmlCommand", "CreateFugouhyouHtmlCommand", "FugouKakkoModify",
-                          "FugouReplace", "CountAbstractChars", "SetDocumentLayout", "ClaimTreeReport",
+                          "CreateFugouhyouXmlCommand", "CreateFugouhyouHtmlCommand",
+                          "CountAbstractChars", "SetDocumentLayout", "ClaimTreeReport",
                           "SuperSubScriptBatch", "ReplaceWithRevision", "CreateNewSpecDocument", "CreateNewDrawingDocument", "PasteImagesCommand",
                           "PasteImageSeriesCommand", "InsertFigHeaderTextBox", "CheckFilingChars",
                           "HtmlCreateCommand", "PasteImageSeriesHtmlCommand", "MhtmlCreateCommand",
