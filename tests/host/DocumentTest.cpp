@@ -125,6 +125,15 @@ TEST(Document, HighlightsFollowEdits) {
   doc.Select(3, 8);
   doc.HighLight(0);  // colour 0 removes it
   EXPECT_TRUE(doc.Highlights().Spans(doc.Length()).empty());
+
+  doc.Select(1, 3);
+  doc.TypeTextWithHighLight(u"123", 11);  // the typed text alone takes the colour
+  EXPECT_EQ(doc.Highlights().Spans(doc.Length()), (std::vector<Span>{{1, 4, 11}}));
+  EXPECT_EQ(doc.SelStart(), 4u);
+  EXPECT_EQ(doc.SelEnd(), 4u);
+  doc.Select(4, 4);
+  doc.TypeTextWithHighLight(u"", 7);  // nothing typed, nothing coloured
+  EXPECT_EQ(doc.Highlights().Spans(doc.Length()), (std::vector<Span>{{1, 4, 11}}));
 }
 
 TEST(Document, BookmarksFollowEdits) {
