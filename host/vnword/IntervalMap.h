@@ -33,24 +33,20 @@ class IntervalMap {
     const T after = At(end);
     auto first = LowerBound(begin);
     auto last = LowerBound(end);
-    if (last != runs_.end() && last->start == end) {
-      // The run starting at end keeps its own value.
-      runs_.erase(first, last);
-      runs_.insert(LowerBound(begin), Run{begin, value});
-    } else {
-      runs_.erase(first, last);
-      auto at = runs_.insert(LowerBound(begin), Run{begin, value});
-      runs_.insert(std::next(at), Run{end, after});
-    }
-    Normalise();
+    const bool endHasRun = last != runs_.end() && last->start == end;
+    const auto at = runs_.erase(first, last) - runs_.begin();
+    runs_.insert(runs_.begin() + at, Run{begin, value});
+    // The run starting at end keeps its own value; otherwise the old value resumes there.
+    if (!endHasRun) runs_.insert(runs_.begin() + at + 1, Run{end, after});
+    NormaliseNear(static_cast<std::size_t>(at), static_cast<std::size_t>(at) + 2);
   }
 
   /// Text of count units was inserted before pos: it takes the value of the
   /// character before it (of the one after it at the start of the text).
   void Insert(std::size_t pos, std::size_t count) {
     if (count == 0) return;
-    for (Run& r : runs_) {
-      if (r.start > pos || (r.start == pos && pos > 0)) r.start += count;
+    for (auto it = LowerBound(pos); it != runs_.end(); ++it) {
+      if (it->start > pos || pos > 0) it->start += count;
     }
   }
 
@@ -64,8 +60,9 @@ class IntervalMap {
     const bool keepBoundary = last == runs_.end() || last->start != end;
     last = runs_.erase(first, last);
     for (auto it = last; it != runs_.end(); ++it) it->start -= count;
-    if (keepBoundary) runs_.insert(LowerBound(pos), Run{pos, after});
-    Normalise();
+    const auto at = static_cast<std::size_t>(last - runs_.begin());
+    if (keepBoundary) runs_.insert(runs_.begin() + static_cast<std::ptrdiff_t>(at), Run{pos, after});
+    NormaliseNear(at, at + 1);
   }
 
   /// The stretches whose value is not T{}, in text order.
@@ -90,18 +87,26 @@ class IntervalMap {
                             [](const Run& r, std::size_t p) { return r.start < p; });
   }
 
-  // Drops runs that repeat the value before them (T{} before the first).
-  void Normalise() {
-    std::vector<Run> kept;
-    kept.reserve(runs_.size());
-    T previous{};
-    for (const Run& r : runs_) {
-      if (!kept.empty() && kept.back().start == r.start) kept.pop_back();
-      previous = kept.empty() ? T{} : kept.back().value;
-      if (r.value == previous) continue;
-      kept.push_back(r);
+  // Drops runs that share their start with the next (the later one stays)
+  // and runs that repeat the value before them (T{} before the first). Only
+  // the runs [from, to) were changed: the ones before them hold already, and
+  // once a run past the changed ones agrees with the run kept before it, so
+  // do all that follow. Cost: the changed runs plus one move of the tail when
+  // a run is dropped.
+  void NormaliseNear(std::size_t from, std::size_t to) {
+    std::size_t out = from > 0 ? from - 1 : 0;
+    std::size_t i = out;
+    for (; i < runs_.size(); ++i) {
+      const Run r = runs_[i];
+      const bool sameStart = out > 0 && runs_[out - 1].start == r.start;
+      const T previous = out > 0 ? runs_[out - 1].value : T{};
+      if (i >= to && !sameStart && r.value != previous) break;
+      if (sameStart) --out;
+      if (r.value == (out > 0 ? runs_[out - 1].value : T{})) continue;
+      runs_[out++] = r;
     }
-    runs_ = std::move(kept);
+    runs_.erase(runs_.begin() + static_cast<std::ptrdiff_t>(out),
+                runs_.begin() + static_cast<std::ptrdiff_t>(i));
   }
 
   std::vector<Run> runs_;

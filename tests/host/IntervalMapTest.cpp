@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+
 namespace {
 
 using Span = IntervalMap<int>::Span;
@@ -48,6 +50,51 @@ TEST(IntervalMap, InsertAtStartTakesTheFirstCharactersValue) {
   map.Assign(0, 2, 5);
   map.Insert(0, 3);
   EXPECT_EQ(map.Spans(8), (std::vector<Span>{{0, 5, 5}}));
+}
+
+// Many random edits against a plain value per character: the runs stay
+// merged (no two neighbours with one value) and every character reads right.
+TEST(IntervalMap, RandomEditsAgreeWithOneValuePerCharacter) {
+  std::mt19937 rng(7);
+  IntervalMap<int> map;
+  std::vector<int> plain(200, 0);
+  auto pick = [&](std::size_t n) { return static_cast<std::size_t>(rng() % (n + 1)); };
+  for (int step = 0; step < 3000; ++step) {
+    SCOPED_TRACE(step);
+    const std::size_t a = pick(plain.size()), b = pick(plain.size());
+    const std::size_t lo = std::min(a, b), hi = std::max(a, b);
+    switch (rng() % 3) {
+      case 0: {
+        const int value = static_cast<int>(rng() % 3);
+        map.Assign(lo, hi, value);
+        std::fill(plain.begin() + static_cast<long>(lo), plain.begin() + static_cast<long>(hi), value);
+        break;
+      }
+      case 1: {
+        const std::size_t count = std::min<std::size_t>(hi - lo, 5);
+        map.Erase(lo, count);
+        plain.erase(plain.begin() + static_cast<long>(lo), plain.begin() + static_cast<long>(lo + count));
+        break;
+      }
+      default: {
+        const std::size_t count = rng() % 4;
+        map.Insert(lo, count);
+        const int value = plain.empty() ? 0 : lo > 0 ? plain[lo - 1] : plain[0];
+        plain.insert(plain.begin() + static_cast<long>(lo), count, value);
+        break;
+      }
+    }
+    std::vector<Span> expected;
+    for (std::size_t i = 0; i < plain.size(); ++i) {
+      if (plain[i] == 0) continue;
+      if (!expected.empty() && expected.back().end == i && expected.back().value == plain[i]) {
+        ++expected.back().end;
+      } else {
+        expected.push_back({i, i + 1, plain[i]});
+      }
+    }
+    ASSERT_EQ(map.Spans(plain.size()), expected);
+  }
 }
 
 }  // namespace
