@@ -176,7 +176,9 @@ TEST(FugouKakkoModifySet, ModesLabelsAndTheConfirmation) {
     RunFugouKakkoModifySet(dlg);
     EXPECT_THAT(ui.Errors(), IsEmpty());
     EXPECT_EQ(dlg.Confirmed(), r.confirmed);
-    if (r.confirmed) EXPECT_EQ(dlg.AddMode(), r.add);
+    if (r.confirmed) {
+      EXPECT_EQ(dlg.AddMode(), r.add);
+    }
     if (r.answers.empty()) continue;
     EXPECT_EQ(looks.at(0), r.add ? "カッコの付加部分（黄）/付加しなかった部分（グレー）"
                                  : "カッコの削除部分（黄）/削除しなかった部分（グレー）");

@@ -113,7 +113,9 @@ TEST(NumReplaceEdit, PreviewRules) {
   for (const auto& r : rows) {
     SCOPED_TRACE(r.note);
     RunAndLook(r.opening, r.steps, [&](platform::DialogWindow& d) {
-      if (r.preview) EXPECT_EQ(S(d.GetDlgItem(Dlg::kPreview)->text), r.preview);
+      if (r.preview) {
+        EXPECT_EQ(S(d.GetDlgItem(Dlg::kPreview)->text), r.preview);
+      }
       EXPECT_EQ(d.GetDlgItem(IDOK)->enabled, r.ok);
     });
   }

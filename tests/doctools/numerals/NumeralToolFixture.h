@@ -1,4 +1,4 @@
-// tests/doctools/numerals/NumeralToolFixture.h - a kernel with prepared patterns, a scripted user and a Word side that carries out every event.
+// tests/doctools/numerals/NumeralToolFixture.h - a tool run (kernel, scripted user, Word side) with prepared patterns and documents opened per case.
 //
 //   Open(u"装置１０は…", 0, 0);          // the document, nothing selected
 //   ui.Answer(220, u"…");
@@ -13,11 +13,8 @@
 #include <gtest/gtest.h>
 
 #include "comserver/com/CMPatternObject.h"
-#include "host/vnword/EventSink.h"
-#include "host/vnword/WordSide.h"
-#include "platform/ui/ScriptedUi.h"
+#include "tests/doctools/paragraphs/ToolRun.h"
 #include "tests/support/DefaultPatterns.h"
-#include "tests/support/KernelHarness.h"
 #include "tests/support/TestText.h"
 #include "tests/support/TranscriptFilter.h"
 
@@ -37,15 +34,6 @@ class NumeralToolFixture : public ::testing::Test {
     testing_patterns::PrepareAsWordSide(
         static_cast<CMPatternObject&>(h.Api().MPatternObject()).Patterns(), u"C:\\dot");
     h.Object().put_DelTextHidden(-1);  // Word keeps deleted revisions out of the text
-    platform::ComPtr<IConnectionPointContainer> cpc;
-    h.Object().QueryInterface(IID_IConnectionPointContainer, reinterpret_cast<void**>(cpc.Out()));
-    cpc->FindConnectionPoint(DIID__IVarnokeEvents, cp_.Out());
-    auto sink = EventSink::Create(DIID__IVarnokeEvents,
-                                  [this](const HostEvent& e) { ApplyEvent(word, e); });
-    cp_->Advise(sink.Get(), &cookie_);
-  }
-  ~NumeralToolFixture() override {
-    if (cp_) cp_->Unadvise(cookie_);
   }
 
   /// Opens a document holding `text` with [start, end) selected (code units)
@@ -70,11 +58,11 @@ class NumeralToolFixture : public ::testing::Test {
   /// The transcript lines of one kind ("msgbox:", "dialog:").
   std::vector<std::string> Lines(const std::string& prefix) const { return LinesStartingWith(ui, prefix); }
 
-  KernelHarness h;
-  platform::ScriptedUi ui;
-  WordSide word;
-
  private:
-  platform::ComPtr<IConnectionPoint> cp_;
-  DWORD cookie_ = 0;
+  ToolRun run_{u""};
+
+ protected:
+  KernelHarness& h = run_.h;
+  platform::ScriptedUi& ui = run_.ui;
+  WordSide& word = run_.word;
 };
