@@ -8,23 +8,15 @@
 
 #include "foundation/regex/CompiledPatternCache.h"
 #include "foundation/regex/SearchLimits.h"
+#include "foundation/regex/UnitScan.h"
 #include "foundation/regex/ReplaceTemplate.h"
 
 namespace {
 
-// Texts and patterns end at their first U+0000. Documents run to a million
-// code units and are searched many times, so the scan goes in blocks whose
-// branch-free test the compiler turns into vector instructions.
+// Texts and patterns end at their first U+0000.
 std::u16string_view UpToNul(const std::u16string& s) {
-  constexpr size_t kBlock = 64;
   const std::u16string_view v(s);
-  size_t i = 0;
-  for (; i + kBlock <= v.size(); i += kBlock) {
-    bool nul = false;
-    for (size_t j = 0; j < kBlock; ++j) nul |= v[i + j] == u'\0';
-    if (nul) break;
-  }
-  return v.substr(0, v.find(u'\0', i));
+  return v.substr(0, unit_scan::FindEither(v, u'\0', u'\0'));
 }
 
 const OnigUChar* Bytes(std::u16string_view s) {

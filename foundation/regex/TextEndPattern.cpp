@@ -2,19 +2,10 @@
 #include "foundation/regex/TextEndPattern.h"
 
 #include "foundation/regex/PatternShape.h"
+#include "foundation/regex/UnitScan.h"
 
 bool LineEndOnlyAtTextEnd(std::u16string_view text) {
-  // Blocks with a branch-free test: documents run to a million code units.
-  constexpr std::size_t kBlock = 64;
-  std::size_t i = 0;
-  for (; i + kBlock <= text.size(); i += kBlock) {
-    bool found = false;
-    for (std::size_t j = 0; j < kBlock; ++j) found |= text[i + j] == u'\n' || text[i + j] == u'\0';
-    if (found) return false;
-  }
-  for (; i < text.size(); ++i)
-    if (text[i] == u'\n' || text[i] == u'\0') return false;
-  return true;
+  return unit_scan::FindEither(text, u'\n', u'\0') == text.size();
 }
 
 std::u16string TextEndPattern(std::u16string_view pattern, std::u16string_view text) {

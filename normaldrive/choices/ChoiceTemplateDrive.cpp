@@ -24,14 +24,16 @@ std::u16string FirstGroup(const std::u16string& pattern, const std::u16string& t
   return re.SubMatchValue(0, 0);
 }
 
-/// The end of `left` in which the template patterns on the text before the
-/// caret can match. They end with "$" and hold no ■ between their ■s, so in a
-/// text where "$" holds only at the end, a match begins at the `marks`-th ■
-/// from the end: searching from there finds the same match, in work that does
-/// not grow with the document. Empty when the text holds fewer ■; the whole
-/// text when it holds a line feed or U+0000.
-std::u16string FromLastMarks(const std::u16string& left, int marks) {
+/// The end of `left` in which a template pattern on the text before the
+/// caret can match. The patterns end with "$" and hold no ■ between their ■s,
+/// so in a text where "$" holds only at the end, a match ends the text with
+/// `ending` and begins at the `marks`-th ■ from the end: searching from there
+/// finds the same match, in work that does not grow with the document. Empty
+/// when no match is possible; the whole text when it holds a line feed or
+/// U+0000.
+std::u16string FromLastMarks(const std::u16string& left, int marks, std::u16string_view ending) {
   if (!LineEndOnlyAtTextEnd(left)) return left;
+  if (!left.ends_with(ending)) return {};
   std::size_t at = left.size();
   for (int i = 0; i < marks; ++i) {
     if (at == 0) return {};
@@ -62,12 +64,12 @@ std::int64_t ChoiceTemplateDrive(KernelApi& k, std::u16string_view leftView,
   std::int64_t span = 0, tail = 0;
   bool behind = false;
 
-  inner = FirstGroup(u"■《([^■]*?)》■$", left.ends_with(u"》■") ? FromLastMarks(left, 2) : left);
+  inner = FirstGroup(u"■《([^■]*?)》■$", FromLastMarks(left, 2, u"》■"));
   if (!inner.empty()) {
     span = static_cast<std::int64_t>(inner.size()) + 4;
     behind = true;
   } else {
-    const std::u16string b = FirstGroup(u"■([^■]*?)$", FromLastMarks(left, 1));
+    const std::u16string b = FirstGroup(u"■([^■]*?)$", FromLastMarks(left, 1, u""));
     const std::u16string a = FirstGroup(u"^([^■]*?)■", right);
     CRegex re;
     if (!re.Test(u"^《.+》$", b + a)) return 0;
