@@ -22,14 +22,17 @@ CompiledPatternCache::~CompiledPatternCache() {
   onig_end();
 }
 
-CompileResult CompiledPatternCache::Compile(std::u16string_view pattern, OnigOptionType options) {
-  // The key is the pattern, a U+0000 (which no pattern holds) and the options.
-  std::u16string key(pattern);
-  key.push_back(u'\0');
-  key.push_back(static_cast<char16_t>(options));
+std::size_t CompiledPatternCache::KeyHash::operator()(const KeyView& k) const {
+  constexpr std::size_t kEnd = 48;
+  const std::u16string_view t = k.text;
+  std::size_t h = std::hash<std::u16string_view>{}(t.size() <= 2 * kEnd ? t : t.substr(0, kEnd));
+  if (t.size() > 2 * kEnd) h = h * 31 + std::hash<std::u16string_view>{}(t.substr(t.size() - kEnd));
+  return (h * 31 + t.size()) * 31 + static_cast<std::size_t>(k.options);
+}
 
+CompileResult CompiledPatternCache::Compile(std::u16string_view pattern, OnigOptionType options) {
   std::lock_guard lock(mutex_);
-  if (auto it = entries_.find(key); it != entries_.end()) return {it->second, {}};
+  if (auto it = entries_.find(KeyView{pattern, options}); it != entries_.end()) return {it->second, {}};
 
   const auto* begin = reinterpret_cast<const OnigUChar*>(pattern.data());
   const auto* end = begin + pattern.size() * sizeof(char16_t);
@@ -48,6 +51,6 @@ CompileResult CompiledPatternCache::Compile(std::u16string_view pattern, OnigOpt
   }
   auto compiled = std::make_shared<const CompiledPattern>(reg);
   if (entries_.size() >= kMaxEntries) entries_.clear();
-  entries_.emplace(std::move(key), compiled);
+  entries_.emplace(Key{std::u16string(pattern), options}, compiled);
   return {std::move(compiled), {}};
 }

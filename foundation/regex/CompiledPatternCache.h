@@ -58,6 +58,33 @@ class CompiledPatternCache {
   // use stay alive through their shared pointers).
   static constexpr std::size_t kMaxEntries = 1024;
 
+  // Keys are looked up by view, without a copy. Patterns run to a thousand
+  // units and are looked up thousands of times per activation, so the hash
+  // takes the length, the options and the pattern's two ends only; equal
+  // keys are still told apart by comparing them whole.
+  struct KeyView {
+    std::u16string_view text;
+    OnigOptionType options;
+  };
+  struct Key {
+    std::u16string text;
+    OnigOptionType options;
+  };
+  struct KeyHash {
+    using is_transparent = void;
+    std::size_t operator()(const KeyView& k) const;
+    std::size_t operator()(const Key& k) const { return (*this)(KeyView{k.text, k.options}); }
+  };
+  struct KeyEqual {
+    using is_transparent = void;
+    static KeyView View(const Key& k) { return {k.text, k.options}; }
+    static KeyView View(const KeyView& k) { return k; }
+    template <class A, class B>
+    bool operator()(const A& a, const B& b) const {
+      return View(a).options == View(b).options && View(a).text == View(b).text;
+    }
+  };
+
   std::mutex mutex_;
-  std::unordered_map<std::u16string, std::shared_ptr<const CompiledPattern>> entries_;
+  std::unordered_map<Key, std::shared_ptr<const CompiledPattern>, KeyHash, KeyEqual> entries_;
 };
