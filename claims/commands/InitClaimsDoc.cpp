@@ -7,13 +7,17 @@
 #include "recognition/snapshot/PatternSnapshot.h"
 #include "foundation/store/IniFile.h"
 
-void InitClaimsDoc(KernelApi& k, ClaimsDoc& doc) {
+TitleExtractSettings KernelTitleSettings(KernelApi& k) {
   EdePatternSet patterns;
   LoadPatternsFromMPattern(k, patterns);
   TitleExtractSettings settings;
   settings.SetEde(patterns);
   CIniFile ini(SettingsFilePath(k));
   settings.Method = ini.GetString(u"Option", u"MeishouDetectMethod", u"RUTA");
+  return settings;
+}
+
+void InitClaimsDoc(KernelApi& k, ClaimsDoc& doc) {
   doc.SetText(k.GetWholeText());
-  doc.SetTitleSettings(settings);
+  doc.SetTitleSettings(KernelTitleSettings(k));
 }

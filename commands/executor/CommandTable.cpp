@@ -4,6 +4,10 @@
 #include "claims/commands/InputMaxClaimFigNumber.h"
 #include "commands/executor/ExecutorCommands.h"
 #include "commands/executor/ExploreFolders.h"
+#include "commands/inputs/IndependentClaimCount.h"
+#include "commands/inputs/InventionTitle.h"
+#include "commands/sections/ParagraphJump.h"
+#include "commands/sections/SectionCommand.h"
 #include "commands/search/QuickJump.h"
 #include "commands/search/StringFind.h"
 #include "doctools/AcceptedRevisionsClone.h"
@@ -35,15 +39,19 @@ namespace {
 
 using A = const CommandAnalysis&;
 
+ClaimFigRequest SectionRequest(A c) {
+  return {c.CmdString, c.NameClaimFig, c.ClaimFigNumber, c.WhatToDo, c.FormatNumber};
+}
+
 // Rows with a null function run the placeholder of the operation they name.
 constexpr CommandRow kRows[] = {
-    {1, u"SectionCommand", nullptr},
-    {2, u"SectionCommand", nullptr},
-    {3, u"SectionCommand", nullptr},
+    {1, u"SectionCommand", [](KernelApi& k, A c) { SectionCommand(k, SectionRequest(c)); }},
+    {2, u"SectionCommand", [](KernelApi& k, A c) { SectionCommand(k, SectionRequest(c)); }},
+    {3, u"SectionCommand", [](KernelApi& k, A c) { SectionCommand(k, SectionRequest(c)); }},
     {101, u"InputMaxClaimFigNumber", [](KernelApi& k, A) { InputMaxClaimFigNumber(k, 1); }},
-    {102, u"InputIndependentClaimCount", nullptr},
+    {102, u"InputIndependentClaimCount", [](KernelApi& k, A) { InputIndependentClaimCount(k); }},
     {103, u"InputMaxClaimFigNumber", [](KernelApi& k, A) { InputMaxClaimFigNumber(k, 2); }},
-    {201, u"InputInventionTitle", nullptr},
+    {201, u"InputInventionTitle", [](KernelApi& k, A) { InputInventionTitle(k); }},
     // A confirmed choice that cannot be saved leaves the file as it was.
     {202, u"EditTitleDetectMethod",
      [](KernelApi& k, A) { (void)EditTitleDetectMethod(SettingsFilePath(k), k.GetHelpFilePath()); }},
@@ -134,7 +142,7 @@ constexpr CommandRow kRows[] = {
     {2410, u"SaveAsPdfCommand", nullptr},
     // The Word side shows its print dialog; no message.
     {2501, u"PrintDialog", [](KernelApi& k, A) { k.Fire_PrintDialog(u""); }},
-    {2601, u"ParagraphJump", nullptr},
+    {2601, u"ParagraphJump", [](KernelApi& k, A c) { ParagraphJump(k, c.ParagraphNum, c.CmdString); }},
     {3001, u"InternalLogSwitchDialog", [](KernelApi& k, A) { InternalLogSwitchDialog(k); }},
     // "debug" does nothing, so the previous status text stays.
     {9501, u"", [](KernelApi&, A) {}},

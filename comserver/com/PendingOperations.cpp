@@ -17,9 +17,6 @@ constexpr std::u16string_view kPending[] = {
     u"DeleteRevisionConvert",
     u"GenerateHtml",
     // The command executor (commands/executor/CommandTable.cpp).
-    u"SectionCommand",
-    u"InputIndependentClaimCount",
-    u"InputInventionTitle",
     u"InputClaimDependency",
     u"EditFigureReferenceFormat",
     u"CreateFugouhyouXmlCommand",
@@ -39,7 +36,6 @@ constexpr std::u16string_view kPending[] = {
     u"PasteImageSeriesHtmlCommand",
     u"MhtmlCreateCommand",
     u"SaveAsPdfCommand",
-    u"ParagraphJump",
     // The Tools dialog (doctools/tools/ToolTable.cpp).
     u"PrintPagesByDecoration",
     u"SetSmallMarginsForDrawings",

@@ -220,14 +220,13 @@ TEST(Dispatch, PendingOperations) {
                           "RevTraceReset", "RevTrace", "PageLog", "PagePrint",
                           "DeleteRevisionConvert", "GenerateHtml",
                           // the command executor's table
-                          "SectionCommand", "InputIndependentClaimCount", "InputInventionTitle",
                           "InputClaimDependency", "EditFigureReferenceFormat",
                           "CreateFugouhyouXmlCommand", "CreateFugouhyouHtmlCommand",
                           "CountAbstractChars", "SetDocumentLayout", "ClaimTreeReport",
                           "SuperSubScriptBatch", "ReplaceWithRevision", "CreateNewSpecDocument", "CreateNewDrawingDocument", "PasteImagesCommand",
                           "PasteImageSeriesCommand", "InsertFigHeaderTextBox", "CheckFilingChars",
                           "HtmlCreateCommand", "PasteImageSeriesHtmlCommand", "MhtmlCreateCommand",
-                          "SaveAsPdfCommand", "ParagraphJump",
+                          "SaveAsPdfCommand",
                           // the Tools dialog's table
                           "PrintPagesByDecoration", "SetSmallMarginsForDrawings"));
 }

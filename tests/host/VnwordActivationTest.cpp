@@ -182,7 +182,8 @@ TEST_F(VnwordActivation, TheCommandWindowAnswersTheCommandText) {
   EXPECT_THAT(lines, Contains("event: TypeText(\"２\")"));
   // Full width is made half-width before the analysis: a valid claim command.
   lines = Run(doc, {"--command", "ｃ３ｓ"});
-  EXPECT_THAT(lines, Contains("status: （！）この機能（SectionCommand）は、まだ組み込まれていません。"));
+  EXPECT_THAT(lines, Contains("status: varnoke発動（コマンドドライブ）。（！）コマンド文字列「c3s」を認識しましたが、"
+                              "【請求項３】が文書中に見つかりませんでした。"));
   lines = Run(doc, {"--command", "ｃ３ｘ"});
   EXPECT_THAT(lines, Contains("status: varnoke発動（コマンドドライブ）。（！）コマンド文字列「c3x」が入力されましたが、varnokeは有効なコマンド文字列と解釈できませんでした。"));
   // An empty clipboard: nothing to paste.

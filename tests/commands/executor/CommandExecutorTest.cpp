@@ -206,8 +206,7 @@ TEST(CommandExecutor, OperationsOfOtherSubsystems) {
     const char* command;
     const char16_t* operation;
   } pending[] = {
-      {"c3s", u"SectionCommand"},  {"ci", u"SectionCommand"},   {"f2v", u"SectionCommand"},
-      {"0012", u"ParagraphJump"},  {"ftx", u"CreateFugouhyouXmlCommand"}, {"4029", u"SetDocumentLayout"},
+      {"ftx", u"CreateFugouhyouXmlCommand"}, {"4029", u"SetDocumentLayout"},
       {"mhtxu", u"MhtmlCreateCommand"}, {"exf", u"FormatExpandInput"},
   };
   for (const auto& c : pending) {

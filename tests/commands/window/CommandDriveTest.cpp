@@ -11,7 +11,6 @@
 #include "commands/window/CommandWindowFont.h"
 #include "foundation/ui/DialogControls.h"
 #include "kernel/frame/Messages.h"
-#include "kernel/frame/PendingOperation.h"
 #include "platform/ui/ScriptedUi.h"
 #include "tests/support/KernelHarness.h"
 #include "tests/support/TestText.h"
@@ -102,7 +101,7 @@ TEST(CommandDrive, AValidCommandIsCarriedOut) {
 
   CommandWindow section;
   section.Run({TypeText(u"ｃ３ｓ"), PressKey(VK_RETURN)});
-  EXPECT_EQ(section.h.Status(), PendingOperationMessage(u"SectionCommand"));
+  EXPECT_EQ(section.h.Status(), LoadMessage(115, u"c3s", u"【請求項３】"));
   const CommandAnalysis a = section.Analysis();
   EXPECT_EQ(a.NameClaimFig, 1);
   EXPECT_EQ(a.ClaimFigNumber, 3);
