@@ -14,12 +14,22 @@
 #include "claims/ClaimsDoc.h"
 #include "claims/commands/InitClaimsDoc.h"
 #include "commands/sections/SectionCommand.h"
+#include "commands/sections/SectionItemMenu.h"
 #include "formats/FormatStore.h"
 #include "foundation/store/IniFile.h"
+#include "foundation/strings/Numbers.h"
 #include "tests/support/DefaultPatterns.h"
 #include "tests/support/KernelHarness.h"
 
 namespace {
+
+bool WriteTenFormats(KernelHarness& h) {
+  CIniFile ini(h.SettingsPath());
+  std::vector<FormatEntry> formats;
+  for (int i = 0; i < 10; ++i)
+    formats.push_back({u"第<cin>の観点の<hms>は、請求項<cn>に示すように<～した>もの" + std::u16string(1, u'Ａ' + i), u"", u""});
+  return WriteFormatList(ini, FormatSection::Claim, formats);
+}
 
 void BM_SectionMenuOfAllClaims(benchmark::State& state) {
   vnbench::PatentDocOptions options;
@@ -28,15 +38,9 @@ void BM_SectionMenuOfAllClaims(benchmark::State& state) {
   const vnbench::GeneratedApplication app = vnbench::GeneratePatentApplication(options);
   KernelHarness h;
   testing_patterns::StorePreparedPatterns(h.Api().MPatternObject(), u"C:\\dot");
-  {
-    CIniFile ini(h.SettingsPath());
-    std::vector<FormatEntry> formats;
-    for (int i = 0; i < 10; ++i)
-      formats.push_back({u"第<cin>の観点の<hms>は、請求項<cn>に示すように<～した>もの" + std::u16string(1, u'Ａ' + i), u"", u""});
-    if (!WriteFormatList(ini, FormatSection::Claim, formats)) {
-      state.SkipWithError("the formats could not be stored");
-      return;
-    }
+  if (!WriteTenFormats(h)) {
+    state.SkipWithError("the formats could not be stored");
+    return;
   }
   h.SetCaretText(app.Text, u"");
   const ClaimFigRequest c{u"c", 1, -1, u"WhatToDoUnknown", -1};
@@ -64,7 +68,31 @@ void BM_SectionMenuOfAllClaims(benchmark::State& state) {
   state.counters["vs_one_parse"] = parse > 0 ? median / parse : 0;
 }
 
+// The same menu when every section reads the document again (its item menu
+// through the one-call form, which scans for itself): what one scan saves.
+void BM_SectionMenuRescanningPerSection(benchmark::State& state) {
+  vnbench::PatentDocOptions options;
+  options.TargetChars = 1'000'000;
+  options.Claims = static_cast<int>(state.range(0));
+  const vnbench::GeneratedApplication app = vnbench::GeneratePatentApplication(options);
+  KernelHarness h;
+  testing_patterns::StorePreparedPatterns(h.Api().MPatternObject(), u"C:\\dot");
+  WriteTenFormats(h);
+  h.SetCaretText(app.Text, u"");
+  const auto sections = static_cast<std::int64_t>(ScanSections(h.Api(), 1).Count());
+  std::vector<double> menuMs;
+  for (auto _ : state) {
+    h.Api().MenuStringReset();
+    const auto t0 = std::chrono::steady_clock::now();
+    std::int64_t counter = 0;
+    for (std::int64_t i = 0; i < sections; ++i) SectionItemMenu(h.Api(), 1, u"c" + IntToStr(i + 1), counter, 0, i);
+    menuMs.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
+  }
+  state.counters["median_ms"] = vnbench::Median(menuMs);
+}
+
 BENCHMARK(BM_SectionMenuOfAllClaims)->Arg(300)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SectionMenuRescanningPerSection)->Arg(300)->Iterations(3)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
