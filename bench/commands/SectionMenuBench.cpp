@@ -23,26 +23,28 @@
 
 namespace {
 
-bool WriteTenFormats(KernelHarness& h) {
+// A kernel on a generated application with `claims` claims and ten claim
+// formats, the caret at its end; false when the formats could not be stored.
+bool PrepareApplication(KernelHarness& h, int claims) {
+  vnbench::PatentDocOptions options;
+  options.TargetChars = 1'000'000;
+  options.Claims = claims;
+  const vnbench::GeneratedApplication app = vnbench::GeneratePatentApplication(options);
+  testing_patterns::StorePreparedPatterns(h.Api().MPatternObject(), u"C:\\dot");
   CIniFile ini(h.SettingsPath());
   std::vector<FormatEntry> formats;
   for (int i = 0; i < 10; ++i)
     formats.push_back({u"第<cin>の観点の<hms>は、請求項<cn>に示すように<～した>もの" + std::u16string(1, u'Ａ' + i), u"", u""});
+  h.SetCaretText(app.Text, u"");
   return WriteFormatList(ini, FormatSection::Claim, formats);
 }
 
 void BM_SectionMenuOfAllClaims(benchmark::State& state) {
-  vnbench::PatentDocOptions options;
-  options.TargetChars = 1'000'000;
-  options.Claims = static_cast<int>(state.range(0));
-  const vnbench::GeneratedApplication app = vnbench::GeneratePatentApplication(options);
   KernelHarness h;
-  testing_patterns::StorePreparedPatterns(h.Api().MPatternObject(), u"C:\\dot");
-  if (!WriteTenFormats(h)) {
+  if (!PrepareApplication(h, static_cast<int>(state.range(0)))) {
     state.SkipWithError("the formats could not be stored");
     return;
   }
-  h.SetCaretText(app.Text, u"");
   const ClaimFigRequest c{u"c", 1, -1, u"WhatToDoUnknown", -1};
   using Clock = std::chrono::steady_clock;
   std::vector<double> menuMs, parseMs;
@@ -71,14 +73,11 @@ void BM_SectionMenuOfAllClaims(benchmark::State& state) {
 // The same menu when every section reads the document again (its item menu
 // through the one-call form, which scans for itself): what one scan saves.
 void BM_SectionMenuRescanningPerSection(benchmark::State& state) {
-  vnbench::PatentDocOptions options;
-  options.TargetChars = 1'000'000;
-  options.Claims = static_cast<int>(state.range(0));
-  const vnbench::GeneratedApplication app = vnbench::GeneratePatentApplication(options);
   KernelHarness h;
-  testing_patterns::StorePreparedPatterns(h.Api().MPatternObject(), u"C:\\dot");
-  WriteTenFormats(h);
-  h.SetCaretText(app.Text, u"");
+  if (!PrepareApplication(h, static_cast<int>(state.range(0)))) {
+    state.SkipWithError("the formats could not be stored");
+    return;
+  }
   const auto sections = static_cast<std::int64_t>(ScanSections(h.Api(), 1).Count());
   std::vector<double> menuMs;
   for (auto _ : state) {
