@@ -1,6 +1,8 @@
 #include "foundation/regex/CompiledPatternCache.h"
 
 #include <bit>
+#include <cstdint>
+#include <cstring>
 
 static_assert(std::endian::native == std::endian::little,
               "std::u16string bytes are handed to the library as UTF-16LE");
@@ -23,11 +25,24 @@ CompiledPatternCache::~CompiledPatternCache() {
 }
 
 std::size_t CompiledPatternCache::KeyHash::operator()(const KeyView& k) const {
-  constexpr std::size_t kEnd = 48;
+  // Eight bytes per step, each mixed in by a multiply: the whole pattern
+  // counts (patterns built around a name differ only in their middle) at a
+  // fraction of a byte-wise hash's cost.
+  constexpr std::uint64_t kMul = 0x9E3779B97F4A7C15ULL;
   const std::u16string_view t = k.text;
-  std::size_t h = std::hash<std::u16string_view>{}(t.size() <= 2 * kEnd ? t : t.substr(0, kEnd));
-  if (t.size() > 2 * kEnd) h = h * 31 + std::hash<std::u16string_view>{}(t.substr(t.size() - kEnd));
-  return (h * 31 + t.size()) * 31 + static_cast<std::size_t>(k.options);
+  std::uint64_t h = (t.size() * kMul) ^ static_cast<std::uint64_t>(k.options);
+  std::size_t i = 0;
+  for (; i + 4 <= t.size(); i += 4) {
+    std::uint64_t w;
+    std::memcpy(&w, t.data() + i, sizeof w);
+    h = (h ^ w) * kMul;
+    h ^= h >> 29;
+  }
+  for (; i < t.size(); ++i) {
+    h = (h ^ t[i]) * kMul;
+    h ^= h >> 29;
+  }
+  return static_cast<std::size_t>(h);
 }
 
 CompileResult CompiledPatternCache::Compile(std::u16string_view pattern, OnigOptionType options) {

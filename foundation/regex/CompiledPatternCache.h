@@ -58,10 +58,8 @@ class CompiledPatternCache {
   // use stay alive through their shared pointers).
   static constexpr std::size_t kMaxEntries = 1024;
 
-  // Keys are looked up by view, without a copy. Patterns run to a thousand
-  // units and are looked up thousands of times per activation, so the hash
-  // takes the length, the options and the pattern's two ends only; equal
-  // keys are still told apart by comparing them whole.
+  // Keys are looked up by view, without a copy: patterns run to a thousand
+  // units and are looked up thousands of times per activation.
   struct KeyView {
     std::u16string_view text;
     OnigOptionType options;

@@ -152,13 +152,27 @@ CRegex::CRegex() { CompiledPatternCache::Instance(); }
 
 CRegex::~CRegex() = default;
 
+CompileResult CRegex::Compile(std::u16string_view pattern, unsigned options) {
+  // The last pattern compiled is kept: a recogniser that asks one pattern at
+  // every place of a text then compares it once per place instead of
+  // copying, hashing and locking for the module's cache.
+  if (memo_ && memoOptions_ == options && memoPattern_ == pattern) return {memo_, {}};
+  CompileResult compiled = CompiledPatternCache::Instance().Compile(pattern, options);
+  if (compiled.Pattern) {
+    memoPattern_.assign(pattern);
+    memoOptions_ = options;
+    memo_ = compiled.Pattern;
+  }
+  return compiled;
+}
+
 // ---- Searches ----
 
 void CRegex::Search(const std::u16string& pattern, const std::u16string& text, bool global,
                     bool multiline) {
   matches_.clear();
   aborted_ = false;
-  CompileResult compiled = CompiledPatternCache::Instance().Compile(
+  CompileResult compiled = Compile(
       UpToNul(pattern), multiline ? ONIG_OPTION_MULTILINE : ONIG_OPTION_NONE);
   if (!compiled.Pattern) return;
   int64_t count = 0;
@@ -170,7 +184,7 @@ int64_t CRegex::CountGlobal(const std::u16string& pattern, const std::u16string&
                             int64_t keep) {
   matches_.clear();
   aborted_ = false;
-  CompileResult compiled = CompiledPatternCache::Instance().Compile(UpToNul(pattern), ONIG_OPTION_NONE);
+  CompileResult compiled = Compile(UpToNul(pattern), ONIG_OPTION_NONE);
   if (!compiled.Pattern) return 0;
   int64_t count = 0;
   const int r = SearchLoop(compiled.Pattern->Get(), UpToNul(text), true,
@@ -183,7 +197,7 @@ int64_t CRegex::ExecuteGlobalAtStarts(const std::u16string& pattern, const std::
                                       const std::vector<int64_t>& starts) {
   matches_.clear();
   aborted_ = false;
-  CompileResult compiled = CompiledPatternCache::Instance().Compile(UpToNul(pattern), ONIG_OPTION_NONE);
+  CompileResult compiled = Compile(UpToNul(pattern), ONIG_OPTION_NONE);
   if (!compiled.Pattern) return 0;
   const int r = MatchAtStartsLoop(compiled.Pattern->Get(), UpToNul(text), starts, matches_);
   aborted_ = (r != ONIG_MISMATCH);
@@ -297,7 +311,7 @@ std::u16string CRegex::ReplaceCore(const std::u16string& pattern, const std::u16
   matches_.clear();
   aborted_ = false;
   CompileResult compiled =
-      CompiledPatternCache::Instance().Compile(UpToNul(pattern), ONIG_OPTION_MULTILINE);
+      Compile(UpToNul(pattern), ONIG_OPTION_MULTILINE);
   if (!compiled.Pattern) return kRegexpError;
 
   const std::u16string_view subject = UpToNul(text);
@@ -362,7 +376,7 @@ std::u16string CRegex::ReplaceSimpleEx(const std::u16string& pattern,
 
 int64_t CRegex::TestCore(const std::u16string& pattern, const std::u16string& text) {
   CompileResult compiled =
-      CompiledPatternCache::Instance().Compile(UpToNul(pattern), ONIG_OPTION_NONE);
+      Compile(UpToNul(pattern), ONIG_OPTION_NONE);
   if (!compiled.Pattern) return -1;
   const std::u16string_view subject = UpToNul(text);
   const OnigUChar* str = Bytes(subject);
@@ -375,7 +389,7 @@ int64_t CRegex::TestCore(const std::u16string& pattern, const std::u16string& te
 
 bool CRegex::TestPrefix(const std::u16string& pattern, std::u16string_view text, int64_t length) {
   CompileResult compiled =
-      CompiledPatternCache::Instance().Compile(UpToNul(pattern), ONIG_OPTION_NONE);
+      Compile(UpToNul(pattern), ONIG_OPTION_NONE);
   if (!compiled.Pattern) return false;
   const std::u16string_view subject =
       text.substr(0, static_cast<size_t>(std::clamp<int64_t>(length, 0, static_cast<int64_t>(text.size()))));
@@ -389,7 +403,7 @@ bool CRegex::TestPrefix(const std::u16string& pattern, std::u16string_view text,
 int64_t CRegex::MatchLengthAt(const std::u16string& pattern, std::u16string_view text, int64_t at) {
   if (at < 0 || at > static_cast<int64_t>(text.size())) return -1;
   CompileResult compiled =
-      CompiledPatternCache::Instance().Compile(UpToNul(pattern), ONIG_OPTION_NONE);
+      Compile(UpToNul(pattern), ONIG_OPTION_NONE);
   if (!compiled.Pattern) return -1;
   const OnigUChar* str = Bytes(text);
   const OnigUChar* end = str + text.size() * sizeof(char16_t);

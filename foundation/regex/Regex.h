@@ -28,19 +28,25 @@
 // end of the text is recorded. So "x*" on "ab" matches at 0, 1 and 2.
 //
 // Cost: compiled patterns are cached for the whole module by (pattern text,
-// options), so the same pattern in many wrappers is compiled once. The
-// library is initialised once per module.
+// options), so the same pattern in many wrappers is compiled once; each
+// wrapper also keeps the last pattern it ran, so asking one pattern many
+// times through one wrapper costs a comparison of the pattern text per call.
+// The library is initialised once per module.
 //
 // Threads: the module has one thread (Word's). The cache is locked, but one
 // CRegex must not be used from two threads at once.
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "foundation/regex/MatchSet.h"
+
+class CompiledPattern;
+struct CompileResult;
 
 class CRegex {
  public:
@@ -204,6 +210,12 @@ class CRegex {
   static std::u16string CopyrightText();
 
  private:
+  // The module's compile of `pattern`, the last one kept in this object.
+  CompileResult Compile(std::u16string_view pattern, unsigned options);
+
   std::vector<MatchSet> matches_;
   bool aborted_ = false;
+  std::u16string memoPattern_;
+  unsigned memoOptions_ = 0;
+  std::shared_ptr<const CompiledPattern> memo_;
 };
