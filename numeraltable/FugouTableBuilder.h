@@ -160,6 +160,36 @@ class FugouTableBuilder {
   /// the indexes of the paragraph numbers in the text given to Build.
   void SetFirstAppearance(const Int64List& positions);
 
+  // The saved files' texts (TableFiles.cpp). Each first sets the
+  // representative elements. Every value from the document (names, element
+  // names, numerals, expressions) goes in as text: "&", "<" and ">" become
+  // entity references, so the XML stays well-formed and the page holds no
+  // markup of the document's.
+
+  /// The lines of the XML file: the declaration, <fugouinfo>, the document
+  /// name in <filename>, then in <fugoutable> one <info> per line in the
+  /// table's order with <fugou> (the numeral through ZenToHan), <element>
+  /// (the representative), <expressionfugou> (the numeral as written),
+  /// <firstappearance> and one <expression> per entry index, disabled entries
+  /// included. Indented by 2, 4 and 6 spaces; no attributes.
+  [[nodiscard]] BstrList XmlText(const std::u16string& documentName);
+  /// XmlText joined with LF, none after the last line: the text the HTML
+  /// export takes.
+  [[nodiscard]] std::u16string XmlTextJoined(const std::u16string& documentName);
+  /// Writes XmlText joined with CR LF (none after the last line) as UTF-8
+  /// with byte-order mark to `path`, replacing the file. False when the file
+  /// could not be written (it is then left as it was).
+  [[nodiscard]] bool WriteXml(const std::u16string& path, const std::u16string& documentName);
+  /// The lines of the sortable HTML page: the head loading jQuery 3.3.1,
+  /// jQuery UI 1.12.1 and its hot-sneaks theme (with their integrity
+  /// digests), the script that renumbers the last cells after each move,
+  /// "<div>N個の符号が検出されています。</div>" and one row of five lines per
+  /// line of the table: the representative, the numeral through ZenToHan and
+  /// "data". `documentName` is not used.
+  [[nodiscard]] BstrList HtmlText(const std::u16string& documentName);
+  /// Writes HtmlText as WriteXml writes XmlText.
+  [[nodiscard]] bool WriteHtml(const std::u16string& path, const std::u16string& documentName);
+
   // ---- Detection. ----
 
   /// Finds every element name + numeral pair of `text` and replaces the

@@ -5,9 +5,34 @@
 #include "foundation/strings/StringOps.h"
 
 std::u16string MaskCitedNumbers(const std::u16string& text) {
+  std::u16string masked = MaskClaimAndExampleNumbers(text);
+  (void)MaskParagraphNumbers(masked);
+  return masked;
+}
+
+std::u16string MaskClaimAndExampleNumbers(const std::u16string& text) {
   CRegex re;
-  const std::u16string once = re.ReplaceSimple(kCitedNumberPattern, text, kCitedNumberMask);
-  return re.ReplaceSimple(kParagraphNumberPattern, once, kCitedNumberMask);
+  return re.ReplaceSimple(kCitedNumberPattern, text, kCitedNumberMask);
+}
+
+Int64List MaskParagraphNumbers(std::u16string& text) {
+  CRegex re;
+  const std::int64_t n = re.ExecuteGlobal(kParagraphNumberPattern, text);
+  Int64List positions;
+  if (n == 0) return positions;
+  std::u16string masked;
+  masked.reserve(text.size());
+  std::size_t from = 0;
+  for (std::int64_t i = 0; i < n; ++i) {
+    const auto at = static_cast<std::size_t>(re.MatchFirstIndex(i));
+    masked.append(text, from, at - from);
+    positions.Push(static_cast<std::int64_t>(masked.size()));
+    masked += kCitedNumberMask;
+    from = at + static_cast<std::size_t>(re.MatchLength(i));
+  }
+  masked.append(text, from, std::u16string::npos);
+  text = std::move(masked);
+  return positions;
 }
 
 void BreaksToParagraphMarks(std::u16string& text) {

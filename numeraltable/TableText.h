@@ -20,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/strings/Int64List.h"
 #include "numeraltable/NumeralTableOptions.h"
 
 /// Claim, example and embodiment numbers (請求項１, 実施例２).
@@ -33,6 +34,15 @@ inline constexpr char16_t kCitedNumberMask[] = u"〜";
 /// kParagraphNumberPattern, replaced by kCitedNumberMask, so that neither is
 /// taken for a reference numeral.
 [[nodiscard]] std::u16string MaskCitedNumbers(const std::u16string& text);
+
+/// `text` with every match of kCitedNumberPattern replaced by kCitedNumberMask.
+[[nodiscard]] std::u16string MaskClaimAndExampleNumbers(const std::u16string& text);
+
+/// Replaces every paragraph number (kParagraphNumberPattern) of `text` by
+/// kCitedNumberMask and returns where each mask stands in the new text
+/// (code-unit indexes, ascending): the paragraph positions that first
+/// appearances are counted from.
+Int64List MaskParagraphNumbers(std::u16string& text);
 
 /// Replaces every form feed, then every tab, then every vertical tab of
 /// `text` by a paragraph mark (CR).
