@@ -12,6 +12,7 @@
 #include "commands/search/StringFind.h"
 #include "doctools/AcceptedRevisionsClone.h"
 #include "doctools/AutoBookmarks.h"
+#include "doctools/FilingChars.h"
 #include "doctools/numerals/FugouKakkoModify.h"
 #include "doctools/numerals/FugouReplace.h"
 #include "doctools/RevToFontConvert.h"
@@ -24,6 +25,8 @@
 #include "normaldrive/activation/IpcField.h"
 #include "normaldrive/options/EditNormalDriveOptions.h"
 #include "numeraltable/commands/EditNumeralTableOptions.h"
+#include "numeraltable/commands/FugouhyouHtml.h"
+#include "numeraltable/commands/FugouhyouXml.h"
 #include "numeraltable/commands/SimpleFugouhyou.h"
 #include "options/file/LoadOptionsCommand.h"
 #include "options/file/SaveOptionsCommand.h"
@@ -70,8 +73,8 @@ constexpr CommandRow kRows[] = {
     {406, u"ZeroResetAmendmentNumbers", [](KernelApi& k, A) { ZeroResetAmendmentNumbers(k); }},
     {501, u"CreateSimpleFugouhyou", [](KernelApi& k, A) { CreateSimpleFugouhyou(k); }},
     {502, u"EditNumeralTableOptions", [](KernelApi& k, A) { (void)EditNumeralTableOptions(k); }},
-    {503, u"CreateFugouhyouXmlCommand", nullptr},
-    {504, u"CreateFugouhyouHtmlCommand", nullptr},
+    {503, u"CreateFugouhyouXmlCommand", [](KernelApi& k, A) { CreateFugouhyouXmlCommand(k); }},
+    {504, u"CreateFugouhyouHtmlCommand", [](KernelApi& k, A) { CreateFugouhyouHtmlCommand(k); }},
     {601, u"FormatExpandInput", nullptr},
     {602, u"ManageExpandFormats", nullptr},
     {701, u"NumReplace", nullptr},
@@ -120,7 +123,7 @@ constexpr CommandRow kRows[] = {
     {1801, u"PasteImagesCommand", nullptr},
     {1802, u"PasteImageSeriesCommand", nullptr},
     {1803, u"InsertFigHeaderTextBox", nullptr},
-    {1901, u"CheckFilingChars", nullptr},
+    {1901, u"CheckFilingChars", [](KernelApi& k, A) { CheckFilingChars(k); }},
     // The Word side runs the template macro after the call; no message.
     {1905, u"RevDelVisibleConvert",
      [](KernelApi& k, A) { k.State().NextCommand = u"VBA_RevDelVisibleConvert"; }},

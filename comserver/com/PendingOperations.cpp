@@ -19,8 +19,6 @@ constexpr std::u16string_view kPending[] = {
     // The command executor (commands/executor/CommandTable.cpp).
     u"InputClaimDependency",
     u"EditFigureReferenceFormat",
-    u"CreateFugouhyouXmlCommand",
-    u"CreateFugouhyouHtmlCommand",
     u"CountAbstractChars",
     u"SetDocumentLayout",
     u"ClaimTreeReport",
@@ -31,7 +29,6 @@ constexpr std::u16string_view kPending[] = {
     u"PasteImagesCommand",
     u"PasteImageSeriesCommand",
     u"InsertFigHeaderTextBox",
-    u"CheckFilingChars",
     u"HtmlCreateCommand",
     u"PasteImageSeriesHtmlCommand",
     u"MhtmlCreateCommand",

@@ -2,6 +2,7 @@
 #include "doctools/tools/ToolTable.h"
 
 #include "claims/MeishouDetectSelect.h"
+#include "doctools/FilingChars.h"
 #include "doctools/RevToFontConvert.h"
 #include "doctools/numerals/FugouKakkoModify.h"
 #include "doctools/numerals/FugouReplace.h"
@@ -16,6 +17,7 @@
 #include "kernel/frame/PendingOperation.h"
 #include "normaldrive/activation/IpcField.h"
 #include "numeraltable/commands/EditNumeralTableOptions.h"
+#include "numeraltable/commands/FugouhyouXml.h"
 #include "numeraltable/commands/SimpleFugouhyou.h"
 #include "recognition/commands/EditEdeParameters.h"
 #include "recognition/regions/ExcludeRegionDialog.h"
@@ -95,7 +97,7 @@ constexpr ToolRow kRows[] = {
     {83, 2, 324, 0, u"ClaimTreeReport", nullptr},
     // Page 1: superscript and subscript, filing characters.
     {90, 1, 325, 0, u"SuperSubScriptBatch", nullptr},
-    {92, 1, 328, 0, u"CheckFilingChars", nullptr},
+    {92, 1, 328, 0, u"CheckFilingChars", [](KernelApi& k) { CheckFilingChars(k); }},
     // Page 4: new documents, figures, HTML and XML.
     {101, 4, 342, 0, u"CreateNewSpecDocument", nullptr},
     {102, 4, 304, 0, u"CreateNewDrawingDocument", nullptr},
@@ -106,7 +108,7 @@ constexpr ToolRow kRows[] = {
     {111, 4, 311, 0, u"InsertFigHeaderTextBox", nullptr},
     {112, 4, 313, 0, u"HtmlCreateCommand", nullptr},
     {113, 4, 315, 0, u"MhtmlCreateCommand", nullptr},  // (false, false): the plain archive
-    {114, 4, 316, 0, u"CreateFugouhyouXmlCommand", nullptr},
+    {114, 4, 316, 0, u"CreateFugouhyouXmlCommand", [](KernelApi& k) { CreateFugouhyouXmlCommand(k); }},
 };
 
 }  // namespace

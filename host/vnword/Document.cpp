@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <set>
 
 Document::Document(std::u16string name, std::u16string_view text)
     : name_(std::move(name)), text_(text) {
@@ -64,6 +65,30 @@ void Document::TypeDelete() {
   } else if (selStart_ < LastCaret()) {
     Replace(selStart_, 1, u"");
   }
+}
+
+bool Document::SelectNextOf(std::u16string_view members) {
+  const auto unitsAt = [](std::u16string_view t, std::size_t i) -> std::size_t {
+    const bool pair = t[i] >= 0xD800 && t[i] <= 0xDBFF && i + 1 < t.size() && t[i + 1] >= 0xDC00 && t[i + 1] <= 0xDFFF;
+    return pair ? 2 : 1;
+  };
+  std::set<std::u16string_view> wanted;
+  for (std::size_t i = 0; i < members.size(); i += unitsAt(members, i)) {
+    wanted.insert(members.substr(i, unitsAt(members, i)));
+  }
+  const std::u16string text = text_.Text();
+  const std::u16string_view view = text;
+  // Start on a character boundary at or after the selection's end.
+  std::size_t i = 0;
+  while (i < selEnd_) i += unitsAt(view, i);
+  for (; i < view.size(); i += unitsAt(view, i)) {
+    const std::size_t n = unitsAt(view, i);
+    if (wanted.contains(view.substr(i, n))) {
+      Select(i, i + n);
+      return true;
+    }
+  }
+  return false;
 }
 
 void Document::HighLight(int colour) { highlights_.Assign(selStart_, selEnd_, colour); }

@@ -43,6 +43,11 @@ class Document {
   void SelectionExpand(long long startExpand, long long endPosition);
   /// Puts the caret at the start of the document.
   void SelectionHome() { Select(0, 0); }
+  /// Word's wildcard search for a character class "[…]" whose members are
+  /// taken as they stand: selects the first character at or after the
+  /// selection's end that is one of `members` (a surrogate pair is one
+  /// character). False, the selection unchanged, when there is none.
+  bool SelectNextOf(std::u16string_view members);
 
   // Condition texts -----------------------------------------------------------
   [[nodiscard]] std::u16string SelEndLeft() const { return text_.Text(0, selEnd_); }

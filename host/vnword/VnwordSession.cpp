@@ -37,6 +37,9 @@ bool IsParameterList(std::u16string_view next) {
   return next.find(u"Code=") != std::u16string_view::npos;
 }
 
+// The template's search macro: its parameter is a wildcard character class.
+constexpr std::u16string_view kFindWildCard = u"VBA_FindWildCard";
+
 }  // namespace
 
 std::string HResultText(HRESULT hr) {
@@ -197,7 +200,21 @@ bool VnwordSession::AfterCall(std::string& error) {
     --nextDepth_;
     return ok;
   }
+  if (next.starts_with(kFindWildCard)) FindWildCard(std::u16string_view(next).substr(kFindWildCard.size()));
   return true;
+}
+
+void VnwordSession::FindWildCard(std::u16string_view characterClass) {
+  std::u16string_view members = characterClass;
+  if (members.starts_with(u"[") && members.ends_with(u"]") && members.size() >= 2) {
+    members = members.substr(1, members.size() - 2);
+  }
+  Document& doc = word_.Active();
+  if (doc.SelectNextOf(members)) {
+    out_ << "find: " << OneLine(doc.SelText()) << " at " << doc.SelStart() << '\n';
+  } else {
+    out_ << "find: nothing\n";
+  }
 }
 
 void VnwordSession::PrintMenu() {

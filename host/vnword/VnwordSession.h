@@ -10,8 +10,9 @@
 //
 // Output lines (UTF-8, one fact each): "event: Name(args)", "status: text",
 // "menu: <indent>ID. caption [flags]", "next: name", "run: macro(parameter)"
-// for a template macro this Word side does not have, "error: ..." for an
-// event that could not be decoded.
+// for a template macro this Word side does not have, "find: ..." for the
+// search that VBA_FindWildCard asks for, "error: ..." for an event that could
+// not be decoded.
 #pragma once
 
 #include <cstdint>
@@ -75,6 +76,9 @@ class VnwordSession {
   bool FillCondition(std::string& error);
   bool PreparePatterns(std::string& error);
   bool AfterCall(std::string& error);
+  /// Carries out "VBA_FindWildCard[…]" on the active document and prints
+  /// "find: TEXT at POSITION" or "find: nothing".
+  void FindWildCard(std::u16string_view characterClass);
   void OnEvent(const HostEvent& event);
   void OnBadEvent(DISPID dispid, HRESULT hr);
   void PrintMenu();

@@ -24,6 +24,7 @@ HWND HtmlHelpW(HWND caller, std::u16string_view file, unsigned command, std::uin
 std::intptr_t ShellExecuteW(HWND owner, std::u16string_view verb, std::u16string_view file,
                             std::u16string_view parameters, std::u16string_view directory,
                             int show);
+inline constexpr int SW_HIDE = 0;
 inline constexpr int SW_SHOWNORMAL = 1;
 inline constexpr int SW_SHOW = 5;
 

@@ -221,10 +221,9 @@ TEST(Dispatch, PendingOperations) {
                           "DeleteRevisionConvert", "GenerateHtml",
                           // the command executor's table
                           "InputClaimDependency", "EditFigureReferenceFormat",
-                          "CreateFugouhyouXmlCommand", "CreateFugouhyouHtmlCommand",
                           "CountAbstractChars", "SetDocumentLayout", "ClaimTreeReport",
                           "SuperSubScriptBatch", "ReplaceWithRevision", "CreateNewSpecDocument", "CreateNewDrawingDocument", "PasteImagesCommand",
-                          "PasteImageSeriesCommand", "InsertFigHeaderTextBox", "CheckFilingChars",
+                          "PasteImageSeriesCommand", "InsertFigHeaderTextBox",
                           "HtmlCreateCommand", "PasteImageSeriesHtmlCommand", "MhtmlCreateCommand",
                           "SaveAsPdfCommand",
                           // the Tools dialog's table
