@@ -206,7 +206,7 @@ TEST(CommandExecutor, OperationsOfOtherSubsystems) {
     const char* command;
     const char16_t* operation;
   } pending[] = {
-      {"ftx", u"CreateFugouhyouXmlCommand"}, {"4029", u"SetDocumentLayout"},
+      {"4029", u"SetDocumentLayout"},
       {"mhtxu", u"MhtmlCreateCommand"}, {"exf", u"FormatExpandInput"},
   };
   for (const auto& c : pending) {

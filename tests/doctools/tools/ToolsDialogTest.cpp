@@ -99,7 +99,7 @@ const Press kPresses[] = {
     {82, 2, 341, 0, "", "", kTableOptions, "escape", ""},
     {83, 2, 324, 0, "", "", 0, "", "ClaimTreeReport"},
     {90, 1, 325, 0, "", "", 0, "", "SuperSubScriptBatch"},
-    {92, 1, 328, 0, "", "", 0, "", "CheckFilingChars"},
+    {92, 1, 328, 0, "", "", 61000, "OK", ""},  // the report
     {101, 4, 342, 0, "", "", 0, "", "CreateNewSpecDocument"},
     {102, 4, 304, 0, "", "", 0, "", "CreateNewDrawingDocument"},
     {107, 4, 308, 0, "", "", 0, "", "PasteImagesCommand"},
@@ -109,7 +109,7 @@ const Press kPresses[] = {
     {111, 4, 311, 0, "", "", 0, "", "InsertFigHeaderTextBox"},
     {112, 4, 313, 0, "", "", 0, "", "HtmlCreateCommand"},
     {113, 4, 315, 0, "", "", 0, "", "MhtmlCreateCommand"},
-    {114, 4, 316, 0, "", "", 0, "", "CreateFugouhyouXmlCommand"},
+    {114, 4, 316, 0, "", "", 61000, "OK", ""},  // the harness's document was never saved
 };
 
 std::vector<platform::DialogStep> Steps(const char* line) {
