@@ -2,7 +2,7 @@
 # Installs the Debian packages the build needs, only those that are missing.
 # Run as root (or with sudo available); a machine that has them all is left alone.
 set -euo pipefail
-pkgs=(cmake ninja-build g++ clang pkg-config libonig-dev libgtest-dev libgmock-dev libbenchmark-dev)
+pkgs=(cmake ninja-build g++ clang pkg-config libonig-dev libgtest-dev libgmock-dev libbenchmark-dev libxml2-utils)
 missing=()
 for p in "${pkgs[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -95,8 +95,8 @@ TEST_F(VnwordSavedTables, FilesEqualTheGoldenOnesAndTheXmlIsWellFormed) {
     }
   }
   const std::string page = Bytes(Doc("markup-names.txt_fugouinfo_d.html"));
-  EXPECT_THAT(page, AllOf(HasSubstr("<td>R&amp;D部材</td>"), HasSubstr("<td>&lt;A&gt;板</td>"),
-                          HasSubstr("<td>A&lt;B軸</td>"), Not(HasSubstr("<A>"))));
+  EXPECT_THAT(page, AllOf(HasSubstr("<td>甲&amp;乙部材</td>"), HasSubstr("<td>&lt;上&gt;板</td>"),
+                          HasSubstr("<td>甲&lt;乙軸</td>"), Not(HasSubstr("<上>"))));
 }
 
 TEST_F(VnwordSavedTables, YesOpensTheFileThroughTheShell) {

@@ -2,15 +2,19 @@
 # Writes the numeral-table page of a fixture with vnword and checks it in
 # headless Chromium (drag-check.mjs).
 #   run-page-check.sh VNWORD REGSVR32 MODULE SOURCE_DIR CACHE_DIR
+# Exit 0: the page works; 1: it does not (or vnword failed); 77: the check
+# could not run here (no browser, node or npm, or the npm registry could not
+# be reached), which ctest reports as skipped with the reason below.
 set -euo pipefail
 vnword=$1 regsvr32=$2 module=$3 src=$4 cache=$5
 here=$src/tests/host/browser
 browser=${VN_CHROMIUM:-/usr/bin/chromium}
 
 fail() { echo "page check: $*" >&2; exit 1; }
-[ -x "$browser" ] || fail "no browser at $browser; scripts/install-deps.sh installs Debian's chromium"
-command -v node >/dev/null || fail "node is missing; scripts/install-deps.sh installs it"
-command -v npm >/dev/null || fail "npm is missing; scripts/install-deps.sh installs it"
+skip() { echo "page check skipped: $*; scripts/install-browser-check.sh installs what it needs" >&2; exit 77; }
+[ -x "$browser" ] || skip "no browser at $browser"
+command -v node >/dev/null || skip "node is missing"
+command -v npm >/dev/null || skip "npm is missing"
 
 # The published jQuery and jQuery UI files, from the npm registry, once per
 # build folder; npm ci refuses a package whose digest differs from the lock file's.
@@ -20,8 +24,9 @@ if ! cmp -s "$here/package-lock.json" "$cache/package-lock.json" ||
    [ ! -f "$cache/node_modules/jquery/dist/jquery.min.js" ]; then
   rm -rf "$cache/node_modules" "$cache/package-lock.json"
   cp "$here/package.json" "$here/package-lock.json" "$cache/"
-  (cd "$cache" && timeout 300 npm ci --ignore-scripts --no-audit --no-fund --loglevel=error) ||
-    fail "could not fetch the npm packages jquery 3.3.1 and components-jqueryui 1.12.1"
+  (cd "$cache" && timeout 120 npm ci --ignore-scripts --no-audit --no-fund --loglevel=error \
+     --fetch-retries=1 --fetch-timeout=30000) ||
+    skip "could not fetch the npm packages jquery 3.3.1 and components-jqueryui 1.12.1"
 fi
 
 work=$(mktemp -d)
