@@ -3,6 +3,7 @@
 #include <unordered_set>
 
 #include "foundation/store/TextFile.h"
+#include "foundation/strings/MarkupText.h"
 #include "foundation/strings/StringOps.h"
 #include "output/mhtml/Base64LineStream.h"
 #include "output/mhtml/MhtmlWriter.h"
@@ -20,20 +21,6 @@ std::string Base64Lines(std::string_view bytes) {
   std::string out;
   lines.Add(bytes, out);
   lines.Finish(out);
-  return out;
-}
-
-std::u16string XmlEscaped(std::u16string_view value) {
-  std::u16string out;
-  out.reserve(value.size());
-  for (const char16_t c : value) {
-    switch (c) {
-      case u'&': out += u"&amp;"; break;
-      case u'<': out += u"&lt;"; break;
-      case u'>': out += u"&gt;"; break;
-      default: out += c;
-    }
-  }
   return out;
 }
 
@@ -105,9 +92,9 @@ std::string MhtmlWriter::Base64Utf8Lines(std::u16string_view text) {
 }
 
 std::u16string MhtmlWriter::EdePrmText() const {
-  return u"<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<edeprm>\n  <guard>" + XmlEscaped(Guard) +
-         u"</guard>\n  <notelm>" + XmlEscaped(NotElm) + u"</notelm>\n  <notelmafter>" +
-         XmlEscaped(NotElmAfter) + u"</notelmafter>\n  <notfugoubutelm>" + XmlEscaped(NotFugouButElm) +
+  return u"<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<edeprm>\n  <guard>" + MarkupText(Guard) +
+         u"</guard>\n  <notelm>" + MarkupText(NotElm) + u"</notelm>\n  <notelmafter>" +
+         MarkupText(NotElmAfter) + u"</notelmafter>\n  <notfugoubutelm>" + MarkupText(NotFugouButElm) +
          u"</notfugoubutelm>\n</edeprm>";
 }
 
