@@ -60,6 +60,9 @@ enum ControlStyle : std::uint32_t {
   /// SS_NOTIFY / BS_NOTIFY: a static reports clicks and double-clicks, a
   /// button its double-clicks.
   kNotify = 1u << 14,
+  /// ES_WANTRETURN: Enter in a multi-line edit with the focus types a line
+  /// break (CR LF) instead of pressing the default button.
+  kWantReturn = 1u << 15,
 };
 
 struct ControlTemplate {

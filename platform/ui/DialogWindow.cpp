@@ -232,6 +232,14 @@ bool DialogWindow::Click(int id) {
 bool DialogWindow::DoubleClick(int id) {
   if (!created_ || ended_) return false;
   if (DialogWindow* page = PageWith(id)) return page->DoubleClick(id);
+  if (Control* list = GetDlgItem(id); list && list->kind == ControlKind::ListBox) {
+    // A double click on the selected row: the list takes the focus and, when
+    // it notifies, reports the double click.
+    if (!list->visible || !list->enabled) return false;
+    MoveFocusByUser(id);
+    if (!ended_ && (list->style & kNotify)) OnCommand(id, LBN_DBLCLK);
+    return true;
+  }
   if (!Click(id)) return false;
   if (ended_) return true;
   const Control* c = GetDlgItem(id);
@@ -290,7 +298,15 @@ void DialogWindow::KeyDown(unsigned vk, KeyMods mods) {
   Control* focused = GetDlgItem(focusId_);
   switch (vk) {
     case VK_RETURN:
-      if (focused && focused->IsPushButton()) {
+      if (focused && focused->IsEdit() && focused->IsMultiLine() && (focused->style & kWantReturn)) {
+        // A line break is two characters: it goes in whole or, at the limit, not at all.
+        const std::size_t selected = focused->selEnd > focused->selStart
+                                         ? focused->selEnd - focused->selStart
+                                         : focused->selStart - focused->selEnd;
+        if (focused->text.size() - std::min(selected, focused->text.size()) + 2 <= focused->limit &&
+            focused->TypeText(u"\r\n"))
+          OnCommand(focused->id, EN_CHANGE);
+      } else if (focused && focused->IsPushButton()) {
         Click(focused->id);
       } else if (defId_ != 0) {
         Control* d = GetDlgItem(defId_);

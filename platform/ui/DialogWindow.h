@@ -21,7 +21,8 @@
 //   OnHelp()              F1 anywhere: nothing.
 //   OnKeyDown(id, vk)     false: the dialog manager handles the key. Enter
 //                         presses the focused push button, else the default
-//                         button; Escape sends IDCANCEL; Tab / Shift+Tab move
+//                         button (a multi-line edit with kWantReturn types a
+//                         line break instead); Escape sends IDCANCEL; Tab / Shift+Tab move
 //                         the focus; F1 calls OnHelp. Return true to take the
 //                         key (a control that wants all keys).
 //   OnChar(id, ch, alt)   false: an edit with the focus types the character;
@@ -137,7 +138,9 @@ class DialogWindow : public Window {
   /// A double-click: the first click as Click does, then, for a control with
   /// kNotify, OnCommand(id, BN_DOUBLECLICKED) for a button or STN_DBLCLK for a
   /// static (a button without kNotify takes the second click as a click).
-  /// Returns false when the control ignores clicks.
+  /// A list box takes the focus and, with kNotify, sends OnCommand(id,
+  /// LBN_DBLCLK) for its selected row. Returns false when the control
+  /// ignores clicks.
   bool DoubleClick(int id);
   /// A key pressed while control `FocusId()` has the focus.
   void KeyDown(unsigned vk, KeyMods mods = {});

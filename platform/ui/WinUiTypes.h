@@ -82,6 +82,7 @@ inline constexpr int EN_CHANGE = 0x0300;
 inline constexpr int EN_KILLFOCUS = 0x0200;
 inline constexpr int CBN_SELCHANGE = 1;
 inline constexpr int LBN_SELCHANGE = 1;
+inline constexpr int LBN_DBLCLK = 2;
 inline constexpr int CBN_EDITCHANGE = 5;
 inline constexpr int BN_DOUBLECLICKED = 5;
 inline constexpr int STN_CLICKED = 0;

@@ -28,6 +28,8 @@ const DialogTemplate& NotifyTemplate() {
           {22, ControlKind::Static, u"path", 10, 34, 100, 10, kNotify},
           {23, ControlKind::Static, u"label", 10, 46, 100, 10, kStyleNone},
           {24, ControlKind::PushButton, u"Push", 10, 60, 40, 14, kStyleNone},
+          {25, ControlKind::ListBox, u"", 110, 10, 80, 30, kNotify | kTabStop},
+          {26, ControlKind::ListBox, u"", 110, 44, 80, 30, kTabStop},
           {1, ControlKind::DefPushButton, u"OK", 60, 80, 40, 14, kTabStop},
       }};
   return t;
@@ -59,6 +61,8 @@ TEST(NotifyingControls, ClicksAndDoubleClicksSendTheirNotifications) {
       {"double-click on a notifying radio", DoubleClickId(20), true, {"20:0", "20:5"}},
       {"a radio without notify takes two clicks", DoubleClickId(21), true, {"21:0", "21:0"}},
       {"a push button without notify takes two clicks", DoubleClickId(24), true, {"24:0", "24:0"}},
+      {"double-click on a notifying list", DoubleClickId(25), true, {"25:2"}},
+      {"a list without notify reports nothing", DoubleClickId(26), true, {}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.label);
@@ -84,3 +88,65 @@ TEST(NotifyingControls, AnswerLinesDoubleClick) {
 }
 
 }  // namespace
+
+namespace {
+
+// A multi-line edit that wants Enter takes it as a line break; any other
+// field leaves Enter to the default button.
+const DialogTemplate& ReturnTemplate() {
+  static const DialogTemplate t{
+      502,
+      u"Return",
+      u"Yu Gothic UI",
+      9,
+      200,
+      100,
+      kDlgCaption | kDlgSysMenu | kDlgModalFrame,
+      {
+          {30, ControlKind::Edit, u"", 10, 10, 100, 40, kMultiLine | kWantReturn | kTabStop},
+          {31, ControlKind::Edit, u"", 10, 54, 100, 40, kMultiLine | kTabStop},
+          {1, ControlKind::DefPushButton, u"OK", 120, 80, 40, 14, kTabStop},
+      }};
+  return t;
+}
+
+class ReturnDialog : public CDialogImpl<ReturnDialog> {
+ public:
+  static const DialogTemplate& GetDialogTemplate() { return ReturnTemplate(); }
+  std::u16string wanting, plain;
+
+ protected:
+  bool OnInitDialog() override {
+    GetDlgItem(30)->limit = 6;
+    return true;
+  }
+  void OnOK() override {
+    wanting = GetDlgItem(30)->text;
+    plain = GetDlgItem(31)->text;
+    EndDialog(IDOK);
+  }
+};
+
+}  // namespace
+
+TEST(NotifyingControls, EnterInAnEditThatWantsItTypesALineBreak) {
+  const struct {
+    const char* label;
+    const char16_t* line;
+    std::intptr_t code;
+    const char16_t* wanting;
+  } cases[] = {
+      {"a line break between two lines", u"30=ab|enter|type:c|#1", IDOK, u"ab\r\nc"},
+      {"a line break goes whole or not at all at the limit", u"30=abcde|enter|#1", IDOK, u"abcde"},
+      {"Enter in the other edit presses OK", u"31=x|enter", IDOK, u""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.label);
+    ScriptedUi ui;
+    ui.Answer(502, c.line);
+    ReturnDialog dlg;
+    EXPECT_EQ(dlg.DoModal(), c.code);
+    EXPECT_TRUE(ui.Errors().empty());
+    EXPECT_EQ(testing_text::S(dlg.wanting), testing_text::S(c.wanting));
+  }
+}
