@@ -14,15 +14,15 @@ bool ValueStorable(std::u16string_view value) {
   return value.find_first_of(std::u16string_view(u"\n\0", 2)) == std::u16string_view::npos;
 }
 
-bool EntryStorable(FormatSection section, const FormatEntry& e) {
+}  // namespace
+
+bool FormatEntryStorable(FormatSection section, const FormatEntry& e) {
   const std::u16string text = FormatEscapeEncode(e.Text);
   if (e.Text.empty() || text.size() > kMaxStoredFormatChars || !ValueStorable(text)) return false;
   if (section == FormatSection::Expand)
     return ValueStorable(e.Name) && e.Name.find(u'\r') == std::u16string::npos;
   return ValueStorable(FormatEscapeEncode(e.DriveString));
 }
-
-}  // namespace
 
 std::u16string_view FormatSectionName(FormatSection section) {
   switch (section) {
@@ -54,7 +54,7 @@ bool WriteFormatList(CIniFile& ini, FormatSection section, const std::vector<For
   if (refusedEntry) *refusedEntry = 0;
   if (static_cast<std::int64_t>(entries.size()) > kMaxFormatEntries) return false;
   for (std::size_t i = 0; i < entries.size(); ++i) {
-    if (!EntryStorable(section, entries[i])) {
+    if (!FormatEntryStorable(section, entries[i])) {
       if (refusedEntry) *refusedEntry = static_cast<std::int64_t>(i) + 1;
       return false;
     }

@@ -76,3 +76,9 @@ struct FormatEntry {
 /// a name also no CR); `refusedEntry` is then that entry's number from 1.
 bool WriteFormatList(CIniFile& ini, FormatSection section, const std::vector<FormatEntry>& entries,
                      std::int64_t* refusedEntry = nullptr);
+
+/// True when WriteFormatList can store `entry` in `section` whole: its text
+/// is not empty, its escaped text is at most kMaxStoredFormatChars long, and
+/// no text holds a character a value cannot keep (see WriteFormatList).
+/// Editors check this before they hand an entry on.
+[[nodiscard]] bool FormatEntryStorable(FormatSection section, const FormatEntry& entry);

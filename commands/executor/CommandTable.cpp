@@ -18,6 +18,8 @@
 #include "doctools/RevToFontConvert.h"
 #include "doctools/paragraphs/RenumberingCommands.h"
 #include "doctools/tools/ToolsDialog.h"
+#include "formats/expand/FormatExpandInput.h"
+#include "formats/expand/ManageExpandFormats.h"
 #include "kernel/api/KernelApi.h"
 #include "kernel/frame/DebugLog.h"
 #include "kernel/frame/DriveLog.h"
@@ -75,8 +77,8 @@ constexpr CommandRow kRows[] = {
     {502, u"EditNumeralTableOptions", [](KernelApi& k, A) { (void)EditNumeralTableOptions(k); }},
     {503, u"CreateFugouhyouXmlCommand", [](KernelApi& k, A) { CreateFugouhyouXmlCommand(k); }},
     {504, u"CreateFugouhyouHtmlCommand", [](KernelApi& k, A) { CreateFugouhyouHtmlCommand(k); }},
-    {601, u"FormatExpandInput", nullptr},
-    {602, u"ManageExpandFormats", nullptr},
+    {601, u"FormatExpandInput", [](KernelApi& k, A) { FormatExpandInput(k, true); }},
+    {602, u"ManageExpandFormats", [](KernelApi& k, A) { ManageExpandFormats(k); }},
     {701, u"NumReplace", nullptr},
     {702, u"NumReplace", nullptr},
     {801, u"ExploreWorkFolder", [](KernelApi& k, A) { ExploreWorkFolder(k); }},

@@ -12,6 +12,8 @@
 #include "commands/window/CommandDrive.h"
 #include "doctools/paragraphs/RenumberingCommands.h"
 #include "doctools/tools/ToolsDialog.h"
+#include "formats/expand/FormatExpandInput.h"
+#include "formats/expand/ManageExpandFormats.h"
 #include "formats/content/ClaimFigContentInput.h"
 #include "kernel/frame/DriveLog.h"
 #include "kernel/frame/MainMenu.h"
@@ -87,8 +89,8 @@ void DispatchAction(KernelApi& k, std::u16string_view parameterText) {
     case 2012:
     case 2017: RunPendingOperation(k, u"InputClaimDependencyExpression"); break;
     case 2013: (void)EditNumeralTableOptions(k); break;
-    case 2014: RunPendingOperation(k, u"FormatExpandInput"); break;
-    case 2015: RunPendingOperation(k, u"ManageExpandFormats"); break;
+    case 2014: FormatExpandInput(k, false); break;
+    case 2015: ManageExpandFormats(k); break;
     case 2016: EditEdeParameters(k); break;
     case 2018: RunPendingOperation(k, u"EditClaimDependencyFormat"); break;
     case 2019: LoadOptionsCommand(k); break;

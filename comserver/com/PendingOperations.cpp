@@ -6,8 +6,6 @@ constexpr std::u16string_view kPending[] = {
     u"ManageFormats",
     u"NumReplace",
     u"InputClaimDependencyExpression",
-    u"FormatExpandInput",
-    u"ManageExpandFormats",
     u"EditClaimDependencyFormat",
     u"InputFigReference",
     u"RevTraceReset",

@@ -3,6 +3,7 @@
 
 #include "claims/MeishouDetectSelect.h"
 #include "doctools/FilingChars.h"
+#include "formats/expand/ManageExpandFormats.h"
 #include "doctools/RevToFontConvert.h"
 #include "doctools/numerals/FugouKakkoModify.h"
 #include "doctools/numerals/FugouReplace.h"
@@ -68,7 +69,7 @@ constexpr ToolRow kRows[] = {
     {51, 5, 302, 0, u"EditEdeParameters", [](KernelApi& k) { EditEdeParameters(k); }},
     {52, 5, 304, 0, u"ManageFormats", nullptr},  // 1: claim formats
     {53, 5, 303, 0, u"ManageFormats", nullptr},  // 2: figure formats
-    {54, 5, 320, 0, u"ManageExpandFormats", nullptr},
+    {54, 5, 320, 0, u"ManageExpandFormats", [](KernelApi& k) { ManageExpandFormats(k); }},
     {55, 5, 321, 0, u"EditClaimDependencyFormat", nullptr},
     {56, 5, 322, 0, u"EditFigureReferenceFormat", nullptr},
     // A confirmed choice that cannot be saved leaves the file as it was.

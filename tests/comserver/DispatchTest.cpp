@@ -215,7 +215,6 @@ TEST(Dispatch, PendingOperations) {
               ElementsAre("ManageFormats",
                           "NumReplace",
                           "InputClaimDependencyExpression",
-                          "FormatExpandInput", "ManageExpandFormats",
                           "EditClaimDependencyFormat", "InputFigReference",
                           "RevTraceReset", "RevTrace", "PageLog", "PagePrint",
                           "DeleteRevisionConvert", "GenerateHtml",

@@ -13,6 +13,7 @@
 #include "doctools/RevDelStopDialog.h"
 #include "doctools/tools/ToolTable.h"
 #include "doctools/tools/ToolsDialogFrame.h"
+#include "formats/expand/ExpFmtManage.h"
 #include "foundation/store/IniFile.h"
 #include "numeraltable/commands/FTOptEdit.h"
 #include "platform/ui/ScriptedUi.h"
@@ -44,6 +45,7 @@ struct Press {
 const int kEde = CEdeManage::IDD;
 const int kTitle = CMeishouDetectSelect::GetDialogTemplate().id;
 const int kExclude = CExcludeRegion::GetDialogTemplate().id;
+const int kExpandFormats = CExpFmtManage::IDD;
 const int kGuard = CRevDelStop::IDD;  // the harness's view shows deletions inline
 const int kTableOptions = CFTOptEdit::IDD;
 
@@ -78,7 +80,7 @@ const Press kPresses[] = {
     {51, 5, 302, 0, "", "", kEde, "escape", ""},
     {52, 5, 304, 0, "", "", 0, "", "ManageFormats"},
     {53, 5, 303, 0, "", "", 0, "", "ManageFormats"},
-    {54, 5, 320, 0, "", "", 0, "", "ManageExpandFormats"},
+    {54, 5, 320, 0, "", "", kExpandFormats, "escape", ""},
     {55, 5, 321, 0, "", "", 0, "", "EditClaimDependencyFormat"},
     {56, 5, 322, 0, "", "", 0, "", "EditFigureReferenceFormat"},
     {57, 5, 305, 0, "", "", kTitle, "escape", ""},
