@@ -69,7 +69,7 @@ TEST_F(VnwordExpand, TheMenuRepeatsTheParagraphFormatAndHandsBackTheRenumbering)
   Settings("Format_Expand\\0101=<~@wsp@~>【００００】<~@r@~><~@wsp@~><~@r@~>\r\nFormat_Expand\\0102=\r\n"
            "Format_Expand\\01n=段落番号\r\n");
   const auto lines =
-      Run({"--drive", "103", "--pick", "フォーマットの数値展開入力(&F)"}, "\n63001=3|OK\nはい\n");
+      Run({"--drive", "103", "--pick", "フォーマットの数値展開入力(&F)"}, "\n63001=3|OK\nはい\nOK\n");
   const auto events = Events(lines);
   ASSERT_GE(events.size(), 4u) << testing::PrintToString(lines);
   EXPECT_EQ(events[0], "event: UndoRecordStart(\"vn入力[フォーマット数値展開]\")");
@@ -77,4 +77,7 @@ TEST_F(VnwordExpand, TheMenuRepeatsTheParagraphFormatAndHandsBackTheRenumbering)
   EXPECT_THAT(lines, Contains(AllOf(StartsWith("msgbox: フォーマットの出力 | フォーマット《段落番号》を3回繰り返して入力しました。"),
                                     HasSubstr("段落番号の振直しも行いますか？"))));
   EXPECT_THAT(lines, Contains("next: @||@Code=2006@||@MsgOut=True@||@"));
+  // vnword hands the list back: the paragraph numbers are renumbered and reported.
+  EXPECT_THAT(lines, Contains("event: UndoRecordStart(\"vn段落番号振り直し\")"));
+  EXPECT_THAT(lines, Contains(StartsWith("msgbox: 段落番号の振り直し | 段落番号の振り直しが完了しました。")));
 }
