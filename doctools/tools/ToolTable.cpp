@@ -3,7 +3,6 @@
 
 #include "claims/MeishouDetectSelect.h"
 #include "doctools/FilingChars.h"
-#include "formats/expand/ManageExpandFormats.h"
 #include "doctools/RevToFontConvert.h"
 #include "doctools/numerals/FugouKakkoModify.h"
 #include "doctools/numerals/FugouReplace.h"
@@ -13,6 +12,7 @@
 #include "doctools/paragraphs/ParagraphNumberInsertion.h"
 #include "doctools/paragraphs/ParagraphSpaces.h"
 #include "doctools/paragraphs/RenumberingCommands.h"
+#include "formats/expand/ManageExpandFormats.h"
 #include "kernel/api/KernelApi.h"
 #include "kernel/frame/Messages.h"
 #include "kernel/frame/PendingOperation.h"
