@@ -2,6 +2,7 @@
 
 #include "claims/MeishouDetectSelect.h"
 #include "claims/commands/InputMaxClaimFigNumber.h"
+#include "claims/report/ClaimTreeReport.h"
 #include "commands/executor/ExecutorCommands.h"
 #include "commands/executor/ExploreFolders.h"
 #include "commands/inputs/IndependentClaimCount.h"
@@ -111,7 +112,7 @@ constexpr CommandRow kRows[] = {
     {1501, u"SetDocumentLayout", nullptr},
     {1502, u"SetDocumentLayout", nullptr},
     {1503, u"SetDocumentLayout", nullptr},
-    {1601, u"ClaimTreeReport", nullptr},
+    {1601, u"ClaimTreeReport", [](KernelApi& k, A) { ClaimTreeReport(k); }},
     {1602, u"SuperSubScriptBatch", nullptr},
     {1603, u"ReplaceWithRevision", nullptr},
     {1605, u"TrackRevisionsToggle", [](KernelApi& k, A) { k.TrackRevisionsToggle(); }},

@@ -19,7 +19,6 @@ constexpr std::u16string_view kPending[] = {
     u"EditFigureReferenceFormat",
     u"CountAbstractChars",
     u"SetDocumentLayout",
-    u"ClaimTreeReport",
     u"SuperSubScriptBatch",
     u"ReplaceWithRevision",
     u"CreateNewSpecDocument",

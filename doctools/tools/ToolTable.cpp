@@ -2,6 +2,7 @@
 #include "doctools/tools/ToolTable.h"
 
 #include "claims/MeishouDetectSelect.h"
+#include "claims/report/ClaimTreeReport.h"
 #include "doctools/FilingChars.h"
 #include "doctools/RevToFontConvert.h"
 #include "doctools/numerals/FugouKakkoModify.h"
@@ -95,7 +96,7 @@ constexpr ToolRow kRows[] = {
     {72, 2, 303, 0, u"CountAbstractChars", nullptr},
     {81, 2, 302, 0, u"CreateSimpleFugouhyou", [](KernelApi& k) { CreateSimpleFugouhyou(k); }},
     {82, 2, 341, 0, u"EditNumeralTableOptions", [](KernelApi& k) { (void)EditNumeralTableOptions(k); }},
-    {83, 2, 324, 0, u"ClaimTreeReport", nullptr},
+    {83, 2, 324, 0, u"ClaimTreeReport", [](KernelApi& k) { ClaimTreeReport(k); }},
     // Page 1: superscript and subscript, filing characters.
     {90, 1, 325, 0, u"SuperSubScriptBatch", nullptr},
     {92, 1, 328, 0, u"CheckFilingChars", [](KernelApi& k) { CheckFilingChars(k); }},

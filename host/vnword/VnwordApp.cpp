@@ -228,6 +228,9 @@ class App {
     for (const ReportDocument& report : word_.reports) {
       for (const std::string& line : PrintedReport(report)) out_ << line << '\n';
     }
+    for (const ClaimTreeDocument& report : word_.claimTreeReports) {
+      for (const std::string& line : PrintedClaimTreeReport(report)) out_ << line << '\n';
+    }
     if (word_.documents.empty()) return;
     out_ << DocumentLine(word_.Active()) << '\n';
     for (const std::string& line : HighlightLines(word_.Active())) out_ << line << '\n';

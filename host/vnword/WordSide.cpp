@@ -52,6 +52,14 @@ EventOutcome ApplyEvent(WordSide& word, const HostEvent& event) {
   if (IsReportEvent(event.dispid)) {
     return ApplyReportEvent(word.reports, event) ? EventOutcome::Done : EventOutcome::Recorded;
   }
+  if (IsClaimTreeEvent(event.dispid)) {
+    return ApplyClaimTreeEvent(word.claimTreeReports, event) ? EventOutcome::Done : EventOutcome::Recorded;
+  }
+  // The claim-tree report document, once added, is the active one.
+  if (event.dispid == DISPID_SelectionHome && !word.claimTreeReports.empty()) {
+    word.claimTreeReports.back().entries.push_back("caret home");
+    return EventOutcome::Done;
+  }
   switch (event.dispid) {
     case DISPID_SelectionExpand:
       word.Active().SelectionExpand(Int(event, 0), Int(event, 1));

@@ -11,6 +11,7 @@
 
 #include "host/vnword/Document.h"
 #include "host/vnword/HostEvent.h"
+#include "host/vnword/ClaimTreeDocument.h"
 #include "host/vnword/ReportDocument.h"
 
 struct WordSide {
@@ -31,6 +32,9 @@ struct WordSide {
   std::vector<std::u16string> acceptedRevisionClones;
   /// The numeral-table reports the FT events built, in the order opened.
   std::vector<ReportDocument> reports;
+  /// The claim-tree reports the CT events built, in the order opened; while
+  /// one is open it is the active document for SelectionHome.
+  std::vector<ClaimTreeDocument> claimTreeReports;
 
   /// The active document; there must be one.
   [[nodiscard]] Document& Active() { return documents.at(active); }
@@ -46,7 +50,8 @@ enum class EventOutcome {
 };
 
 /// Carries out one event completely: the FT events build the reports
-/// (ReportDocument.h; a writing one with no report open is recorded), SelectionExpand, SelectionHome, TypeText,
+/// (ReportDocument.h; a writing one with no report open is recorded), the CT
+/// events the claim-tree reports (ClaimTreeDocument.h, the same way), SelectionExpand, SelectionHome, TypeText,
 /// TypeTextWithHighLight, TypeBackSpace, TypeDelete, HighLight, StatusBarOut, ScreenUpdate,
 /// UndoRecordStart, UndoRecordEnd, DelTextHidden (measure 1 balloons, 2
 /// hidden text: either keeps deletions out of the text), HLDelete without

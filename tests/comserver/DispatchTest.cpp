@@ -220,7 +220,7 @@ TEST(Dispatch, PendingOperations) {
                           "DeleteRevisionConvert", "GenerateHtml",
                           // the command executor's table
                           "InputClaimDependency", "EditFigureReferenceFormat",
-                          "CountAbstractChars", "SetDocumentLayout", "ClaimTreeReport",
+                          "CountAbstractChars", "SetDocumentLayout",
                           "SuperSubScriptBatch", "ReplaceWithRevision", "CreateNewSpecDocument", "CreateNewDrawingDocument", "PasteImagesCommand",
                           "PasteImageSeriesCommand", "InsertFigHeaderTextBox",
                           "HtmlCreateCommand", "PasteImageSeriesHtmlCommand", "MhtmlCreateCommand",

@@ -99,7 +99,7 @@ const Press kPresses[] = {
     {72, 2, 303, 0, "", "", 0, "", "CountAbstractChars"},
     {81, 2, 302, 0, "", "", kGuard, "escape", ""},
     {82, 2, 341, 0, "", "", kTableOptions, "escape", ""},
-    {83, 2, 324, 0, "", "", 0, "", "ClaimTreeReport"},
+    {83, 2, 324, 0, "", "", 61000, "OK", ""},  // no claim block in the harness's document
     {90, 1, 325, 0, "", "", 0, "", "SuperSubScriptBatch"},
     {92, 1, 328, 0, "", "", 61000, "OK", ""},  // the report
     {101, 4, 342, 0, "", "", 0, "", "CreateNewSpecDocument"},

@@ -1,0 +1,33 @@
+// host/vnword/ClaimTreeDocument.h - the claim dependency-tree report: a document of its own, built from the CT events.
+//
+// CTDocAdd opens a report document, which becomes the one the report's
+// events write into: TypeDocTitle its title, CTTypeText running text (a
+// form feed is a page break),
+// CTAddTable and CTTypeInTable the table, CTTypeTextRevTree the reverse-tree
+// blocks (the claim number at the start marked), CTTypeTextTree the tree
+// lines (the claim number inside marked), and SelectionHome while it is
+// open the caret back to its start. Printed at the end of a run.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "host/vnword/HostEvent.h"
+
+struct ClaimTreeDocument {
+  /// The report's content as it was typed, one printed entry per event.
+  std::vector<std::string> entries;
+};
+
+/// True for CTDocAdd, TypeDocTitle, CTTypeText, CTAddTable, CTTypeInTable,
+/// CTTypeTextRevTree and CTTypeTextTree.
+[[nodiscard]] bool IsClaimTreeEvent(int dispid);
+
+/// Carries out a CT event whose arguments match its declaration: CTDocAdd
+/// appends a document; the others write into the last one. False (nothing
+/// changed) for a writing event while no report is open.
+bool ApplyClaimTreeEvent(std::vector<ClaimTreeDocument>& reports, const HostEvent& event);
+
+/// The report as printed lines, each beginning "report: ": "claim tree"
+/// first, then one line per entry.
+[[nodiscard]] std::vector<std::string> PrintedClaimTreeReport(const ClaimTreeDocument& report);

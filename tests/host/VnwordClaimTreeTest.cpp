@@ -1,0 +1,69 @@
+// vnword on the real module: the claim dependency-tree report as a user meets it.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <optional>
+
+#include "platform/os/TickCount.h"
+#include "tests/host/VnwordHostTest.h"
+
+namespace fs = std::filesystem;
+using testing::AllOf;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::StartsWith;
+
+namespace {
+
+class VnwordClaimTree : public VnwordHostTest {
+ protected:
+  static void SetUpTestSuite() { RegisterModule("vn-host-claimtree"); }
+  void SetUp() override {
+    MakeRoot("vn-host-claimtree");
+    fs::copy_file(fs::path(VN_SOURCE_DIR) / "tests" / "host" / "fixtures" / "claim-tree.txt", Document());
+    platform::SetTickCount(0);
+  }
+  void TearDown() override {
+    platform::SetTickCount(std::nullopt);
+    VnwordHostTest::TearDown();
+  }
+  fs::path Document() const { return root_ / "D" / "doc" / "claim-tree.txt"; }
+  std::vector<std::string> Run(const std::vector<std::string>& steps, const std::string& answers) {
+    std::ofstream(root_ / "answers.txt", std::ios::binary) << answers;
+    std::vector<std::string> args{"--root", root_.string(), "--dot", "C:\\dot", "--answers",
+                                  (root_ / "answers.txt").string()};
+    args.insert(args.end(), steps.begin(), steps.end());
+    args.push_back(Document().string());
+    return RunLines(args);
+  }
+  static std::vector<std::string> Starting(const std::vector<std::string>& lines, const std::string& prefix) {
+    std::vector<std::string> out;
+    for (const std::string& l : lines)
+      if (l.rfind(prefix, 0) == 0) out.push_back(l);
+    return out;
+  }
+};
+
+}  // namespace
+
+TEST_F(VnwordClaimTree, TheCommandPrintsTheReportDocumentAndItsSummary) {
+  const auto lines = Run({"--caret", "0", "--command", "ct"}, "OK\n");
+  const auto report = Starting(lines, "report: ");
+  ASSERT_GE(report.size(), 3u);
+  EXPECT_EQ(report[0], "report: claim tree");
+  EXPECT_EQ(report[1], "report: title \"請求項従属解析レポート\" for \"claim-tree.txt\"");
+  EXPECT_THAT(report, AllOf(Contains("report: row \"３\" \"1,2\" \"請求項１又は２に記載の\""),
+                            Contains("report: row \"５\" \"3,4\" \"請求項３又は４に記載の\" end of table"),
+                            Contains("report: text \"請求項の数（米国式の数え方）;7\\r\""),
+                            Contains("report: reverse \"５┬４─３┬２─１\\r　│　　　└１\\r　└３┬２─１\\r　　　└１\\r\\r\" "
+                                     "claim \"５\""),
+                            Contains(StartsWith("report: tree \"　独１：　Ａを備える装置。\\r　　│　\" claim \"１\"")),
+                            Contains(StartsWith("report: tree \"　　　　└─５：　")), Contains("report: caret home")));
+  // The reverse tree and the tree each start on a page of their own.
+  EXPECT_THAT(report, Contains("report: page break"));
+  EXPECT_THAT(lines, Contains(AllOf(StartsWith("msgbox: 請求項従属ツリー | 請求項の従属解析が完了しました。"),
+                                    HasSubstr("10通りの従属の組み合わせを20行にわたって出力しました。"))));
+}
