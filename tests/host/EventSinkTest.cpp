@@ -108,7 +108,7 @@ TEST(WordSide, UndoAndScreenEventsAndRecordedOnes) {
       {"screen off", {13, {0}}, EventOutcome::Done},
       {"close it", {53, {}}, EventOutcome::Done},
       {"closing with none open changes nothing", {53, {}}, EventOutcome::Done},
-      {"a report event is only recorded", {29, {}}, EventOutcome::Recorded},
+      {"a page-setup event is only recorded", {39, {1}}, EventOutcome::Recorded},
       {"wrong argument kind", {3, {7}}, EventOutcome::BadArgs},
       {"undeclared dispid", {99, {}}, EventOutcome::UnknownId},
   };
