@@ -2,6 +2,7 @@
 
 #include "claims/MeishouDetectSelect.h"
 #include "claims/commands/InputMaxClaimFigNumber.h"
+#include "claims/dependency/InputClaimDependencyExpression.h"
 #include "claims/report/ClaimTreeReport.h"
 #include "commands/executor/ExecutorCommands.h"
 #include "commands/executor/ExploreFolders.h"
@@ -63,7 +64,7 @@ constexpr CommandRow kRows[] = {
      [](KernelApi& k, A) { (void)EditTitleDetectMethod(SettingsFilePath(k), k.GetHelpFilePath()); }},
     {301, u"InputClaimDependency", nullptr},
     {302, u"EditClaimDependencyFormat", nullptr},
-    {303, u"InputClaimDependencyExpression", nullptr},
+    {303, u"InputClaimDependencyExpression", [](KernelApi& k, A) { InputClaimDependencyExpression(k); }},
     {304, u"InputFigReference", nullptr},
     {305, u"EditFigureReferenceFormat", nullptr},
     {401, u"RenumberParagraphNumbersJWithMessage",

@@ -1,5 +1,7 @@
 #include "comserver/com/KernelDispatch.h"
 
+#include "claims/dependency/InputClaimDependencyExpression.h"
+
 #include <algorithm>
 #include <cstdint>
 #include <string>
@@ -87,7 +89,7 @@ void DispatchAction(KernelApi& k, std::u16string_view parameterText) {
     case 2010: ExploreWorkFolder(k); break;
     case 2011: OpenIpcSearchPage(k); break;
     case 2012:
-    case 2017: RunPendingOperation(k, u"InputClaimDependencyExpression"); break;
+    case 2017: InputClaimDependencyExpression(k); break;
     case 2013: (void)EditNumeralTableOptions(k); break;
     case 2014: FormatExpandInput(k, false); break;
     case 2015: ManageExpandFormats(k); break;

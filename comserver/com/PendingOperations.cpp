@@ -5,7 +5,6 @@ namespace {
 constexpr std::u16string_view kPending[] = {
     u"ManageFormats",
     u"NumReplace",
-    u"InputClaimDependencyExpression",
     u"EditClaimDependencyFormat",
     u"InputFigReference",
     u"RevTraceReset",

@@ -45,8 +45,9 @@ TEST(Dispatch, ActionCodesReachTheirOperations) {
       {"@||@Code=2003@||@", {}, ""},  // no command: nothing to input
       {"@||@Code=2008@||@", {}, "NumReplace"},
       {"@||@Code=2009@||@", {}, "NumReplace"},
-      {"@||@Code=2012@||@", {}, "InputClaimDependencyExpression"},
-      {"@||@Code=2017@||@", {}, "InputClaimDependencyExpression"},
+      // The range dialog, with no window to show, ends the command at once.
+      {"@||@Code=2012@||@", {}, ""},
+      {"@||@Code=2017@||@", {}, ""},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.prm);
@@ -214,7 +215,6 @@ TEST(Dispatch, PendingOperations) {
   EXPECT_THAT(names,
               ElementsAre("ManageFormats",
                           "NumReplace",
-                          "InputClaimDependencyExpression",
                           "EditClaimDependencyFormat", "InputFigReference",
                           "RevTraceReset", "RevTrace", "PageLog", "PagePrint",
                           "DeleteRevisionConvert", "GenerateHtml",

@@ -67,3 +67,9 @@ TEST_F(VnwordClaimTree, TheCommandPrintsTheReportDocumentAndItsSummary) {
   EXPECT_THAT(lines, Contains(AllOf(StartsWith("msgbox: 請求項従属ツリー | 請求項の従属解析が完了しました。"),
                                     HasSubstr("10通りの従属の組み合わせを20行にわたって出力しました。"))));
 }
+
+TEST_F(VnwordClaimTree, TheMainMenuTypesTheDependencyWording) {
+  const auto lines = Run({"--caret", "0", "--drive", "103", "--pick", "請求項従属表現の入力(&D)"}, "317=1-3,5,9|#1\n");
+  EXPECT_THAT(lines, Contains("event: TypeText(\"請求項１から請求項３までの何れか一項、請求項５、又は請求項９に記載の\")"))
+      << [&] { std::string all; for (const auto& l : lines) if (l.rfind("menu:", 0) != 0) all += l + "\n"; return all; }();
+}
