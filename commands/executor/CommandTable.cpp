@@ -2,6 +2,7 @@
 
 #include "claims/MeishouDetectSelect.h"
 #include "claims/commands/InputMaxClaimFigNumber.h"
+#include "claims/dependency/InputClaimDependency.h"
 #include "claims/dependency/InputClaimDependencyExpression.h"
 #include "claims/report/ClaimTreeReport.h"
 #include "commands/executor/ExecutorCommands.h"
@@ -62,7 +63,7 @@ constexpr CommandRow kRows[] = {
     // A confirmed choice that cannot be saved leaves the file as it was.
     {202, u"EditTitleDetectMethod",
      [](KernelApi& k, A) { (void)EditTitleDetectMethod(SettingsFilePath(k), k.GetHelpFilePath()); }},
-    {301, u"InputClaimDependency", nullptr},
+    {301, u"InputClaimDependency", [](KernelApi& k, A) { InputClaimDependency(k); }},
     {302, u"EditClaimDependencyFormat", nullptr},
     {303, u"InputClaimDependencyExpression", [](KernelApi& k, A) { InputClaimDependencyExpression(k); }},
     {304, u"InputFigReference", nullptr},

@@ -14,7 +14,6 @@ constexpr std::u16string_view kPending[] = {
     u"DeleteRevisionConvert",
     u"GenerateHtml",
     // The command executor (commands/executor/CommandTable.cpp).
-    u"InputClaimDependency",
     u"EditFigureReferenceFormat",
     u"CountAbstractChars",
     u"SetDocumentLayout",

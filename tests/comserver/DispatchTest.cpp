@@ -219,7 +219,7 @@ TEST(Dispatch, PendingOperations) {
                           "RevTraceReset", "RevTrace", "PageLog", "PagePrint",
                           "DeleteRevisionConvert", "GenerateHtml",
                           // the command executor's table
-                          "InputClaimDependency", "EditFigureReferenceFormat",
+                          "EditFigureReferenceFormat",
                           "CountAbstractChars", "SetDocumentLayout",
                           "SuperSubScriptBatch", "ReplaceWithRevision", "CreateNewSpecDocument", "CreateNewDrawingDocument", "PasteImagesCommand",
                           "PasteImageSeriesCommand", "InsertFigHeaderTextBox",

@@ -73,3 +73,16 @@ TEST_F(VnwordClaimTree, TheMainMenuTypesTheDependencyWording) {
   EXPECT_THAT(lines, Contains("event: TypeText(\"請求項１から請求項３までの何れか一項、請求項５、又は請求項９に記載の\")"))
       << [&] { std::string all; for (const auto& l : lines) if (l.rfind("menu:", 0) != 0) all += l + "\n"; return all; }();
 }
+
+// Claims 1 and 3 independent, every title 装置, the caret after 【請求項５】.
+TEST_F(VnwordClaimTree, TheCommandDOffersFourProposalsAndTypesThePickedOne) {
+  fs::copy_file(fs::path(VN_SOURCE_DIR) / "tests" / "host" / "fixtures" / "claim-dependency.txt", Document(),
+                fs::copy_options::overwrite_existing);
+  const auto lines = Run({"--caret-after", "【請求項５】\n", "--command", "d", "--pick", "1"}, "");
+  const auto menu = Starting(lines, "menu: ");
+  EXPECT_THAT(menu, testing::IsSupersetOf({HasSubstr("請求項４に従属　〔直前の請求項〕  (&J)"),
+                                           HasSubstr("請求項１〜４に従属　〔全ての請求項〕  (&K)"),
+                                           HasSubstr("請求項３に従属　〔直前の独立請求項〕  (&L)"),
+                                           HasSubstr("請求項３〜４に従属　〔直前の独立請求項から全て〕  (&;)")}));
+  EXPECT_THAT(lines, Contains("event: TypeText(\"請求項４に記載の装置であって、\")"));
+}
