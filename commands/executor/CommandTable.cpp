@@ -13,11 +13,13 @@
 #include "commands/sections/SectionCommand.h"
 #include "commands/search/QuickJump.h"
 #include "commands/search/StringFind.h"
+#include "doctools/AbstractCount.h"
 #include "doctools/AcceptedRevisionsClone.h"
 #include "doctools/AutoBookmarks.h"
 #include "doctools/FilingChars.h"
 #include "doctools/numerals/FugouKakkoModify.h"
 #include "doctools/numerals/FugouReplace.h"
+#include "doctools/numerals/NumReplace.h"
 #include "doctools/RevToFontConvert.h"
 #include "doctools/paragraphs/RenumberingCommands.h"
 #include "doctools/tools/ToolsDialog.h"
@@ -82,8 +84,8 @@ constexpr CommandRow kRows[] = {
     {504, u"CreateFugouhyouHtmlCommand", [](KernelApi& k, A) { CreateFugouhyouHtmlCommand(k); }},
     {601, u"FormatExpandInput", [](KernelApi& k, A) { FormatExpandInput(k, true); }},
     {602, u"ManageExpandFormats", [](KernelApi& k, A) { ManageExpandFormats(k); }},
-    {701, u"NumReplace", nullptr},
-    {702, u"NumReplace", nullptr},
+    {701, u"NumReplace", [](KernelApi& k, A) { NumReplace(k, 0); }},
+    {702, u"NumReplace", [](KernelApi& k, A) { NumReplace(k, 1); }},
     {801, u"ExploreWorkFolder", [](KernelApi& k, A) { ExploreWorkFolder(k); }},
     {802, u"ExploreDotFolder", [](KernelApi& k, A) { ExploreDotFolder(k); }},
     {803, u"PasteClipboardAsText", [](KernelApi& k, A) { PasteClipboardAsText(k); }},
@@ -108,7 +110,7 @@ constexpr CommandRow kRows[] = {
     {1301, u"EditInfoWindowOptions", [](KernelApi& k, A) { (void)EditInfoWindowOptions(k); }},
     {1302, u"ResetInfoWindowPosition", [](KernelApi& k, A) { (void)ResetInfoWindowPosition(k); }},
     {1401, u"ToolsDialog", [](KernelApi& k, A) { ToolsDialog(k); }},
-    {1405, u"CountAbstractChars", nullptr},
+    {1405, u"CountAbstractChars", [](KernelApi& k, A) { CountAbstractChars(k); }},
     {1406, u"StringFind", [](KernelApi& k, A) { StringFind(k); }},
     {1408, u"RemoveAllHighlighting", [](KernelApi& k, A) { RemoveAllHighlighting(k); }},
     {1501, u"SetDocumentLayout", nullptr},

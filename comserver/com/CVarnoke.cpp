@@ -7,6 +7,7 @@
 #include "comserver/com/PendingOperations.h"
 #include "comserver/com/ConditionReaders.h"
 #include "comserver/com/VndllVersion.h"
+#include "doctools/RevisionTrace.h"
 #include "foundation/store/VersionText.h"
 #include "normaldrive/choices/FindChoices.h"
 #include "platform/com/ComRuntime.h"
@@ -216,11 +217,26 @@ HRESULT CVarnoke::Pending(std::u16string_view operation) {
     return S_OK;
   });
 }
-HRESULT CVarnoke::RevTraceReset() { return Pending(u"RevTraceReset"); }
-HRESULT CVarnoke::RevTrace(std::int32_t, std::int32_t, std::int32_t) { return Pending(u"RevTrace"); }
+HRESULT CVarnoke::RevTraceReset() {
+  return Guarded([&] {
+    ::RevTraceReset(*this);
+    return S_OK;
+  });
+}
+HRESULT CVarnoke::RevTrace(std::int32_t revType, std::int32_t rangeStart, std::int32_t rangeEnd) {
+  return Guarded([&] {
+    ::RevTrace(*this, revType, rangeStart, rangeEnd);
+    return S_OK;
+  });
+}
 HRESULT CVarnoke::PageLog(std::int32_t, std::int32_t) { return Pending(u"PageLog"); }
 HRESULT CVarnoke::PagePrint(BSTR, std::int32_t) { return Pending(u"PagePrint"); }
-HRESULT CVarnoke::DeleteRevisionConvert() { return Pending(u"DeleteRevisionConvert"); }
+HRESULT CVarnoke::DeleteRevisionConvert() {
+  return Guarded([&] {
+    ::DeleteRevisionConvert(*this);
+    return S_OK;
+  });
+}
 
 HRESULT CVarnoke::EnumConnectionPoints(IEnumConnectionPoints** e) {
   if (e != nullptr) *e = nullptr;

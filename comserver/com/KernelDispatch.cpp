@@ -12,6 +12,7 @@
 #include "comserver/com/PendingOperations.h"
 #include "commands/executor/ExploreFolders.h"
 #include "commands/window/CommandDrive.h"
+#include "doctools/numerals/NumReplace.h"
 #include "doctools/paragraphs/RenumberingCommands.h"
 #include "doctools/tools/ToolsDialog.h"
 #include "formats/expand/FormatExpandInput.h"
@@ -84,8 +85,8 @@ void DispatchAction(KernelApi& k, std::u16string_view parameterText) {
     // The report only when the item asks for it; a run that finds no number says so always.
     case 2006: RenumberParagraphNumbersJ(k, StrToBool(p.GetValue(u"MsgOut"))); break;
     case 2007: RenumberParagraphNumbersE(k, StrToBool(p.GetValue(u"MsgOut"))); break;
-    case 2008:
-    case 2009: RunPendingOperation(k, u"NumReplace"); break;
+    case 2008: NumReplace(k, 1); break;
+    case 2009: NumReplace(k, 0); break;
     case 2010: ExploreWorkFolder(k); break;
     case 2011: OpenIpcSearchPage(k); break;
     case 2012:

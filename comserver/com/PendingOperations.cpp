@@ -4,18 +4,13 @@ namespace {
 
 constexpr std::u16string_view kPending[] = {
     u"ManageFormats",
-    u"NumReplace",
     u"EditClaimDependencyFormat",
     u"InputFigReference",
-    u"RevTraceReset",
-    u"RevTrace",
     u"PageLog",
     u"PagePrint",
-    u"DeleteRevisionConvert",
     u"GenerateHtml",
     // The command executor (commands/executor/CommandTable.cpp).
     u"EditFigureReferenceFormat",
-    u"CountAbstractChars",
     u"SetDocumentLayout",
     u"SuperSubScriptBatch",
     u"ReplaceWithRevision",

@@ -3,10 +3,12 @@
 
 #include "claims/MeishouDetectSelect.h"
 #include "claims/report/ClaimTreeReport.h"
+#include "doctools/AbstractCount.h"
 #include "doctools/FilingChars.h"
 #include "doctools/RevToFontConvert.h"
 #include "doctools/numerals/FugouKakkoModify.h"
 #include "doctools/numerals/FugouReplace.h"
+#include "doctools/numerals/NumReplace.h"
 #include "doctools/paragraphs/BracketLineBreaks.h"
 #include "doctools/paragraphs/LineBreakTools.h"
 #include "doctools/paragraphs/ParagraphNumberDeletion.h"
@@ -53,8 +55,8 @@ constexpr ToolRow kRows[] = {
     {27, 1, 311, 0, u"DeleteLineBreaksAfterOtherChars",
      [](KernelApi& k) { DeleteLineBreaksAfterOtherChars(k); }},
     {28, 1, 327, 0, u"ConvertLineSeparators", [](KernelApi& k) { ConvertLineSeparators(k); }},
-    {31, 1, 315, 0, u"NumReplace", nullptr},  // 0: slide replacement
-    {32, 1, 316, 0, u"NumReplace", nullptr},  // 1: marking
+    {31, 1, 315, 0, u"NumReplace", [](KernelApi& k) { NumReplace(k, 0); }},  // slide replacement
+    {32, 1, 316, 0, u"NumReplace", [](KernelApi& k) { NumReplace(k, 1); }},  // marking
     {33, 1, 317, 0, u"FugouReplace", [](KernelApi& k) { FugouReplace(k, 0); }},  // slide replacement
     {34, 1, 318, 0, u"FugouReplace", [](KernelApi& k) { FugouReplace(k, 1); }},  // marking
     {39, 1, 302, 0, u"FugouKakkoModify", [](KernelApi& k) { FugouKakkoModify(k); }},
@@ -93,7 +95,7 @@ constexpr ToolRow kRows[] = {
     {70, 1, 345, 3, u"ZeroResetAmendmentNumbers", [](KernelApi& k) { ZeroResetAmendmentNumbers(k); }},
     // Page 2: information and reports.
     {71, 2, 317, 0, u"OpenIpcSearchPage", [](KernelApi& k) { OpenIpcSearchPage(k); }},
-    {72, 2, 303, 0, u"CountAbstractChars", nullptr},
+    {72, 2, 303, 0, u"CountAbstractChars", [](KernelApi& k) { CountAbstractChars(k); }},
     {81, 2, 302, 0, u"CreateSimpleFugouhyou", [](KernelApi& k) { CreateSimpleFugouhyou(k); }},
     {82, 2, 341, 0, u"EditNumeralTableOptions", [](KernelApi& k) { (void)EditNumeralTableOptions(k); }},
     {83, 2, 324, 0, u"ClaimTreeReport", [](KernelApi& k) { ClaimTreeReport(k); }},

@@ -7,6 +7,7 @@
 //     --root DIR                folder that holds the drives of Windows paths
 //     --caret N | --caret-after TEXT [--nth K]
 //     --select START:END
+//     --revision ins|del:START:END   a tracked revision (repeatable)
 //     --word-version YEAR       (default 2016)
 //     --drive CODE              (repeatable, in order)
 //     --command TEXT            drive 102: TEXT and Enter typed into the command window
@@ -33,13 +34,13 @@
 #include <string>
 #include <vector>
 
-enum class StepKind { Caret, CaretAfter, Select, WordVersion, Drive, Command, Pick, Save };
+enum class StepKind { Caret, CaretAfter, Select, Revision, WordVersion, Drive, Command, Pick, Save };
 
 struct Step {
   StepKind kind = StepKind::Drive;
-  long long number = 0;  // Caret: position; Select: start; WordVersion: year; Drive: code
-  long long number2 = 0; // Select: end; CaretAfter: occurrence (1 = first)
-  std::string text;      // CaretAfter, Command, Pick: the text; Save: the path
+  long long number = 0;  // Caret: position; Select, Revision: start; WordVersion: year; Drive: code
+  long long number2 = 0; // Select, Revision: end; CaretAfter: occurrence (1 = first)
+  std::string text;      // CaretAfter, Command, Pick: the text; Save: the path; Revision: ins or del
 };
 
 /// The largest script and answers files read (bytes).

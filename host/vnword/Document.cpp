@@ -34,6 +34,20 @@ void Document::Replace(std::size_t pos, std::size_t count, std::u16string_view t
       at = pos;
     }
   }
+  // Revisions and struck stretches keep covering the same characters.
+  auto shift = [&](std::size_t& at) {
+    if (at >= pos + count) {
+      at = at - count + text.size();
+    } else if (at > pos) {
+      at = pos;
+    }
+  };
+  for (auto* list : {&revisions_, &struck_}) {
+    for (TrackedRevision& r : *list) {
+      shift(r.start);
+      shift(r.end);
+    }
+  }
   // Text typed over the last paragraph mark never removes it.
   if (Length() == 0 || text_.At(Length() - 1) != u'\r') text_.Insert(Length(), u"\r");
 }
@@ -131,4 +145,31 @@ void Document::JumpToBookmark(std::u16string_view prefix) {
 
 void Document::DeleteAllBookmarks(std::u16string_view prefix) {
   std::erase_if(bookmarks_, [&](const auto& b) { return b.first.starts_with(prefix); });
+}
+
+void Document::AddRevision(int type, std::size_t start, std::size_t end) {
+  start = std::min(start, Length());
+  end = std::min(end, Length());
+  if (end < start) std::swap(start, end);
+  revisions_.push_back({type, start, end});
+}
+
+std::vector<TrackedRevision> Document::Revisions() const {
+  std::vector<TrackedRevision> sorted = revisions_;
+  std::stable_sort(sorted.begin(), sorted.end(), [](const TrackedRevision& a, const TrackedRevision& b) {
+    return a.start != b.start ? a.start < b.start : a.end < b.end;
+  });
+  return sorted;
+}
+
+void Document::ConvertDeletions(bool normal) {
+  constexpr int kDeletion = 2;
+  const auto touches = [&](const TrackedRevision& r) {
+    return r.type == kDeletion && r.start < selEnd_ && r.end > selStart_;
+  };
+  for (const TrackedRevision& r : revisions_)
+    if (touches(r)) struck_.push_back(r);
+  std::erase_if(revisions_, touches);
+  const std::size_t caret = normal && selEnd_ > 0 ? selEnd_ - 1 : selEnd_;
+  Select(caret, caret);
 }

@@ -11,11 +11,22 @@
 
 #include <cstddef>
 #include <map>
+#include <vector>
 #include <string>
 #include <string_view>
 
 #include "host/vnword/GapBuffer.h"
 #include "host/vnword/IntervalMap.h"
+
+/// A tracked revision over [start, end) of the text: type 1 an insertion,
+/// 2 a deletion (the deleted characters stay in the text, as Word's ranges
+/// count them).
+struct TrackedRevision {
+  int type = 0;
+  std::size_t start = 0;
+  std::size_t end = 0;
+  bool operator==(const TrackedRevision&) const = default;
+};
 
 class Document {
  public:
@@ -75,6 +86,20 @@ class Document {
 
   [[nodiscard]] const IntervalMap<int>& Highlights() const { return highlights_; }
 
+  // Tracked revisions -------------------------------------------------------------
+  /// Adds a revision (start and end clamped to the text, in order).
+  void AddRevision(int type, std::size_t start, std::size_t end);
+  /// The revisions in document order (by start, then end).
+  [[nodiscard]] std::vector<TrackedRevision> Revisions() const;
+  /// Converts the deletion revisions that the selection touches into plain
+  /// text shown struck through: they leave the revisions and join
+  /// StruckThrough(). Then the caret goes to the selection's end, one
+  /// character before it when `normal` (the conversion works up to the
+  /// range's last character), where the next relative move counts from.
+  void ConvertDeletions(bool normal);
+  /// The stretches that converted deletions left struck through, in the order converted.
+  [[nodiscard]] const std::vector<TrackedRevision>& StruckThrough() const { return struck_; }
+
   // Bookmarks -------------------------------------------------------------------
   void SetBookmark(const std::u16string& name, std::size_t pos);
   /// The automatic bookmarks (names beginning with `prefix`): a toggle
@@ -99,4 +124,6 @@ class Document {
   std::size_t selEnd_ = 0;
   IntervalMap<int> highlights_;
   std::map<std::u16string, std::size_t> bookmarks_;
+  std::vector<TrackedRevision> revisions_;
+  std::vector<TrackedRevision> struck_;
 };

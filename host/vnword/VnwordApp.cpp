@@ -199,6 +199,14 @@ class App {
         }
         doc.Select(static_cast<std::size_t>(step.number), static_cast<std::size_t>(step.number2));
         return true;
+      case StepKind::Revision:
+        if (step.number2 > last + 1) {
+          error = "--revision end " + std::to_string(step.number2) + " lies beyond the document";
+          return false;
+        }
+        doc.AddRevision(step.text == "ins" ? 1 : 2, static_cast<std::size_t>(step.number),
+                        static_cast<std::size_t>(step.number2));
+        return true;
       case StepKind::WordVersion:
         return session_.SetWordVersion(static_cast<std::int32_t>(step.number), error);
       case StepKind::Drive:
@@ -234,6 +242,7 @@ class App {
     if (word_.documents.empty()) return;
     out_ << DocumentLine(word_.Active()) << '\n';
     for (const std::string& line : HighlightLines(word_.Active())) out_ << line << '\n';
+    for (const std::string& line : RevisionLines(word_.Active())) out_ << line << '\n';
   }
 
   int Fail(const std::string& error) {
@@ -288,6 +297,24 @@ std::vector<std::string> HighlightLines(const Document& doc) {
     }
     lines.push_back(std::move(line));
   }
+  return lines;
+}
+
+std::vector<std::string> RevisionLines(const Document& doc) {
+  std::vector<std::string> lines;
+  auto add = [&](const char* what, const TrackedRevision& r) {
+    std::string line = std::string(what) + std::to_string(r.start) + "-" + std::to_string(r.end) + " ";
+    for (char c : platform::Utf16ToUtf8(doc.Text(r.start, r.end - r.start))) {
+      if (c == '\r') {
+        line += " / ";
+      } else {
+        line += c;
+      }
+    }
+    lines.push_back(std::move(line));
+  };
+  for (const TrackedRevision& r : doc.Revisions()) add(r.type == 1 ? "revision: ins " : "revision: del ", r);
+  for (const TrackedRevision& r : doc.StruckThrough()) add("struck: ", r);
   return lines;
 }
 

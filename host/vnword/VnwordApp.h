@@ -27,3 +27,6 @@ int RunVnword(const std::vector<std::string>& args, std::ostream& out, std::ostr
 /// document, in text order (positions in code units, END excluded, the Word
 /// colour index in decimal); none when nothing is highlighted.
 [[nodiscard]] std::vector<std::string> HighlightLines(const class Document& doc);
+/// "revision: ins|del START-END text" per tracked revision in document order,
+/// then "struck: START-END text" per converted deletion.
+[[nodiscard]] std::vector<std::string> RevisionLines(const class Document& doc);

@@ -201,6 +201,7 @@ bool VnwordSession::AfterCall(std::string& error) {
     return ok;
   }
   if (next.starts_with(kFindWildCard)) FindWildCard(std::u16string_view(next).substr(kFindWildCard.size()));
+  if (next == u"VBA_RevDelVisibleConvert") return RevDelVisibleConvert(error);
   return true;
 }
 
@@ -215,6 +216,20 @@ void VnwordSession::FindWildCard(std::u16string_view characterClass) {
   } else {
     out_ << "find: nothing\n";
   }
+}
+
+// The template's macro: every revision of the document reported in document
+// order after a reset, then the conversion of the deletion-only ones.
+bool VnwordSession::RevDelVisibleConvert(std::string& error) {
+  if (!Call(u"RevTraceReset", {}, error)) return false;
+  for (const TrackedRevision& r : word_.Active().Revisions()) {
+    std::vector<OwnedVariant> args;
+    args.push_back(OwnedVariant::Int(r.type));
+    args.push_back(OwnedVariant::Int(static_cast<std::int32_t>(r.start)));
+    args.push_back(OwnedVariant::Int(static_cast<std::int32_t>(r.end)));
+    if (!Call(u"RevTrace", std::move(args), error)) return false;
+  }
+  return Call(u"DeleteRevisionConvert", {}, error);
 }
 
 void VnwordSession::PrintMenu() {

@@ -9,10 +9,11 @@
 // candidate themselves.
 //
 // Output lines (UTF-8, one fact each): "event: Name(args)", "status: text",
-// "menu: <indent>ID. caption [flags]", "next: name", "run: macro(parameter)"
-// for a template macro this Word side does not have, "find: ..." for the
-// search that VBA_FindWildCard asks for, "error: ..." for an event that could
-// not be decoded.
+// "menu: <indent>ID. caption [flags]", "next: name" (VBA_RevDelVisibleConvert
+// is then run: RevTraceReset, RevTrace per revision, DeleteRevisionConvert),
+// "run: macro(parameter)" for a template macro this Word side does not have,
+// "find: ..." for the search that VBA_FindWildCard asks for, "error: ..." for
+// an event that could not be decoded.
 #pragma once
 
 #include <cstdint>
@@ -79,6 +80,7 @@ class VnwordSession {
   /// Carries out "VBA_FindWildCard[…]" on the active document and prints
   /// "find: TEXT at POSITION" or "find: nothing".
   void FindWildCard(std::u16string_view characterClass);
+  bool RevDelVisibleConvert(std::string& error);
   void OnEvent(const HostEvent& event);
   void OnBadEvent(DISPID dispid, HRESULT hr);
   void PrintMenu();

@@ -117,6 +117,9 @@ EventOutcome ApplyEvent(WordSide& word, const HostEvent& event) {
     case DISPID_DeleteAllBookmark:
       word.Active().DeleteAllBookmarks(Str(event, 0));
       return EventOutcome::Done;
+    case DISPID_RevDelModify:
+      word.Active().ConvertDeletions(Int(event, 0) != 0);
+      return EventOutcome::Done;
     case DISPID_CloneSaveAcceptAllRevisions:
       word.acceptedRevisionClones.push_back(Str(event, 0));
       return EventOutcome::Recorded;

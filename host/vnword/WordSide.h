@@ -56,7 +56,7 @@ enum class EventOutcome {
 /// UndoRecordStart, UndoRecordEnd, DelTextHidden (measure 1 balloons, 2
 /// hidden text: either keeps deletions out of the text), HLDelete without
 /// Confirm (the highlighting of the selection, or of the whole document),
-/// PasteText (the clipboard's text typed over the selection, line feeds as
+/// RevDelModify (Document::ConvertDeletions), PasteText (the clipboard's text typed over the selection, line feeds as
 /// paragraph marks; nothing without text) and the bookmark events
 /// ToggleBookmarkToCurrentPos, JumpToBookmark and DeleteAllBookmark change the
 /// state; CloneSaveAcceptAllRevisions is recorded in acceptedRevisionClones;

@@ -43,8 +43,6 @@ TEST(Dispatch, ActionCodesReachTheirOperations) {
       {"@||@Code=abc@||@", {}, ""},
       {"@||@Code=1999@||@", {}, ""},
       {"@||@Code=2003@||@", {}, ""},  // no command: nothing to input
-      {"@||@Code=2008@||@", {}, "NumReplace"},
-      {"@||@Code=2009@||@", {}, "NumReplace"},
       // The range dialog, with no window to show, ends the command at once.
       {"@||@Code=2012@||@", {}, ""},
       {"@||@Code=2017@||@", {}, ""},
@@ -181,12 +179,9 @@ TEST(Dispatch, ForwardingMembersAnswerSOk) {
   EXPECT_EQ(h.Object().HtmlCreate(text.Get(), 0, -1), S_OK);
   EXPECT_EQ(S(h.Status()), PendingStatus("GenerateHtml"));
   EXPECT_EQ(h.Object().ClaimFigNewInfo(text.Get(), 1), S_OK);
-  EXPECT_EQ(h.Object().RevTraceReset(), S_OK);
-  EXPECT_EQ(h.Object().RevTrace(1, 2, 3), S_OK);
   EXPECT_EQ(h.Object().PageLog(-1, -1), S_OK);
   EXPECT_EQ(h.Object().PagePrint(text.Get(), 3), S_OK);
-  EXPECT_EQ(h.Object().DeleteRevisionConvert(), S_OK);
-  EXPECT_EQ(S(h.Status()), PendingStatus("DeleteRevisionConvert"));
+  EXPECT_EQ(S(h.Status()), PendingStatus("PagePrint"));
 }
 
 TEST(Dispatch, FindChoicesSelectsTheChoiceInTheText) {
@@ -214,13 +209,10 @@ TEST(Dispatch, PendingOperations) {
   for (const auto n : PendingOperations()) names.push_back(S(std::u16string(n)));
   EXPECT_THAT(names,
               ElementsAre("ManageFormats",
-                          "NumReplace",
                           "EditClaimDependencyFormat", "InputFigReference",
-                          "RevTraceReset", "RevTrace", "PageLog", "PagePrint",
-                          "DeleteRevisionConvert", "GenerateHtml",
+                          "PageLog", "PagePrint", "GenerateHtml",
                           // the command executor's table
-                          "EditFigureReferenceFormat",
-                          "CountAbstractChars", "SetDocumentLayout",
+                          "EditFigureReferenceFormat", "SetDocumentLayout",
                           "SuperSubScriptBatch", "ReplaceWithRevision", "CreateNewSpecDocument", "CreateNewDrawingDocument", "PasteImagesCommand",
                           "PasteImageSeriesCommand", "InsertFigHeaderTextBox",
                           "HtmlCreateCommand", "PasteImageSeriesHtmlCommand", "MhtmlCreateCommand",
