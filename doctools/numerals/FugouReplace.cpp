@@ -4,14 +4,13 @@
 #include <optional>
 #include <vector>
 
-#include "doctools/DeletedRevisionGuard.h"
 #include "doctools/numerals/NumReplaceEdit.h"
 #include "doctools/numerals/NumeralContext.h"
 #include "doctools/numerals/SlideAndMark.h"
+#include "doctools/numerals/SlideToolStart.h"
 #include "foundation/store/IniFile.h"
 #include "foundation/strings/StringOps.h"
 #include "foundation/ui/CustomMessageBox.h"
-#include "foundation/ui/SelScopePrompt.h"
 #include "kernel/api/KernelApi.h"
 #include "kernel/frame/MPatternText.h"
 #include "kernel/frame/Messages.h"
@@ -104,30 +103,11 @@ void FugouReplaceRun(KernelApi& k, bool selectionOnly, bool allNumbers, std::int
 
 void FugouReplace(KernelApi& k, int mode) {
   const bool marking = mode != 0;
-  if (!CheckDeletedTextHidden(k, marking ? u"符号のマークが中止" : u"符号のスライド置換えが中止",
-                              marking ? u"符号のマークが" : u"符号の置換えが", u"操作")) {
-    return;
-  }
-  if (k.GetWholeText().size() == 1) {
-    std::u16string text = u"文書に何も入力されていない状態では、符号の^を行うことはできません。";
-    ReplaceAll(text, u"^", marking ? u"マーク" : u"スライド置換え");
-    ShowInfoText(k, text);
-    return;
-  }
   const std::int64_t topic = 10315 + (marking ? 1 : 0);
-  bool selectionOnly = false;
-  if (!k.GetSelText().empty()) {
-    SelScopePrompt scope;
-    if (marking) {
-      scope.SetTexts(u"符号のマーク", u"符号をマークします", u"符号のマークを中止");
-    } else {
-      scope.SetTexts(u"符号の置換え", u"符号を置き換えます", u"符号の置換えを中止");
-    }
-    scope.SetHelp(k.GetHelpFilePath(), topic);
-    scope.Ask();
-    if (scope.Cancelled()) return;
-    selectionOnly = scope.SelectionOnly();
-  }
+  const std::optional<bool> scope = StartSlideTool(
+      k, u"符号", marking, u"文書に何も入力されていない状態では、符号の^を行うことはできません。", topic);
+  if (!scope) return;
+  const bool selectionOnly = *scope;
 
   CIniFile ini(SettingsFilePath(k));
   CNumReplaceEdit dialog;

@@ -4,18 +4,17 @@
 #include <optional>
 #include <vector>
 
-#include "doctools/DeletedRevisionGuard.h"
 #include "doctools/numerals/NumReplaceEdit.h"
 #include "doctools/numerals/NumReplaceStrSet.h"
 #include "doctools/numerals/NumberString.h"
 #include "doctools/numerals/SlideAndMark.h"
+#include "doctools/numerals/SlideToolStart.h"
 #include "foundation/regex/Regex.h"
 #include "foundation/store/IniFile.h"
 #include "foundation/strings/Numbers.h"
 #include "foundation/strings/StringOps.h"
 #include "foundation/strings/Width.h"
 #include "foundation/ui/CustomMessageBox.h"
-#include "foundation/ui/SelScopePrompt.h"
 #include "kernel/api/KernelApi.h"
 #include "kernel/frame/MPatternText.h"
 #include "kernel/frame/Messages.h"
@@ -104,30 +103,11 @@ void NumReplaceRun(KernelApi& k, const std::u16string& itemPattern, const std::u
 
 void NumReplace(KernelApi& k, int mode) {
   const bool marking = mode != 0;
-  if (!CheckDeletedTextHidden(k, marking ? u"番号のマークが中止" : u"番号のスライド置換えが中止",
-                              marking ? u"番号のマークが" : u"番号の置換えが", u"操作")) {
-    return;
-  }
-  if (k.GetWholeText().size() == 1) {
-    std::u16string text = u"文書に何も入力されていない状態では、番号の^はできません。";
-    ReplaceAll(text, u"^", marking ? u"マーク" : u"スライド置換え");
-    ShowInfoText(k, text);
-    return;
-  }
   const std::int64_t topic = marking ? 10312 : 10311;
-  bool selectionOnly = false;
-  if (!k.GetSelText().empty()) {
-    SelScopePrompt scope;
-    if (marking) {
-      scope.SetTexts(u"番号のマーク", u"番号をマークします", u"番号のマークを中止");
-    } else {
-      scope.SetTexts(u"番号の置換え", u"番号を置き換えます", u"番号の置換えを中止");
-    }
-    scope.SetHelp(k.GetHelpFilePath(), topic);
-    scope.Ask();
-    if (scope.Cancelled()) return;
-    selectionOnly = scope.SelectionOnly();
-  }
+  const std::optional<bool> scope =
+      StartSlideTool(k, u"番号", marking, u"文書に何も入力されていない状態では、番号の^はできません。", topic);
+  if (!scope) return;
+  const bool selectionOnly = *scope;
 
   CIniFile ini(SettingsFilePath(k));
   const std::u16string_view key = marking ? u"LastMarkStr" : u"LastRepStr";
