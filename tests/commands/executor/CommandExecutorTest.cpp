@@ -207,7 +207,7 @@ TEST(CommandExecutor, OperationsOfOtherSubsystems) {
     const char16_t* operation;
   } pending[] = {
       {"4029", u"SetDocumentLayout"},
-      {"mhtxu", u"MhtmlCreateCommand"}, {"sc", u"CountAbstractChars"},
+      {"mhtxu", u"MhtmlCreateCommand"},
   };
   for (const auto& c : pending) {
     SCOPED_TRACE(c.command);
