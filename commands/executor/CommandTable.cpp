@@ -25,6 +25,7 @@
 #include "doctools/tools/ToolsDialog.h"
 #include "formats/expand/FormatExpandInput.h"
 #include "formats/expand/ManageExpandFormats.h"
+#include "formats/quote/ManageFormats.h"
 #include "kernel/api/KernelApi.h"
 #include "kernel/frame/DebugLog.h"
 #include "kernel/frame/DriveLog.h"
@@ -92,8 +93,8 @@ constexpr CommandRow kRows[] = {
     {804, u"DocumentCloseOpen", [](KernelApi& k, A) { k.Fire_DocumentCloseOpen(); }},
     {808, u"QuickJumpMenu", [](KernelApi& k, A) { QuickJumpMenu(k); }},
     {809, u"QuickJumpSetting", [](KernelApi& k, A) { QuickJumpSetting(k); }},
-    {901, u"ManageFormats", nullptr},
-    {902, u"ManageFormats", nullptr},
+    {901, u"ManageFormats", [](KernelApi& k, A) { ManageFormats(k, 1); }},
+    {902, u"ManageFormats", [](KernelApi& k, A) { ManageFormats(k, 2); }},
     {905, u"CheckClaimTermCorrespondence", [](KernelApi& k, A) { CheckClaimTermCorrespondence(k, false); }},
     {906, u"CheckClaimTermCorrespondence", [](KernelApi& k, A) { CheckClaimTermCorrespondence(k, true); }},
     {907, u"MarkNounPhrases", [](KernelApi& k, A) { MarkNounPhrases(k); }},

@@ -17,6 +17,7 @@
 #include "doctools/tools/ToolsDialog.h"
 #include "formats/expand/FormatExpandInput.h"
 #include "formats/expand/ManageExpandFormats.h"
+#include "formats/quote/ManageFormats.h"
 #include "formats/content/ClaimFigContentInput.h"
 #include "kernel/frame/DriveLog.h"
 #include "kernel/frame/MainMenu.h"
@@ -67,7 +68,7 @@ void DispatchAction(KernelApi& k, std::u16string_view parameterText) {
   switch (StrToInt(p.GetValue(u"Code"))) {
     case 1001: {
       const std::u16string corf = p.GetValue(u"CorF");
-      if (corf == u"c" || corf == u"f") RunPendingOperation(k, u"ManageFormats");
+      if (corf == u"c" || corf == u"f") ManageFormats(k, corf == u"c" ? 1 : 2);
       break;
     }
     case 1008: DriveLogView(k); break;

@@ -3,7 +3,6 @@
 namespace {
 
 constexpr std::u16string_view kPending[] = {
-    u"ManageFormats",
     u"EditClaimDependencyFormat",
     u"InputFigReference",
     u"PageLog",

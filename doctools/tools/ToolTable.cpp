@@ -16,6 +16,7 @@
 #include "doctools/paragraphs/ParagraphSpaces.h"
 #include "doctools/paragraphs/RenumberingCommands.h"
 #include "formats/expand/ManageExpandFormats.h"
+#include "formats/quote/ManageFormats.h"
 #include "kernel/api/KernelApi.h"
 #include "kernel/frame/Messages.h"
 #include "kernel/frame/PendingOperation.h"
@@ -70,8 +71,8 @@ constexpr ToolRow kRows[] = {
     {47, 3, 309, 0, u"DeleteAllComment", [](KernelApi& k) { k.DeleteAllComment(); }},
     // Page 5: parameters and formats.
     {51, 5, 302, 0, u"EditEdeParameters", [](KernelApi& k) { EditEdeParameters(k); }},
-    {52, 5, 304, 0, u"ManageFormats", nullptr},  // 1: claim formats
-    {53, 5, 303, 0, u"ManageFormats", nullptr},  // 2: figure formats
+    {52, 5, 304, 0, u"ManageFormats", [](KernelApi& k) { ManageFormats(k, 1); }},  // claim formats
+    {53, 5, 303, 0, u"ManageFormats", [](KernelApi& k) { ManageFormats(k, 2); }},  // figure formats
     {54, 5, 320, 0, u"ManageExpandFormats", [](KernelApi& k) { ManageExpandFormats(k); }},
     {55, 5, 321, 0, u"EditClaimDependencyFormat", nullptr},
     {56, 5, 322, 0, u"EditFigureReferenceFormat", nullptr},

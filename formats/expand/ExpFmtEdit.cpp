@@ -3,8 +3,8 @@
 #include <array>
 #include <utility>
 
-#include "formats/FormatEscapes.h"
 #include "formats/FormatStore.h"
+#include "formats/FormatTextChecks.h"
 #include "foundation/strings/StringOps.h"
 #include "foundation/ui/CustomMessageBox.h"
 #include "foundation/ui/DialogControls.h"
@@ -100,20 +100,13 @@ void CExpFmtEdit::OnOK() {
     Refuse(message, kBody);
     return;
   }
-  ReplaceAll(body, u"\r\n", u"\r");
-  // An empty Body would end the stored list and hide every format after it.
-  if (body.empty()) {
-    Refuse(u"フォーマットの内容が空です。何らかの内容を入力して下さい。", kBody);
-    return;
-  }
-  // Spaces and line breaks are stored as escapes; a Body whose stored form
-  // exceeds what the settings file keeps of one value would be cut.
-  if (FormatEscapeEncode(body).size() > kMaxStoredFormatChars) {
-    Refuse(u"フォーマットが長すぎるため保存できません。空白や改行を減らして下さい。", kBody);
+  body = NormaliseEditLineBreaks(body);
+  if (const std::u16string_view why = FormatTextRefusal(body); !why.empty()) {
+    Refuse(why, kBody);
     return;
   }
   if (!FormatEntryStorable(FormatSection::Expand, FormatEntry{body, u"", name})) {
-    Refuse(u"フォーマットには、保存できない文字が含まれています。", HoldsLineOrNul(name) ? kName : kBody);
+    Refuse(kFormatUnstorableCharMessage, HoldsLineOrNul(name) ? kName : kBody);
     return;
   }
   body_ = std::move(body);

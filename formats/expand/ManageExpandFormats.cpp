@@ -2,9 +2,8 @@
 
 #include "formats/FormatStore.h"
 #include "formats/expand/ExpFmtManage.h"
+#include "formats/lists/SaveFormatList.h"
 #include "foundation/store/IniFile.h"
-#include "foundation/strings/Numbers.h"
-#include "foundation/ui/CustomMessageBox.h"
 #include "kernel/api/KernelApi.h"
 #include "kernel/frame/Messages.h"
 
@@ -22,22 +21,7 @@ void ManageExpandFormats(KernelApi& k) {
   for (const FormatEntry& f : ReadFormatList(ini, FormatSection::Expand)) dlg.AddFormat(f.Text, f.Name);
   dlg.DoModal();
   if (dlg.GetResult() != 1) return;
-
-  CCustomMessageBox box;
-  InitMessageBox(k, box);
-  std::int64_t refused = 0;
-  if (!WriteFormatList(ini, FormatSection::Expand, dlg.Entries().Entries(), &refused)) {
-    box.Show(u"フォーマット" + IntToStr(refused) +
-                 u"は設定ファイルに保存できないため、フォーマットの一覧を保存しませんでした。",
-             kCaption, MB_OK | MB_ICONEXCLAMATION);
-    return;  // nothing was changed in the store
-  }
+  if (!StoreFormatList(k, ini, FormatSection::Expand, dlg.Entries().Entries(), kCaption)) return;
   ini.DeleteKey(u"Option", u"LastSelExpFmt");
-  ini.SetString(u"Option", u"RegEditSw", u"Modified");
-  if (!ini.Save()) {
-    ini.Reset();  // the store would try again when it goes, after the user was told
-    box.Show(u"次のファイルに書き込めなかったため、フォーマットの一覧を保存できませんでした ;\r\r" +
-                 SettingsFilePath(k),
-             kCaption, MB_OK | MB_ICONEXCLAMATION);
-  }
+  (void)SaveFormatSettings(k, ini, kCaption);
 }

@@ -35,9 +35,7 @@ TEST(Dispatch, ActionCodesReachTheirOperations) {
       {"@||@Code=1010@||@FindStr=abc@||@SBar=x@||@", {"FindWindow(abc, -1)", "StatusBarOut(x, -1)"}, ""},
       {"@||@Code=1010@||@FindStr=abc@||@SBar=@||@", {"FindWindow(abc, -1)"}, ""},
       {"@||@Code=1010@||@", {"FindWindow(, 0)"}, ""},
-      {"@||@Code=1001@||@CorF=c@||@", {}, "ManageFormats"},
-      {"@||@Code=1001@||@CorF=f@||@", {}, "ManageFormats"},
-      {"@||@Code=1001@||@CorF=C@||@", {}, ""},
+      {"@||@Code=1001@||@CorF=C@||@", {}, ""},  // no manager for another kind
       {"@||@Code=1001@||@", {}, ""},
       {"Code=2004@||@", {}, ""},  // no separator in front of the key
       {"@||@Code=abc@||@", {}, ""},
@@ -208,8 +206,7 @@ TEST(Dispatch, PendingOperations) {
   std::vector<std::string> names;
   for (const auto n : PendingOperations()) names.push_back(S(std::u16string(n)));
   EXPECT_THAT(names,
-              ElementsAre("ManageFormats",
-                          "EditClaimDependencyFormat", "InputFigReference",
+              ElementsAre("EditClaimDependencyFormat", "InputFigReference",
                           "PageLog", "PagePrint", "GenerateHtml",
                           // the command executor's table
                           "EditFigureReferenceFormat", "SetDocumentLayout",

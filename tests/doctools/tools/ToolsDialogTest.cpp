@@ -78,8 +78,8 @@ const Press kPresses[] = {
     {46, 3, 308, 0, "CommentListDoc()", "", 0, "", ""},
     {47, 3, 309, 0, "DeleteAllComment()", "", 0, "", ""},
     {51, 5, 302, 0, "", "", kEde, "escape", ""},
-    {52, 5, 304, 0, "", "", 0, "", "ManageFormats"},
-    {53, 5, 303, 0, "", "", 0, "", "ManageFormats"},
+    {52, 5, 304, 0, "", "", kExpandFormats, "escape", ""},  // the same template serves both managers
+    {53, 5, 303, 0, "", "", kExpandFormats, "escape", ""},
     {54, 5, 320, 0, "", "", kExpandFormats, "escape", ""},
     {55, 5, 321, 0, "", "", 0, "", "EditClaimDependencyFormat"},
     {56, 5, 322, 0, "", "", 0, "", "EditFigureReferenceFormat"},
