@@ -1,6 +1,7 @@
-// formats/expand/ExpFmtEntries.h - the numeric-expansion formats while the user edits them.
+// formats/expand/ExpFmtEntries.h - a list of formats while the user edits it in a manager.
 //
-// The manager (ExpFmtManage.h) keeps its list here until the user confirms;
+// The managers (ExpFmtManage.h, formats/quote/FmtManage.h) keep their lists
+// here until the user confirms;
 // rows count from 0 and every operation checks its own row and the room
 // left, so a button that a dialog failed to grey out cannot write past the
 // last entry or swap an entry with an empty place:
