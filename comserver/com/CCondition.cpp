@@ -8,9 +8,15 @@ namespace {
 
 HRESULT PutWithoutBell(std::u16string& field, BSTR value) {
   return platform::Guarded([&] {
-    std::u16string text = platform::BstrToString(value);
-    text.erase(std::remove(text.begin(), text.end(), u'\u0007'), text.end());
-    field = std::move(text);
+    // Into the field's own buffer: a document's text is put before every
+    // call, and a fresh 2 MB buffer costs more than the copy itself. assign
+    // leaves the field as it was when it throws.
+    if (value == nullptr) {
+      field.clear();
+    } else {
+      field.assign(std::u16string_view(value, SysStringLen(value)));
+    }
+    field.erase(std::remove(field.begin(), field.end(), u'\u0007'), field.end());
     return S_OK;
   });
 }

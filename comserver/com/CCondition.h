@@ -28,6 +28,14 @@ class CCondition : public platform::DispatchImpl<ICondition, &ConditionDispatchT
   HRESULT get_SelText(BSTR* value) override;
   HRESULT put_SelText(BSTR value) override;
 
+  // The texts as stored, for the kernel object of this module, which reads
+  // them at every place of a call and must not copy 2 MB each time.
+  const std::u16string& SelEndRightText() const noexcept { return SelEndRight_; }
+  const std::u16string& SelEndLeftText() const noexcept { return SelEndLeft_; }
+  const std::u16string& WholeTextText() const noexcept { return WholeText_; }
+  const std::u16string& SelTextText() const noexcept { return SelText_; }
+  const std::u16string& DocumentNameText() const noexcept { return DocumentName_; }
+
  private:
   std::u16string SelEndRight_, SelEndLeft_, WholeText_, SelText_, DocumentName_;
 };

@@ -117,6 +117,7 @@ HRESULT CVarnoke::FinalConstruct() {
   };
   HRESULT hr = create(CLSID_MPattern, IID_IMPattern, MPattern_);
   if (SUCCEEDED(hr)) hr = create(CLSID_Condition, IID_ICondition, Condition_);
+  if (SUCCEEDED(hr)) ownCondition_ = dynamic_cast<const CCondition*>(Condition_.Get());
   if (SUCCEEDED(hr)) hr = create(CLSID_Result, IID_IResult, Result_);
   if (SUCCEEDED(hr)) hr = create(CLSID_CmdAnalysis, IID_ICmdAnalysis, CmdAnalysis_);
   if (FAILED(hr)) FinalRelease();
@@ -125,6 +126,7 @@ HRESULT CVarnoke::FinalConstruct() {
 
 void CVarnoke::FinalRelease() {
   MPattern_.Reset();
+  ownCondition_ = nullptr;
   Condition_.Reset();
   CmdAnalysis_.Reset();
   Result_.Reset();
@@ -264,16 +266,31 @@ HRESULT CVarnoke::GetGUID(DWORD kind, GUID* guid) {
   return S_OK;
 }
 
-std::u16string CVarnoke::ReadCondition(HRESULT (ICondition::*get)(BSTR*)) {
-  Bstr text;
-  if ((Condition_.Get()->*get)(text.Out()) == E_OUTOFMEMORY) throw std::bad_alloc();
-  return text.Str();
+const std::u16string& CVarnoke::ReadCondition(HRESULT (ICondition::*get)(BSTR*),
+                                             const std::u16string& (CCondition::*text)() const,
+                                             std::u16string& copy) {
+  if (ownCondition_ != nullptr) return (ownCondition_->*text)();
+  Bstr read;
+  if ((Condition_.Get()->*get)(read.Out()) == E_OUTOFMEMORY) throw std::bad_alloc();
+  copy = read.Str();
+  return copy;
 }
-std::u16string CVarnoke::GetSelEndLeft() { return ReadCondition(&ICondition::get_SelEndLeft); }
-std::u16string CVarnoke::GetSelEndRight() { return ReadCondition(&ICondition::get_SelEndRight); }
-std::u16string CVarnoke::GetSelText() { return ReadCondition(&ICondition::get_SelText); }
-std::u16string CVarnoke::GetWholeText() { return ReadCondition(&ICondition::get_WholeText); }
-std::u16string CVarnoke::GetDocumentName() { return ReadCondition(&ICondition::get_DocumentName); }
+const std::u16string& CVarnoke::GetSelEndLeft() {
+  return ReadCondition(&ICondition::get_SelEndLeft, &CCondition::SelEndLeftText, conditionCopies_[0]);
+}
+const std::u16string& CVarnoke::GetSelEndRight() {
+  return ReadCondition(&ICondition::get_SelEndRight, &CCondition::SelEndRightText, conditionCopies_[1]);
+}
+const std::u16string& CVarnoke::GetSelText() {
+  return ReadCondition(&ICondition::get_SelText, &CCondition::SelTextText, conditionCopies_[2]);
+}
+const std::u16string& CVarnoke::GetWholeText() {
+  return ReadCondition(&ICondition::get_WholeText, &CCondition::WholeTextText, conditionCopies_[3]);
+}
+const std::u16string& CVarnoke::GetDocumentName() {
+  return ReadCondition(&ICondition::get_DocumentName, &CCondition::DocumentNameText,
+                       conditionCopies_[4]);
+}
 std::u16string CVarnoke::GetCurrentFieldHeading() { return GetFieldHeading(false); }
 std::u16string CVarnoke::GetFieldHeading(bool paragraphOnly) {
   return FieldHeadingBeforeCaret(GetSelEndLeft(), paragraphOnly);

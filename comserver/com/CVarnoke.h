@@ -11,6 +11,7 @@
 #include <span>
 #include <string>
 
+#include "comserver/com/CCondition.h"
 #include "comserver/com/CProxy_IVarnokeEvents.h"
 #include "platform/com/ComPtr.h"
 #include "platform/com/Dispatch.h"
@@ -81,11 +82,11 @@ class CVarnoke : public platform::DispatchImpl<IVarnoke, &VarnokeDispatchTable>,
   IResult& ResultObject() override { return *Result_.Get(); }
   ICmdAnalysis& CmdAnalysisObject() override { return *CmdAnalysis_.Get(); }
   KernelState& State() override { return state_; }
-  std::u16string GetSelEndLeft() override;
-  std::u16string GetSelEndRight() override;
-  std::u16string GetSelText() override;
-  std::u16string GetWholeText() override;
-  std::u16string GetDocumentName() override;
+  const std::u16string& GetSelEndLeft() override;
+  const std::u16string& GetSelEndRight() override;
+  const std::u16string& GetSelText() override;
+  const std::u16string& GetWholeText() override;
+  const std::u16string& GetDocumentName() override;
   std::u16string GetCurrentFieldHeading() override;
   std::u16string GetFieldHeading(bool paragraphOnly) override;
   std::u16string GetWorkFolder() override;
@@ -102,11 +103,19 @@ class CVarnoke : public platform::DispatchImpl<IVarnoke, &VarnokeDispatchTable>,
  private:
   /// Runs the placeholder of an operation that is not built yet; S_OK.
   HRESULT Pending(std::u16string_view operation);
-  std::u16string ReadCondition(HRESULT (ICondition::*get)(BSTR*));
+  /// The condition's text that `get` reads: straight from our own Condition
+  /// object, else read through ICondition into `copy` (kept for the caller).
+  const std::u16string& ReadCondition(HRESULT (ICondition::*get)(BSTR*),
+                                      const std::u16string& (CCondition::*text)() const,
+                                      std::u16string& copy);
   HRESULT Store(std::u16string& field, BSTR value);
 
   platform::ComPtr<ICmdAnalysis> CmdAnalysis_;
   platform::ComPtr<ICondition> Condition_;
+  /// Condition_ itself when it is our own class (always, unless the class
+  /// registration was replaced); its texts are then read without a copy.
+  const CCondition* ownCondition_ = nullptr;
+  std::u16string conditionCopies_[5];
   platform::ComPtr<IMPattern> MPattern_;
   platform::ComPtr<IResult> Result_;
   KernelState state_;

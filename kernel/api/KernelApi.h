@@ -33,12 +33,17 @@ class KernelApi : public VarnokeEventFires {
   // --- State kept between calls (environment, caches, lists).
   virtual KernelState& State() = 0;
 
-  // --- Condition readers: read through ICondition each time (no caching).
-  virtual std::u16string GetSelEndLeft() = 0;
-  virtual std::u16string GetSelEndRight() = 0;
-  virtual std::u16string GetSelText() = 0;
-  virtual std::u16string GetWholeText() = 0;
-  virtual std::u16string GetDocumentName() = 0;
+  // --- Condition readers: the condition's current texts, without a copy.
+  // The reference stays valid for the kernel object's life and always shows
+  // what the Word side last put; a put (the Word side fills the condition
+  // before each call, never during one) changes the text behind it. A text
+  // of 2 MB is read at every place that needs it, so keep the reference, or
+  // a view of it, rather than a copy, unless the text is to be changed.
+  virtual const std::u16string& GetSelEndLeft() = 0;
+  virtual const std::u16string& GetSelEndRight() = 0;
+  virtual const std::u16string& GetSelText() = 0;
+  virtual const std::u16string& GetWholeText() = 0;
+  virtual const std::u16string& GetDocumentName() = 0;
   /// GetFieldHeading(false).
   virtual std::u16string GetCurrentFieldHeading() = 0;
   /// The 【…】 heading of the field that holds the caret, or "" when a page

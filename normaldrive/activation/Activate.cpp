@@ -96,7 +96,7 @@ void Activate(KernelApi& k) {
   if (!CheckDeletedTextHiddenForDrive(k)) return;
   FlashImeDummyDialog(k);
 
-  std::u16string left = k.GetSelEndLeft();
+  const std::u16string& left = k.GetSelEndLeft();
   const std::u16string blockHeading = k.GetCurrentFieldHeading();
   const std::u16string lineHeading = k.GetFieldHeading(true);
   if (blockHeading == u"【国際特許分類】") {
@@ -116,7 +116,7 @@ void Activate(KernelApi& k) {
     return;
   }
 
-  std::u16string right = k.GetSelEndRight();
+  const std::u16string& right = k.GetSelEndRight();
   const std::size_t nb = std::min(left.size(), kWindowBefore);
   const std::size_t na = std::min(right.size(), kWindowAfter);
   const std::u16string window = left.substr(left.size() - nb) + right.substr(0, na);

@@ -24,6 +24,6 @@ bool IsCaretInFugouSetsumei(std::u16string_view textBeforeCaret) {
 }
 
 bool IsCaretInFugouSetsumei(KernelApi& api) {
-  const std::u16string left = api.GetSelEndLeft();
+  const std::u16string& left = api.GetSelEndLeft();
   return IsCaretInFugouSetsumei(std::u16string_view(left));
 }
