@@ -68,6 +68,16 @@ class Document {
   [[nodiscard]] std::u16string SelText() const {
     return text_.Text(selStart_, selEnd_ - selStart_);
   }
+  /// The same texts (and the whole text) as views into the document, valid
+  /// until its next edit: the condition is filled from them without copies.
+  [[nodiscard]] GapBuffer::Pieces WholeView() const { return text_.View(0, Length()); }
+  [[nodiscard]] GapBuffer::Pieces SelEndLeftView() const { return text_.View(0, selEnd_); }
+  [[nodiscard]] GapBuffer::Pieces SelEndRightView() const {
+    return text_.View(selEnd_, Length() - selEnd_);
+  }
+  [[nodiscard]] GapBuffer::Pieces SelTextView() const {
+    return text_.View(selStart_, selEnd_ - selStart_);
+  }
 
   // Edits at the selection ------------------------------------------------------
   /// Replaces the selection by text; the caret ends after the typed text.

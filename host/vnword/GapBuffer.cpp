@@ -9,21 +9,29 @@ char16_t GapBuffer::At(std::size_t pos) const {
   return pos < gapStart_ ? buffer_[pos] : buffer_[pos + GapSize()];
 }
 
-std::u16string GapBuffer::Text(std::size_t pos, std::size_t count) const {
+GapBuffer::Pieces GapBuffer::View(std::size_t pos, std::size_t count) const {
   const std::size_t length = Length();
   pos = std::min(pos, length);
   count = std::min(count, length - pos);
-  std::u16string out;
-  out.reserve(count);
+  Pieces pieces;
   const std::size_t end = pos + count;
   if (pos < gapStart_) {
     const std::size_t stop = std::min(end, gapStart_);
-    out.append(buffer_.data() + pos, stop - pos);
+    pieces.front = std::u16string_view(buffer_.data() + pos, stop - pos);
   }
   if (end > gapStart_) {
     const std::size_t from = std::max(pos, gapStart_);
-    out.append(buffer_.data() + from + GapSize(), end - from);
+    pieces.back = std::u16string_view(buffer_.data() + from + GapSize(), end - from);
   }
+  return pieces;
+}
+
+std::u16string GapBuffer::Text(std::size_t pos, std::size_t count) const {
+  const Pieces pieces = View(pos, count);
+  std::u16string out;
+  out.reserve(pieces.front.size() + pieces.back.size());
+  out.append(pieces.front);
+  out.append(pieces.back);
   return out;
 }
 

@@ -22,6 +22,14 @@ class GapBuffer {
   /// The code unit at pos; pos must be below Length().
   [[nodiscard]] char16_t At(std::size_t pos) const;
 
+  /// [pos, pos + count), both clamped to the text, as the part in front of
+  /// the gap and the part behind it (either may be empty). The views hold
+  /// until the next edit. O(1).
+  struct Pieces {
+    std::u16string_view front, back;
+  };
+  [[nodiscard]] Pieces View(std::size_t pos, std::size_t count) const;
+
   /// A copy of [pos, pos + count), both clamped to the text. O(count).
   [[nodiscard]] std::u16string Text(std::size_t pos, std::size_t count) const;
 

@@ -136,12 +136,13 @@ bool VnwordSession::SetWordVersion(std::int32_t year, std::string& error) {
 
 bool VnwordSession::FillCondition(std::string& error) {
   const Document& doc = word_.Active();
-  return Check(condition_.Put(u"SelEndLeft", OwnedVariant::Text(doc.SelEndLeft())), "SelEndLeft",
+  // Each text goes from the document's buffer into its BSTR in one copy.
+  auto text = [](GapBuffer::Pieces p) { return OwnedVariant::Text(p.front, p.back); };
+  return Check(condition_.Put(u"SelEndLeft", text(doc.SelEndLeftView())), "SelEndLeft", error) &&
+         Check(condition_.Put(u"SelEndRight", text(doc.SelEndRightView())), "SelEndRight",
                error) &&
-         Check(condition_.Put(u"SelEndRight", OwnedVariant::Text(doc.SelEndRight())),
-               "SelEndRight", error) &&
-         Check(condition_.Put(u"SelText", OwnedVariant::Text(doc.SelText())), "SelText", error) &&
-         Check(condition_.Put(u"WholeText", OwnedVariant::Text(doc.Text())), "WholeText", error) &&
+         Check(condition_.Put(u"SelText", text(doc.SelTextView())), "SelText", error) &&
+         Check(condition_.Put(u"WholeText", text(doc.WholeView())), "WholeText", error) &&
          Check(condition_.Put(u"DocumentName", OwnedVariant::Text(doc.Name())), "DocumentName",
                error);
 }

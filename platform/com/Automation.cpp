@@ -1,6 +1,7 @@
 #include "platform/com/Automation.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <new>
 
 #include "platform/com/Bstr.h"
@@ -9,6 +10,18 @@ OwnedVariant OwnedVariant::Text(std::u16string_view text) {
   OwnedVariant v;
   v.v_.bstrVal = platform::MakeBstr(text);
   v.v_.vt = VT_BSTR;
+  return v;
+}
+
+OwnedVariant OwnedVariant::Text(std::u16string_view front, std::u16string_view back) {
+  if (front.size() > UINT32_MAX / 4 || back.size() > UINT32_MAX / 4) throw std::bad_alloc();
+  OwnedVariant v;
+  const auto length = static_cast<std::uint32_t>(front.size() + back.size());
+  v.v_.bstrVal = SysAllocStringLen(nullptr, length);
+  if (v.v_.bstrVal == nullptr) throw std::bad_alloc();
+  v.v_.vt = VT_BSTR;
+  std::copy(front.begin(), front.end(), v.v_.bstrVal);
+  std::copy(back.begin(), back.end(), v.v_.bstrVal + front.size());
   return v;
 }
 

@@ -29,6 +29,9 @@ class OwnedVariant {
 
   /// VT_BSTR with a copy of text; throws std::bad_alloc when memory runs out.
   [[nodiscard]] static OwnedVariant Text(std::u16string_view text);
+  /// VT_BSTR holding `front` followed by `back`, built in place (one copy of
+  /// each); throws std::bad_alloc when memory runs out.
+  [[nodiscard]] static OwnedVariant Text(std::u16string_view front, std::u16string_view back);
   [[nodiscard]] static OwnedVariant Int(std::int32_t value);
   [[nodiscard]] static OwnedVariant Bool(bool value);
 

@@ -114,6 +114,17 @@ TEST_F(KernelObject, ConditionPutsDropBellExceptDocumentName) {
   EXPECT_EQ(k.GetDocumentName(), u"ab\u0007c");
   c->put_SelEndLeft(nullptr);
   EXPECT_EQ(k.GetSelEndLeft(), u"");
+  // A shorter text put after a longer one leaves nothing of the longer one,
+  // in the reader's reference as through the property.
+  const std::u16string& whole = k.GetWholeText();
+  Bstr longer(u"\u0007xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx\u0007");
+  c->put_WholeText(longer.Get());
+  Bstr shorter(u"d\u0007e");
+  c->put_WholeText(shorter.Get());
+  EXPECT_EQ(whole, u"de");
+  Bstr read;
+  ASSERT_EQ(c->get_WholeText(read.Out()), S_OK);
+  EXPECT_EQ(read.Str(), u"de");
 }
 
 TEST_F(KernelObject, ResultResetKeepsStatusMenuAndDriveType) {
