@@ -23,6 +23,10 @@
 #include "doctools/RevToFontConvert.h"
 #include "doctools/paragraphs/RenumberingCommands.h"
 #include "doctools/tools/ToolsDialog.h"
+#include "doctools/editing/LayoutPresets.h"
+#include "doctools/editing/NewDocuments.h"
+#include "doctools/editing/ReplaceWithRevision.h"
+#include "doctools/editing/SuperSubScriptBatch.h"
 #include "formats/expand/FormatExpandInput.h"
 #include "formats/expand/ManageExpandFormats.h"
 #include "formats/quote/ManageFormats.h"
@@ -114,20 +118,20 @@ constexpr CommandRow kRows[] = {
     {1405, u"CountAbstractChars", [](KernelApi& k, A) { CountAbstractChars(k); }},
     {1406, u"StringFind", [](KernelApi& k, A) { StringFind(k); }},
     {1408, u"RemoveAllHighlighting", [](KernelApi& k, A) { RemoveAllHighlighting(k); }},
-    {1501, u"SetDocumentLayout", nullptr},
-    {1502, u"SetDocumentLayout", nullptr},
-    {1503, u"SetDocumentLayout", nullptr},
+    {1501, u"SetDocumentLayout", [](KernelApi& k, A) { SetDocumentLayout(k, 1, true); }},
+    {1502, u"SetDocumentLayout", [](KernelApi& k, A) { SetDocumentLayout(k, 2, true); }},
+    {1503, u"SetDocumentLayout", [](KernelApi& k, A) { SetDocumentLayout(k, 3, true); }},
     {1601, u"ClaimTreeReport", [](KernelApi& k, A) { ClaimTreeReport(k); }},
-    {1602, u"SuperSubScriptBatch", nullptr},
-    {1603, u"ReplaceWithRevision", nullptr},
+    {1602, u"SuperSubScriptBatch", [](KernelApi& k, A) { SuperSubScriptBatch(k); }},
+    {1603, u"ReplaceWithRevision", [](KernelApi& k, A) { ReplaceWithRevision(k); }},
     {1605, u"TrackRevisionsToggle", [](KernelApi& k, A) { k.TrackRevisionsToggle(); }},
     {1606, u"HiddenTextVisibleToggle", [](KernelApi& k, A) { k.HiddenTextVisibleToggle(); }},
     {1607, u"CreateAcceptedRevisionsClone", [](KernelApi& k, A) { CreateAcceptedRevisionsClone(k); }},
     {1608, u"ToggleAutoBookmark", [](KernelApi& k, A) { ToggleAutoBookmark(k); }},
     {1609, u"DeleteAllAutoBookmarks", [](KernelApi& k, A) { DeleteAllAutoBookmarks(k); }},
     {1610, u"JumpToAutoBookmarks", [](KernelApi& k, A) { JumpToAutoBookmarks(k); }},
-    {1704, u"CreateNewSpecDocument", nullptr},
-    {1705, u"CreateNewDrawingDocument", nullptr},
+    {1704, u"CreateNewSpecDocument", [](KernelApi& k, A) { CreateNewSpecDocument(k); }},
+    {1705, u"CreateNewDrawingDocument", [](KernelApi& k, A) { CreateNewDrawingDocument(k); }},
     {1801, u"PasteImagesCommand", nullptr},
     {1802, u"PasteImageSeriesCommand", nullptr},
     {1803, u"InsertFigHeaderTextBox", nullptr},

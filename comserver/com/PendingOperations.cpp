@@ -10,11 +10,6 @@ constexpr std::u16string_view kPending[] = {
     u"GenerateHtml",
     // The command executor (commands/executor/CommandTable.cpp).
     u"EditFigureReferenceFormat",
-    u"SetDocumentLayout",
-    u"SuperSubScriptBatch",
-    u"ReplaceWithRevision",
-    u"CreateNewSpecDocument",
-    u"CreateNewDrawingDocument",
     u"PasteImagesCommand",
     u"PasteImageSeriesCommand",
     u"InsertFigHeaderTextBox",

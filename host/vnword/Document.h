@@ -17,6 +17,7 @@
 
 #include "host/vnword/GapBuffer.h"
 #include "host/vnword/IntervalMap.h"
+#include "host/vnword/PageSetup.h"
 
 /// A tracked revision over [start, end) of the text: type 1 an insertion,
 /// 2 a deletion (the deleted characters stay in the text, as Word's ranges
@@ -124,6 +125,11 @@ class Document {
     return bookmarks_;
   }
 
+  // Page layout ------------------------------------------------------------------
+  /// What the layout events asked of this document.
+  [[nodiscard]] PageSetup& Layout() { return layout_; }
+  [[nodiscard]] const PageSetup& Layout() const { return layout_; }
+
  private:
   void Replace(std::size_t pos, std::size_t count, std::u16string_view text);
   [[nodiscard]] std::size_t LastCaret() const { return Length() - 1; }
@@ -136,4 +142,5 @@ class Document {
   std::map<std::u16string, std::size_t> bookmarks_;
   std::vector<TrackedRevision> revisions_;
   std::vector<TrackedRevision> struck_;
+  PageSetup layout_;
 };

@@ -1,5 +1,7 @@
 #include "host/vnword/HostEvent.h"
 
+#include <cstdio>
+#include <cstdlib>
 #include <sstream>
 
 #include "kernel/api/VarnokeEvents.h"
@@ -18,6 +20,16 @@ std::string QuoteText(const std::u16string& text) {
     }
   }
   return out + "\"";
+}
+
+std::string FormatFloat(float value) {
+  const double exact = value;
+  char text[64];
+  for (int decimals = 0; decimals <= 6; ++decimals) {
+    std::snprintf(text, sizeof text, "%.*f", decimals, exact);
+    if (decimals == 6 || std::strtod(text, nullptr) == exact) break;
+  }
+  return text;
 }
 
 std::string FormatEvent(const HostEvent& event) {
@@ -40,7 +52,7 @@ std::string FormatEvent(const HostEvent& event) {
         out << *n;
       }
     } else if (const auto* f = std::get_if<float>(&event.args[i])) {
-      out << *f;
+      out << FormatFloat(*f);
     } else {
       out << QuoteText(std::get<std::u16string>(event.args[i]));
     }

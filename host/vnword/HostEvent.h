@@ -23,5 +23,10 @@ struct HostEvent {
 [[nodiscard]] std::string QuoteText(const std::u16string& text);
 
 /// "Name(arg, ...)": texts quoted with CR, LF and TAB shown as \r, \n, \t,
-/// VARIANT_BOOLs as true/false. An unknown dispid prints as "Event#N".
+/// VARIANT_BOOLs as true/false, floats as FormatFloat. An unknown dispid
+/// prints as "Event#N".
 [[nodiscard]] std::string FormatEvent(const HostEvent& event);
+
+/// A single-precision value as its exact decimal when that has at most six
+/// decimals ("23.5", "3", "0"), else rounded to six ("28.346460").
+[[nodiscard]] std::string FormatFloat(float value);

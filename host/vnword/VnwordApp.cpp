@@ -231,7 +231,9 @@ class App {
     return ok;
   }
 
-  // The reports the run built, then the paragraph at the caret and the highlights.
+  // The reports the run built; with documents added, which are open and
+  // which is active, and the active document's layout when events asked for
+  // one; then the paragraph at the caret and the highlights.
   void PrintDocument() {
     for (const ReportDocument& report : word_.reports) {
       for (const std::string& line : PrintedReport(report)) out_ << line << '\n';
@@ -240,6 +242,15 @@ class App {
       for (const std::string& line : PrintedClaimTreeReport(report)) out_ << line << '\n';
     }
     if (word_.documents.empty()) return;
+    if (word_.documents.size() > 1) {
+      out_ << "documents:";
+      for (std::size_t i = 0; i < word_.documents.size(); ++i)
+        out_ << (i ? ", " : " ") << platform::Utf16ToUtf8(word_.documents[i].Name())
+             << (i == word_.active ? " (active)" : "");
+      out_ << '\n';
+    }
+    if (!word_.Active().Layout().Empty())
+      out_ << "layout: " << DescribePageSetup(word_.Active().Layout()) << '\n';
     out_ << DocumentLine(word_.Active()) << '\n';
     for (const std::string& line : HighlightLines(word_.Active())) out_ << line << '\n';
     for (const std::string& line : RevisionLines(word_.Active())) out_ << line << '\n';

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "kernel/api/VarnokeEvents.h"
+#include "platform/os/Utf8.h"
 #include "platform/ui/ShellServices.h"
 
 namespace {
@@ -23,6 +24,7 @@ bool ArgsMatch(const VarnokeEventInfo& info, const HostEvent& event) {
 }
 
 std::int32_t Int(const HostEvent& e, std::size_t i) { return std::get<std::int32_t>(e.args[i]); }
+float Float(const HostEvent& e, std::size_t i) { return std::get<float>(e.args[i]); }
 const std::u16string& Str(const HostEvent& e, std::size_t i) {
   return std::get<std::u16string>(e.args[i]);
 }
@@ -123,6 +125,30 @@ EventOutcome ApplyEvent(WordSide& word, const HostEvent& event) {
     case DISPID_CloneSaveAcceptAllRevisions:
       word.acceptedRevisionClones.push_back(Str(event, 0));
       return EventOutcome::Recorded;
+    case DISPID_DocAdd:
+      // A new blank document, named as Word names them, takes the later events.
+      word.documents.emplace_back(u"文書" + platform::Utf8ToUtf16(std::to_string(word.documents.size() + 1)));
+      word.active = word.documents.size() - 1;
+      return EventOutcome::Done;
+    case DISPID_DocFmtSet: {
+      PageSetup& page = word.Active().Layout();
+      page.formatSet = true;
+      page.topMargin = Float(event, 0);
+      page.bottomMargin = Float(event, 1);
+      page.leftMargin = Float(event, 2);
+      page.rightMargin = Float(event, 3);
+      page.headerDistance = Float(event, 4);
+      page.footerDistance = Float(event, 5);
+      page.layoutMode = Int(event, 6);
+      page.lineSpace = Float(event, 7);
+      return EventOutcome::Done;
+    }
+    case DISPID_PageNumAdd:
+      word.Active().Layout().pageNumbers = true;
+      return EventOutcome::Done;
+    case DISPID_PrintView:
+      word.Active().Layout().printViewColumns = Int(event, 0);
+      return EventOutcome::Done;
     default:
       return EventOutcome::Recorded;
   }

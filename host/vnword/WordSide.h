@@ -56,11 +56,14 @@ enum class EventOutcome {
 /// UndoRecordStart, UndoRecordEnd, DelTextHidden (measure 1 balloons, 2
 /// hidden text: either keeps deletions out of the text), HLDelete without
 /// Confirm (the highlighting of the selection, or of the whole document),
-/// RevDelModify (Document::ConvertDeletions), PasteText (the clipboard's text typed over the selection, line feeds as
-/// paragraph marks; nothing without text) and the bookmark events
-/// ToggleBookmarkToCurrentPos, JumpToBookmark and DeleteAllBookmark change the
-/// state; CloneSaveAcceptAllRevisions is recorded in acceptedRevisionClones;
-/// every other declared event, HLDelete with Confirm too, is left for the
-/// caller to record. An UndoRecordEnd with no open record
+/// RevDelModify (Document::ConvertDeletions), PasteText (the clipboard's text
+/// typed over the selection, line feeds as paragraph marks; nothing without
+/// text), the bookmark events ToggleBookmarkToCurrentPos, JumpToBookmark and
+/// DeleteAllBookmark, DocAdd (a new blank document "文書N" becomes the active
+/// one) and the layout events DocFmtSet, PageNumAdd and PrintView (kept in the
+/// active document's Layout) change the state; CloneSaveAcceptAllRevisions is
+/// recorded in acceptedRevisionClones; every other declared event, HLDelete
+/// with Confirm too, is left for the caller to record. An UndoRecordEnd with no
+/// open record
 /// changes nothing. On BadArgs or UnknownId the state is unchanged.
 EventOutcome ApplyEvent(WordSide& word, const HostEvent& event);

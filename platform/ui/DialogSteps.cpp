@@ -51,6 +51,72 @@ DialogStep Make(DialogStep::Kind kind, int id = 0, std::u16string_view text = {}
   return s;
 }
 
+// "ctrl+shift+plus" -> the key and its modifiers; false for an unknown name.
+bool ParseKey(std::u16string_view spec, unsigned* vk, KeyMods* mods) {
+  std::u16string rest = Lower(spec);
+  for (;;) {
+    if (StartsWith(rest, u"ctrl+")) {
+      mods->ctrl = true;
+      rest.erase(0, 5);
+    } else if (StartsWith(rest, u"shift+")) {
+      mods->shift = true;
+      rest.erase(0, 6);
+    } else if (StartsWith(rest, u"alt+")) {
+      mods->alt = true;
+      rest.erase(0, 4);
+    } else {
+      break;
+    }
+  }
+  static const struct {
+    std::u16string_view name;
+    unsigned vk;
+  } kNames[] = {
+      {u"delete", VK_DELETE}, {u"del", VK_DELETE},  {u"backspace", VK_BACK}, {u"back", VK_BACK},
+      {u"left", VK_LEFT},     {u"right", VK_RIGHT}, {u"up", VK_UP},          {u"down", VK_DOWN},
+      {u"home", VK_HOME},     {u"end", VK_END},     {u"space", VK_SPACE},    {u"enter", VK_RETURN},
+      {u"escape", VK_ESCAPE}, {u"tab", VK_TAB},     {u"f1", VK_F1},          {u"plus", VK_OEM_PLUS},
+      {u"minus", VK_OEM_MINUS},
+  };
+  for (const auto& k : kNames) {
+    if (rest == k.name) {
+      *vk = k.vk;
+      return true;
+    }
+  }
+  if (rest.size() == 1 && ((rest[0] >= u'a' && rest[0] <= u'z') || (rest[0] >= u'0' && rest[0] <= u'9'))) {
+    *vk = rest[0] >= u'a' ? unsigned(rest[0] - u'a' + u'A') : unsigned(rest[0]);
+    return true;
+  }
+  return false;
+}
+
+// The key a character is typed with: letters and digits have their own (a
+// capital letter with Shift), the space bar; anything else is composed.
+unsigned KeyOfChar(char16_t c, KeyMods* mods) {
+  if (c >= u'a' && c <= u'z') return unsigned(c - u'a' + u'A');
+  if (c >= u'A' && c <= u'Z') {
+    mods->shift = true;
+    return c;
+  }
+  if (c >= u'0' && c <= u'9') return c;
+  if (c == u' ') return VK_SPACE;
+  return VK_PROCESSKEY;
+}
+
+// One character typed at the keyboard: into a rich edit its key goes down
+// first (the subclassed field's key hook sees every key), then the character.
+void TypeKeystroke(DialogWindow& dialog, char16_t c) {
+  const Control* focused = dialog.GetDlgItem(dialog.FocusId());
+  if (focused && focused->kind == ControlKind::RichEdit) {
+    KeyMods mods;
+    const unsigned vk = KeyOfChar(c, &mods);
+    dialog.KeyDown(vk, mods);
+    if (dialog.Ended()) return;
+  }
+  dialog.Char(c);
+}
+
 }  // namespace
 
 DialogStep ClickId(int id) { return Make(DialogStep::Kind::Click, id); }
@@ -79,6 +145,11 @@ DialogStep TypeChar(char16_t ch, bool alt) {
 DialogStep CloseWindow() { return Make(DialogStep::Kind::Close); }
 DialogStep PressF1() { return Make(DialogStep::Kind::Help); }
 DialogStep FocusItem(int id) { return Make(DialogStep::Kind::Focus, id); }
+DialogStep SelectRange(int id, int start, int end) {
+  DialogStep s = Make(DialogStep::Kind::SelectRange, id, {}, start);
+  s.end = end;
+  return s;
+}
 DialogStep InspectDialog(std::function<void(DialogWindow&)> fn) {
   DialogStep s = Make(DialogStep::Kind::Inspect);
   s.inspect = std::move(fn);
@@ -156,6 +227,29 @@ std::optional<std::vector<DialogStep>> ParseAnswerLine(std::u16string_view line,
       steps.push_back(CheckItem(n, low[0] == u'c'));
     } else if (StartsWith(low, u"focus:") && ParseInt(std::u16string_view(p).substr(6), &n)) {
       steps.push_back(FocusItem(n));
+    } else if (StartsWith(low, u"sel:")) {
+      const std::u16string rest = p.substr(4);
+      const std::size_t eq = rest.find(u'=');
+      const std::size_t comma = rest.find(u',');
+      int a = 0, b = 0;
+      if (eq == std::u16string::npos || comma == std::u16string::npos || comma < eq ||
+          !ParseInt(std::u16string_view(rest).substr(0, eq), &n) ||
+          !ParseInt(std::u16string_view(rest).substr(eq + 1, comma - eq - 1), &a) ||
+          !ParseInt(std::u16string_view(rest).substr(comma + 1), &b)) {
+        if (error) *error = u"\"sel:ID=START,END\" expected, got \"" + p + u"\"";
+        return std::nullopt;
+      }
+      steps.push_back(SelectRange(n, a, b));
+    } else if (StartsWith(low, u"key:")) {
+      unsigned vk = 0;
+      KeyMods mods;
+      if (!ParseKey(std::u16string_view(p).substr(4), &vk, &mods)) {
+        if (error) *error = u"unknown key in \"" + p + u"\"";
+        return std::nullopt;
+      }
+      steps.push_back(PressKey(vk, mods));
+      // The space bar also types its character, with Ctrl or Shift too.
+      if (vk == VK_SPACE && !mods.alt) steps.push_back(TypeChar(u' '));
     } else if (StartsWith(low, u"select:")) {
       const std::u16string rest = p.substr(7);
       const std::size_t eq = rest.find(u'=');
@@ -214,7 +308,7 @@ bool ApplyStep(DialogWindow& dialog, const DialogStep& step, std::u16string* err
     case K::Type:
       for (char16_t c : step.text) {
         if (dialog.Ended()) break;
-        dialog.Char(c);
+        TypeKeystroke(dialog, c);
       }
       return true;
     case K::Check:
@@ -246,6 +340,12 @@ bool ApplyStep(DialogWindow& dialog, const DialogStep& step, std::u16string* err
     }
     case K::Inspect:
       if (step.inspect) step.inspect(dialog);
+      return true;
+    case K::SelectRange:
+      if (step.value < 0 || step.end < 0 ||
+          !dialog.SelectText(step.id, static_cast<std::size_t>(step.value),
+                             static_cast<std::size_t>(step.end)))
+        return fail(u"control " + Num(step.id) + u" has no text to select");
       return true;
   }
   return fail(u"unknown step");

@@ -11,9 +11,18 @@
 //   "#N"                       click control N
 //   "dblclick:N"               double-click control N
 //   "N=TEXT"                   set the text of edit N as typed (N digits)
-//   "type:TEXT"                type TEXT into the focused control
+//   "type:TEXT"                type TEXT into the focused control (into a rich
+//                              edit each character's key goes down first, so
+//                              that the dialog's key hook sees it)
 //   "char:C"  "alt:C"          type one character (with Alt)
 //   "check:N"  "uncheck:N"  "select:N=K"  "focus:N"
+//   "sel:N=S,E"                select characters S to E (code units, E not
+//                              included) of edit N, as with the mouse
+//   "key:[ctrl+][shift+][alt+]NAME"  press a key in the focused control:
+//                              NAME is delete, backspace, left, right, home,
+//                              end, up, down, space, enter, escape, tab, f1,
+//                              plus, minus, or one letter or digit; "space"
+//                              also types the space it makes
 //   anything else              click the visible button (of the dialog or its
 //                              visible page) whose caption, without
 //                              its access-key marker ("(&N)" or "&"), is that text
@@ -32,11 +41,12 @@ namespace platform {
 
 struct DialogStep {
   enum class Kind { Click, DoubleClick, ClickCaption, SetText, Type, Check, Select, Key, Char, Close, Help,
-                    Focus, Inspect };
+                    Focus, Inspect, SelectRange };
   Kind kind = Kind::Key;
   int id = 0;
   std::u16string text;
-  int value = 0;  ///< check state, index, virtual key or character
+  int value = 0;  ///< check state, index, virtual key, character or range start
+  int end = 0;    ///< range end
   KeyMods mods;
   std::function<void(DialogWindow&)> inspect;
 };
@@ -53,6 +63,8 @@ struct DialogStep {
 [[nodiscard]] DialogStep CloseWindow();
 [[nodiscard]] DialogStep PressF1();
 [[nodiscard]] DialogStep FocusItem(int id);
+/// Selects characters [start, end) of edit `id` as the user would.
+[[nodiscard]] DialogStep SelectRange(int id, int start, int end);
 /// Runs `fn` on the live dialog at this point of the answer (tests only).
 [[nodiscard]] DialogStep InspectDialog(std::function<void(DialogWindow&)> fn);
 

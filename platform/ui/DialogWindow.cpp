@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/ui/DialogSteps.h"
+#include "platform/ui/RichEdit.h"
 #include "platform/ui/UiBackend.h"
 
 namespace platform {
@@ -171,7 +172,9 @@ void DialogWindow::CreateWindowState(int logPixelsY, const RECT& ownerRect, cons
   text = template_->title;
   controls_.clear();
   for (const auto& t : template_->controls) {
-    auto c = std::make_unique<Control>();
+    std::unique_ptr<Control> c = t.kind == ControlKind::RichEdit
+                                     ? std::make_unique<RichEditControl>()
+                                     : std::make_unique<Control>();
     c->id = t.id;
     c->kind = t.kind;
     c->style = t.style;
@@ -327,9 +330,37 @@ void DialogWindow::KeyDown(unsigned vk, KeyMods mods) {
     case VK_F1:
       Help();
       break;
+    case VK_LEFT:
+    case VK_RIGHT:
+    case VK_HOME:
+    case VK_END:
+    case VK_DELETE:
+    case VK_BACK:
+      if (focused && focused->IsEdit() && focused->EditKey(vk, mods.shift))
+        ReportUserChange(*focused, EN_CHANGE);
+      break;
     default:
       break;
   }
+}
+
+void DialogWindow::ReportUserChange(const Control& edit, int code) {
+  if (!ended_ && edit.ReportsChange()) OnCommand(edit.id, code);
+}
+
+void DialogWindow::ControlNotify(int id, int code) {
+  if (created_ && !ended_) OnNotify(id, code);
+}
+
+bool DialogWindow::SelectText(int id, std::size_t start, std::size_t end) {
+  if (!created_ || ended_) return false;
+  if (DialogWindow* page = PageWith(id)) return page->SelectText(id, start, end);
+  Control* c = GetDlgItem(id);
+  if (!c || !c->IsEdit() || !c->visible || !c->enabled) return false;
+  MoveFocusByUser(id);
+  if (ended_) return true;
+  c->SetSelection(start, end);
+  return true;
 }
 
 void DialogWindow::Char(char16_t ch, bool alt) {
@@ -337,7 +368,7 @@ void DialogWindow::Char(char16_t ch, bool alt) {
   if (OnChar(focusId_, ch, alt)) return;
   Control* focused = GetDlgItem(focusId_);
   if (!alt && focused && focused->IsEdit()) {
-    if (focused->TypeText(std::u16string(1, ch))) OnCommand(focused->id, EN_CHANGE);
+    if (focused->TypeText(std::u16string(1, ch))) ReportUserChange(*focused, EN_CHANGE);
     return;
   }
   const char16_t key = FoldLetter(ch);
@@ -382,10 +413,9 @@ bool DialogWindow::SetUserText(int id, std::u16string_view value) {
   if (!c || !c->IsEdit() || !c->visible || !c->enabled || (c->style & kReadOnly)) return false;
   MoveFocusByUser(id);
   if (ended_) return true;
-  c->selStart = 0;
-  c->selEnd = c->text.size();
+  c->SetSelection(0, c->text.size());
   c->TypeText(value);
-  OnCommand(id, c->kind == ControlKind::ComboBox ? CBN_EDITCHANGE : EN_CHANGE);
+  ReportUserChange(*c, c->kind == ControlKind::ComboBox ? CBN_EDITCHANGE : EN_CHANGE);
   return true;
 }
 

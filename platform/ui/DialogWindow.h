@@ -25,10 +25,16 @@
 //                         line break instead); Escape sends IDCANCEL; Tab / Shift+Tab move
 //                         the focus; F1 calls OnHelp. Return true to take the
 //                         key (a control that wants all keys).
+//                         An edit with the focus takes its editing keys
+//                         (Control::EditKey: arrows, Home, End, Delete,
+//                         Backspace) and reports a change of its text.
 //   OnChar(id, ch, alt)   false: an edit with the focus types the character;
 //                         otherwise the control whose text holds "&" + ch
 //                         (letters without regard to case) is pressed.
-//   OnNotify(id, code)    nothing (selection changes, EN_CHANGE, ...).
+//   OnNotify(id, code)    nothing (a rich edit's EN_SELCHANGE, ...).
+// An edit reports a change of its text by the user as OnCommand(id,
+// EN_CHANGE) (a combo box's field set whole: CBN_EDITCHANGE); a rich edit
+// only when its event mask asks (RichEdit.h).
 // When the user moves the focus away from an edit (a click, Tab, an access
 // key, typing into or focusing another control), the edit's EN_KILLFOCUS
 // reaches OnCommand(editId, EN_KILLFOCUS) before whatever the move does.
@@ -156,6 +162,11 @@ class DialogWindow : public Window {
   void MoveFocusByUser(int id);
   /// Sets an edit's whole text as the user would (limit applies, EN_CHANGE).
   bool SetUserText(int id, std::u16string_view value);
+  /// The user selects characters [start, end) of an edit (a drag with the
+  /// mouse): the focus moves there, then the selection is set (clamped to
+  /// the text). False for a missing, hidden or disabled control or one that
+  /// is no edit.
+  bool SelectText(int id, std::size_t start, std::size_t end);
   /// Selects an item of a combo or list box as the user would (SELCHANGE),
   /// or a tab of a tab control (OnNotify with TCN_SELCHANGE).
   bool SelectItem(int id, int index);
@@ -164,6 +175,11 @@ class DialogWindow : public Window {
   /// OnCommand(id, BN_CLICKED) runs. False for a missing, hidden or disabled
   /// control or one that is not a check box or radio button.
   bool SetUserCheck(int id, bool checked);
+
+  // ---- For controls --------------------------------------------------------
+  /// A control of this dialog reports a notification (WM_NOTIFY): OnNotify
+  /// runs while the dialog is live.
+  void ControlNotify(int id, int code);
 
   // ---- For backends -------------------------------------------------------
   /// Builds the window and controls from the template for a screen of
@@ -194,6 +210,9 @@ class DialogWindow : public Window {
   void NextTabStop(bool backward);
 
  private:
+  /// OnCommand(edit, code) for an edit the user changed, when the edit
+  /// reports changes and the dialog is still running.
+  void ReportUserChange(const Control& edit, int code);
   friend class UiBackend;
   /// Presses (or focuses) the visible, enabled control whose text holds "&"
   /// + key; false when none does.

@@ -69,12 +69,19 @@ inline constexpr unsigned VK_TAB = 0x09;
 inline constexpr unsigned VK_RETURN = 0x0D;
 inline constexpr unsigned VK_ESCAPE = 0x1B;
 inline constexpr unsigned VK_SPACE = 0x20;
+inline constexpr unsigned VK_END = 0x23;
+inline constexpr unsigned VK_HOME = 0x24;
 inline constexpr unsigned VK_LEFT = 0x25;
 inline constexpr unsigned VK_UP = 0x26;
 inline constexpr unsigned VK_RIGHT = 0x27;
 inline constexpr unsigned VK_DOWN = 0x28;
 inline constexpr unsigned VK_DELETE = 0x2E;
 inline constexpr unsigned VK_F1 = 0x70;
+inline constexpr unsigned VK_OEM_PLUS = 0xBB;   ///< the "+" / ";" key beside the digits
+inline constexpr unsigned VK_OEM_MINUS = 0xBD;  ///< the "-" key
+/// The key code of a character that the input method or the keyboard
+/// layout composes (no key of its own).
+inline constexpr unsigned VK_PROCESSKEY = 0xE5;
 
 // ---- Notification codes sent with a command.
 inline constexpr int BN_CLICKED = 0;
@@ -89,6 +96,8 @@ inline constexpr int STN_CLICKED = 0;
 inline constexpr int STN_DBLCLK = 1;
 /// A tab control's selection changed (sent with OnNotify).
 inline constexpr int TCN_SELCHANGE = -551;
+/// A rich edit's selection changed (WM_NOTIFY, when its event mask asks).
+inline constexpr int EN_SELCHANGE = 0x0702;
 
 // ---- Check-box states.
 inline constexpr int BST_UNCHECKED = 0;

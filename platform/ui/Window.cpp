@@ -17,6 +17,9 @@ char16_t LowerLetter(char16_t c) {
   return c;
 }
 
+bool IsHighSurrogate(char16_t c) { return c >= 0xD800 && c <= 0xDBFF; }
+bool IsLowSurrogate(char16_t c) { return c >= 0xDC00 && c <= 0xDFFF; }
+
 }  // namespace
 
 void Window::SetText(std::u16string_view value) {
@@ -66,14 +69,66 @@ bool Control::TypeText(std::u16string_view typed) {
   if (ins.empty() && a == b) return false;
   if (style & kLowerCase)
     for (char16_t& c : ins) c = LowerLetter(c);
-  text.replace(a, b - a, ins);
-  selStart = selEnd = a + ins.size();
-  ++textSetCount;
+  Replace(a, b - a, ins);
+  SetSelection(a + ins.size(), a + ins.size());
   return true;
 }
 
 RECT TabDisplayArea(const Control& tab, const RECT& rect) {
   return RECT{rect.left + 2, rect.top + tab.font.height + 8 + 2, rect.right - 2, rect.bottom - 2};
+}
+
+void Control::Replace(std::size_t pos, std::size_t count, std::u16string_view ins) {
+  OnReplace(pos, count, ins.size());
+  text.replace(pos, count, ins);
+  ++textSetCount;
+}
+
+void Control::SetSelection(std::size_t start, std::size_t end) {
+  selStart = std::min(start, text.size());
+  selEnd = std::min(end, text.size());
+}
+
+bool Control::EditKey(unsigned vk, bool shift) {
+  if (!IsEdit()) return false;
+  const std::size_t n = text.size();
+  const std::size_t a = std::min({selStart, selEnd, n});
+  const std::size_t b = std::min(std::max(selStart, selEnd), n);
+  // One character left or right of `at`: a surrogate pair is one.
+  auto before = [&](std::size_t at) {
+    if (at == 0) return at;
+    return (at >= 2 && IsLowSurrogate(text[at - 1]) && IsHighSurrogate(text[at - 2])) ? at - 2 : at - 1;
+  };
+  auto after = [&](std::size_t at) {
+    if (at >= n) return n;
+    return (at + 1 < n && IsHighSurrogate(text[at]) && IsLowSurrogate(text[at + 1])) ? at + 2 : at + 1;
+  };
+  auto moveTo = [&](std::size_t to) {
+    if (shift) SetSelection(selStart, to);
+    else SetSelection(to, to);
+    return false;
+  };
+  switch (vk) {
+    case VK_LEFT: return moveTo(shift || a == b ? before(std::min(selEnd, n)) : a);
+    case VK_RIGHT: return moveTo(shift || a == b ? after(std::min(selEnd, n)) : b);
+    case VK_HOME: return moveTo(0);
+    case VK_END: return moveTo(n);
+    case VK_DELETE:
+    case VK_BACK: {
+      if ((style & kReadOnly) || !enabled || !visible) return false;
+      std::size_t from = a, to = b;
+      if (a == b) {
+        if (vk == VK_DELETE) to = after(a);
+        else from = before(a);
+      }
+      if (from == to) return false;
+      Replace(from, to - from, u"");
+      SetSelection(from, from);
+      return true;
+    }
+    default:
+      return false;
+  }
 }
 
 }  // namespace platform

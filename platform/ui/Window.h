@@ -48,7 +48,7 @@ class Window {
   std::vector<Window*> children;
 
   /// Sets the text (as WM_SETTEXT: no limit applies) and counts the call.
-  void SetText(std::u16string_view value);
+  virtual void SetText(std::u16string_view value);
   /// The client rectangle in the window's own coordinates (0,0 at top left).
   [[nodiscard]] virtual RECT ClientRect() const;
   /// A message sent to the window with SendMessageW. The default does
@@ -90,6 +90,27 @@ class Control : public Window {
   /// either width, the caret ends after the insertion. Returns true when the
   /// text changed.
   bool TypeText(std::u16string_view typed);
+  /// The editing keys of an edit, as its window handles them: Left, Right,
+  /// Home and End move the caret (with Shift they move the selection's
+  /// active end, selEnd); Delete removes the selection or the character
+  /// after the caret, Backspace the selection or the character before it (a
+  /// surrogate pair counts as one character; a read-only edit removes
+  /// nothing). Other keys do nothing. Returns true when the text changed.
+  bool EditKey(unsigned vk, bool shift);
+  /// Sets the selection (EM_SETSEL), both ends clamped to the text; the
+  /// anchor is `start`, the active end `end`.
+  virtual void SetSelection(std::size_t start, std::size_t end);
+  /// Whether the control tells its dialog about a change of its text
+  /// (EN_CHANGE): an edit always does, a rich edit only when asked.
+  [[nodiscard]] virtual bool ReportsChange() const { return true; }
+
+ protected:
+  /// Called just before characters [pos, pos + removed) are replaced by
+  /// `inserted` characters through TypeText or EditKey.
+  virtual void OnReplace(std::size_t /*pos*/, std::size_t /*removed*/, std::size_t /*inserted*/) {}
+
+ private:
+  void Replace(std::size_t pos, std::size_t count, std::u16string_view text);
 };
 
 /// A tab control's display area (TCM_ADJUSTRECT without the larger flag):

@@ -209,8 +209,7 @@ TEST(Dispatch, PendingOperations) {
               ElementsAre("EditClaimDependencyFormat", "InputFigReference",
                           "PageLog", "PagePrint", "GenerateHtml",
                           // the command executor's table
-                          "EditFigureReferenceFormat", "SetDocumentLayout",
-                          "SuperSubScriptBatch", "ReplaceWithRevision", "CreateNewSpecDocument", "CreateNewDrawingDocument", "PasteImagesCommand",
+                          "EditFigureReferenceFormat", "PasteImagesCommand",
                           "PasteImageSeriesCommand", "InsertFigHeaderTextBox",
                           "HtmlCreateCommand", "PasteImageSeriesHtmlCommand", "MhtmlCreateCommand",
                           "SaveAsPdfCommand",

@@ -206,7 +206,6 @@ TEST(CommandExecutor, OperationsOfOtherSubsystems) {
     const char* command;
     const char16_t* operation;
   } pending[] = {
-      {"4029", u"SetDocumentLayout"},
       {"mhtxu", u"MhtmlCreateCommand"},
   };
   for (const auto& c : pending) {
