@@ -51,8 +51,7 @@ std::size_t RichEditControl::SelMax() const {
   return std::min(std::max(selStart, selEnd), text.size());
 }
 
-void RichEditControl::SetText(std::u16string_view value) {
-  Control::SetText(value);
+void RichEditControl::AfterSetText() {
   formats_.assign(text.size(), default_);
   pending_.reset();
   // The caret goes to the start; a caret already there is no change.

@@ -95,9 +95,9 @@ class RichEditControl : public Control {
   /// ENM_ bits: which notifications reach the dialog (none at creation).
   std::uint32_t eventMask = 0;
 
-  /// Sets the whole text (WM_SETTEXT: no limit applies); every character
-  /// takes the default format and the caret goes to the start.
-  void SetText(std::u16string_view value) override;
+  // Window::SetText (WM_SETTEXT: no limit applies) gives every character
+  // the default format and puts the caret at the start.
+
   /// Selects [start, end) (EM_EXSETSEL; both clamped, the anchor is start);
   /// EN_SELCHANGE when the selection changed.
   void SetSel(std::size_t start, std::size_t end) { SetSelection(start, end); }
@@ -116,6 +116,7 @@ class RichEditControl : public Control {
   [[nodiscard]] bool ReportsChange() const override { return (eventMask & ENM_CHANGE) != 0; }
 
  protected:
+  void AfterSetText() override;
   void OnReplace(std::size_t pos, std::size_t removed, std::size_t inserted) override;
 
  private:

@@ -25,6 +25,7 @@ bool IsLowSurrogate(char16_t c) { return c >= 0xDC00 && c <= 0xDFFF; }
 void Window::SetText(std::u16string_view value) {
   text.assign(value);
   ++textSetCount;
+  AfterSetText();
 }
 
 RECT Window::ClientRect() const { return RECT{0, 0, rect.Width(), rect.Height()}; }

@@ -48,12 +48,18 @@ class Window {
   std::vector<Window*> children;
 
   /// Sets the text (as WM_SETTEXT: no limit applies) and counts the call.
-  virtual void SetText(std::u16string_view value);
+  void SetText(std::u16string_view value);
   /// The client rectangle in the window's own coordinates (0,0 at top left).
   [[nodiscard]] virtual RECT ClientRect() const;
+
   /// A message sent to the window with SendMessageW. The default does
   /// nothing and answers 0; a window that acts on messages overrides it.
   virtual std::intptr_t OnMessage(unsigned msg, std::uintptr_t wParam, std::intptr_t lParam);
+
+ protected:
+  /// Called after SetText set the text (a control that keeps more than the
+  /// text brings the rest in line).
+  virtual void AfterSetText() {}
 };
 
 class Control : public Window {
