@@ -19,7 +19,6 @@ constexpr std::u16string_view kPending[] = {
     u"SaveAsPdfCommand",
     // The Tools dialog (doctools/tools/ToolTable.cpp).
     u"PrintPagesByDecoration",
-    u"SetSmallMarginsForDrawings",
 };
 
 }  // namespace

@@ -6,6 +6,9 @@
 #include "doctools/AbstractCount.h"
 #include "doctools/FilingChars.h"
 #include "doctools/RevToFontConvert.h"
+#include "doctools/editing/LayoutPresets.h"
+#include "doctools/editing/NewDocuments.h"
+#include "doctools/editing/SuperSubScriptBatch.h"
 #include "doctools/numerals/FugouKakkoModify.h"
 #include "doctools/numerals/FugouReplace.h"
 #include "doctools/numerals/NumReplace.h"
@@ -47,9 +50,9 @@ constexpr ToolRow kRows[] = {
     {18, 3, 319, 0, u"RevOptSetDeletedText",
      [](KernelApi& k) { k.Fire_RevOptSetDeletedText(0, 16, kTrue); }},
     // Page 1: layout and text tools.
-    {21, 1, 308, 0, u"SetDocumentLayout", nullptr},  // preset 1, interactive
-    {22, 1, 309, 0, u"SetDocumentLayout", nullptr},  // preset 2, interactive
-    {23, 1, 310, 0, u"SetDocumentLayout", nullptr},  // preset 3, interactive
+    {21, 1, 308, 0, u"SetDocumentLayout", [](KernelApi& k) { SetDocumentLayout(k, 1, true); }},
+    {22, 1, 309, 0, u"SetDocumentLayout", [](KernelApi& k) { SetDocumentLayout(k, 2, true); }},
+    {23, 1, 310, 0, u"SetDocumentLayout", [](KernelApi& k) { SetDocumentLayout(k, 3, true); }},
     {24, 1, 313, 0, u"VBA_WordSetting", [](KernelApi& k) { HandOver(k, u"VBA_WordSetting"); }},
     {25, 1, 326, 0, u"InsertParagraphSpaces", [](KernelApi& k) { InsertParagraphSpaces(k); }},
     {26, 1, 312, 0, u"InsertCrAfterBracket", [](KernelApi& k) { InsertCrAfterBracket(k); }},
@@ -101,15 +104,15 @@ constexpr ToolRow kRows[] = {
     {82, 2, 341, 0, u"EditNumeralTableOptions", [](KernelApi& k) { (void)EditNumeralTableOptions(k); }},
     {83, 2, 324, 0, u"ClaimTreeReport", [](KernelApi& k) { ClaimTreeReport(k); }},
     // Page 1: superscript and subscript, filing characters.
-    {90, 1, 325, 0, u"SuperSubScriptBatch", nullptr},
+    {90, 1, 325, 0, u"SuperSubScriptBatch", [](KernelApi& k) { SuperSubScriptBatch(k); }},
     {92, 1, 328, 0, u"CheckFilingChars", [](KernelApi& k) { CheckFilingChars(k); }},
     // Page 4: new documents, figures, HTML and XML.
-    {101, 4, 342, 0, u"CreateNewSpecDocument", nullptr},
-    {102, 4, 304, 0, u"CreateNewDrawingDocument", nullptr},
+    {101, 4, 342, 0, u"CreateNewSpecDocument", [](KernelApi& k) { CreateNewSpecDocument(k); }},
+    {102, 4, 304, 0, u"CreateNewDrawingDocument", [](KernelApi& k) { CreateNewDrawingDocument(k); }},
     {107, 4, 308, 0, u"PasteImagesCommand", nullptr},
     {108, 4, 309, 0, u"PasteImageSeriesCommand", nullptr},
     {109, 4, 312, 0, u"PasteImageSeriesHtmlCommand", nullptr},
-    {110, 4, 310, 0, u"SetSmallMarginsForDrawings", nullptr},
+    {110, 4, 310, 0, u"SetSmallMarginsForDrawings", [](KernelApi& k) { SetSmallMarginsForDrawings(k); }},
     {111, 4, 311, 0, u"InsertFigHeaderTextBox", nullptr},
     {112, 4, 313, 0, u"HtmlCreateCommand", nullptr},
     {113, 4, 315, 0, u"MhtmlCreateCommand", nullptr},  // (false, false): the plain archive

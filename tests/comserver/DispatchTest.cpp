@@ -214,5 +214,5 @@ TEST(Dispatch, PendingOperations) {
                           "HtmlCreateCommand", "PasteImageSeriesHtmlCommand", "MhtmlCreateCommand",
                           "SaveAsPdfCommand",
                           // the Tools dialog's table
-                          "PrintPagesByDecoration", "SetSmallMarginsForDrawings"));
+                          "PrintPagesByDecoration"));
 }

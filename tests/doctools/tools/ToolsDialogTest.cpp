@@ -38,7 +38,7 @@ struct Press {
   const char* event;         // the events fired, joined by ", ", or ""
   const char* next;          // NextCommand after the call, or ""
   int dialog;                // the dialog the operation opens (answered as below), or 0
-  const char* answer;        // its answer
+  const char* answer;        // its answer, one line per time it opens
   const char* pending;       // the operation whose placeholder reports, or ""
 };
 
@@ -58,9 +58,18 @@ const Press kPresses[] = {
     {16, 3, 317, 0, "RevOptSetDeletedText(1, 16, 0)", "", 0, "", ""},
     {17, 3, 318, 0, "RevOptSetDeletedText(0, 16, 0)", "", 0, "", ""},
     {18, 3, 319, 0, "RevOptSetDeletedText(0, 16, -1)", "", 0, "", ""},
-    {21, 1, 308, 0, "", "", 0, "", "SetDocumentLayout"},
-    {22, 1, 309, 0, "", "", 0, "", "SetDocumentLayout"},
-    {23, 1, 310, 0, "", "", 0, "", "SetDocumentLayout"},
+    {21, 1, 308, 0,
+     "UndoRecordStart(vn文書フォーマット), "
+     "DocFmtSet(42.519691, 43.937012, 52.440952, 52.440952, 28.346460, 28.346460, 1, 15.000000), UndoRecordEnd()",
+     "", 61000, "いいえ\nOK", ""},
+    {22, 1, 309, 0,
+     "UndoRecordStart(vn文書フォーマット), "
+     "DocFmtSet(65.196861, 85.039383, 52.440952, 52.440952, 28.346460, 28.346460, 1, 23.500000), UndoRecordEnd()",
+     "", 61000, "いいえ\nOK", ""},
+    {23, 1, 310, 0,
+     "UndoRecordStart(vnページ番号), PageNumAdd(0), UndoRecordEnd(), UndoRecordStart(vn文書フォーマット), "
+     "DocFmtSet(65.196861, 85.039383, 77.952766, 77.952766, 28.346460, 28.346460, 3, 23.500000), UndoRecordEnd()",
+     "", 61000, "はい\nOK", ""},
     {24, 1, 313, 0, "", "VBA_WordSetting", 0, "", ""},
     {25, 1, 326, 0, "ScreenUpdate(0), ScreenUpdate(-1)", "", 61000, "OK", ""},
     {26, 1, 312, 0, "ScreenUpdate(0), ScreenUpdate(-1)", "", 61000, "OK", ""},
@@ -100,14 +109,21 @@ const Press kPresses[] = {
     {81, 2, 302, 0, "", "", kGuard, "escape", ""},
     {82, 2, 341, 0, "", "", kTableOptions, "escape", ""},
     {83, 2, 324, 0, "", "", 61000, "OK", ""},  // no claim block in the harness's document
-    {90, 1, 325, 0, "", "", 0, "", "SuperSubScriptBatch"},
+    {90, 1, 325, 0, "SuperSubScript(H2O,  _ , 下付き文字を設定, -1, 0, 0)", "", 252,
+     "type:H2O|sel:391=1,2|#303|#1", ""},
     {92, 1, 328, 0, "", "", 61000, "OK", ""},  // the report
-    {101, 4, 342, 0, "", "", 0, "", "CreateNewSpecDocument"},
-    {102, 4, 304, 0, "", "", 0, "", "CreateNewDrawingDocument"},
+    {101, 4, 342, 0, "", "", 261, "キャンセル", ""},
+    {102, 4, 304, 0,
+     "ScreenUpdate(0), DocAdd(), "
+     "DocFmtSet(22.677168, 22.677168, 51.023628, 51.023628, 22.677168, 22.677168, 1, 0.000000), PrintView(1), "
+     "ScreenUpdate(-1)",
+     "", 61000, "OK", ""},
     {107, 4, 308, 0, "", "", 0, "", "PasteImagesCommand"},
     {108, 4, 309, 0, "", "", 0, "", "PasteImageSeriesCommand"},
     {109, 4, 312, 0, "", "", 0, "", "PasteImageSeriesHtmlCommand"},
-    {110, 4, 310, 0, "", "", 0, "", "SetSmallMarginsForDrawings"},
+    {110, 4, 310, 0,
+     "DocFmtSet(22.677168, 22.677168, 51.023628, 51.023628, 22.677168, 22.677168, 1, 0.000000)", "", 61000, "OK",
+     ""},
     {111, 4, 311, 0, "", "", 0, "", "InsertFigHeaderTextBox"},
     {112, 4, 313, 0, "", "", 0, "", "HtmlCreateCommand"},
     {113, 4, 315, 0, "", "", 0, "", "MhtmlCreateCommand"},
@@ -119,6 +135,17 @@ std::vector<platform::DialogStep> Steps(const char* line) {
   auto steps = platform::ParseAnswerLine(U(line), &error);
   EXPECT_TRUE(steps.has_value()) << S(error);
   return steps.value_or(std::vector<platform::DialogStep>{});
+}
+
+std::vector<std::string> Split(const std::string& text, const std::string& separator) {
+  std::vector<std::string> parts;
+  if (text.empty()) return parts;
+  for (std::size_t from = 0;;) {
+    const std::size_t at = text.find(separator, from);
+    parts.push_back(text.substr(from, at - from));
+    if (at == std::string::npos) return parts;
+    from = at + separator.size();
+  }
 }
 
 std::string Setting(KernelHarness& h, std::u16string_view key) {
@@ -143,16 +170,15 @@ TEST(ToolsDialog, EveryButtonOfEveryPageReachesItsOperation) {
     if (p.style) line += "|select:344=" + std::to_string(p.style - 1);
     line += "|#" + std::to_string(p.button);
     ui.Answer(253, Steps(line.c_str()));
-    if (p.dialog) ui.Answer(p.dialog, Steps(p.answer));
+    const std::vector<std::string> answers = Split(p.answer, "\n");
+    for (const std::string& a : answers) ui.Answer(p.dialog, Steps(a.c_str()));
 
     ToolsDialog(h.Api());
 
     EXPECT_TRUE(ui.Errors().empty()) << S(ui.Errors().empty() ? u"" : ui.Errors()[0]);
-    if (p.dialog) {
-      EXPECT_THAT(ui.Shown(), ElementsAre(253, p.dialog));
-    } else {
-      EXPECT_THAT(ui.Shown(), ElementsAre(253));
-    }
+    std::vector<int> shown{253};
+    shown.insert(shown.end(), answers.size(), p.dialog);
+    EXPECT_EQ(ui.Shown(), shown);
     EXPECT_EQ(ui.TranscriptLines().at(0), "dialog: 253 varnoke ツール群 -> " + std::to_string(p.code));
     std::string events;
     for (const std::string& e : h.events) events += (events.empty() ? "" : ", ") + e;
