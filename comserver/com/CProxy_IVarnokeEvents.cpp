@@ -30,7 +30,9 @@ class ArgArray {
 CProxy_IVarnokeEvents::CProxy_IVarnokeEvents(IUnknown& owner, IConnectionPointContainer& container)
     : point_(owner, container, DIID__IVarnokeEvents) {}
 
-std::int32_t CProxy_IVarnokeEvents::Fire(DISPID dispid, std::span<const EventArg> args) {
+std::int32_t CProxy_IVarnokeEvents::Fire(DISPID dispid, std::span<const EventArg> args,
+                                         bool* sinkFailed) {
+  if (sinkFailed) *sinkFailed = false;
   const std::size_t n = args.size();
   ArgArray vars(n);
   for (std::size_t i = 0; i < n; ++i) {
@@ -66,8 +68,9 @@ std::int32_t CProxy_IVarnokeEvents::Fire(DISPID dispid, std::span<const EventArg
     platform::ComPtr<IDispatch> sink(point_.Slot(i));
     if (!sink) continue;
     VariantClear(&result);
-    sink->Invoke(dispid, IID_NULL, LOCALE_USER_DEFAULT, DISPATCH_METHOD, &params, &result, nullptr,
-                 nullptr);
+    const HRESULT hr = sink->Invoke(dispid, IID_NULL, LOCALE_USER_DEFAULT, DISPATCH_METHOD, &params,
+                                    &result, nullptr, nullptr);
+    if (FAILED(hr) && sinkFailed) *sinkFailed = true;
     last = result.vt == VT_I2 ? result.iVal : result.lVal;
   }
   VariantClear(&result);
@@ -268,6 +271,13 @@ std::int32_t CProxy_IVarnokeEvents::Fire_DebugStop() { return Fire(DISPID_DebugS
 std::int32_t CProxy_IVarnokeEvents::Fire_FigInsert(std::u16string_view HeaderStr, std::u16string_view FileName, std::int32_t FontDpi, std::int32_t PasteDpi, int PctReduce, int PageChange) {
   const EventArg args[] = {EventArg::Text(HeaderStr), EventArg::Text(FileName), EventArg::Int(FontDpi), EventArg::Int(PasteDpi), EventArg::Bool(PctReduce), EventArg::Bool(PageChange)};
   return Fire(DISPID_FigInsert, args);
+}
+
+bool CProxy_IVarnokeEvents::FigInsertChecked(std::u16string_view HeaderStr, std::u16string_view FileName, std::int32_t FontDpi, std::int32_t PasteDpi, int PctReduce, int PageChange) {
+  const EventArg args[] = {EventArg::Text(HeaderStr), EventArg::Text(FileName), EventArg::Int(FontDpi), EventArg::Int(PasteDpi), EventArg::Bool(PctReduce), EventArg::Bool(PageChange)};
+  bool failed = false;
+  Fire(DISPID_FigInsert, args, &failed);
+  return !failed;
 }
 
 std::int32_t CProxy_IVarnokeEvents::Fire_PrintView(std::int32_t ColumnCount) {

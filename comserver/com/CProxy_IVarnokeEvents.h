@@ -6,7 +6,8 @@
 // VT_I2 of their low 16 bits), takes the number of sink slots once, and calls
 // Invoke(dispid, IID_NULL, LOCALE_USER_DEFAULT, DISPATCH_METHOD) on each
 // non-empty slot in order, holding a reference during the call. A sink's
-// failure is not looked at. Throws std::bad_alloc when a text cannot be copied.
+// failure is not looked at, except by the fires that report it
+// (FigInsertChecked). Throws std::bad_alloc when a text cannot be copied.
 #pragma once
 
 #include <cstdint>
@@ -36,7 +37,10 @@ class CProxy_IVarnokeEvents : public KernelApi {
   [[nodiscard]] platform::ConnectionPoint& EventConnectionPoint() { return point_; }
 
   /// Fires event `dispid` with `args` in declared order (see the file comment).
-  std::int32_t Fire(DISPID dispid, std::span<const EventArg> args);
+  /// When `sinkFailed` is given it tells whether some sink's Invoke failed.
+  std::int32_t Fire(DISPID dispid, std::span<const EventArg> args, bool* sinkFailed = nullptr);
+
+  bool FigInsertChecked(std::u16string_view HeaderStr, std::u16string_view FileName, std::int32_t FontDpi, std::int32_t PasteDpi, int PctReduce, int PageChange) override;
 
   std::int32_t Fire_SelectionExpand(std::int32_t StartExpand, std::int32_t EndPosition) override;
   std::int32_t Fire_StatusBarOut(std::u16string_view bstrStatusBarContent, int ForceStatusBar) override;

@@ -100,3 +100,10 @@ bool WriteTextFileAnsi(std::u16string_view path, std::u16string_view text) {
   ReplaceAll(crlf, u"\n", u"\r\n");
   return platform::WriteFileAtomic(path, platform::Utf16ToAnsi(crlf));
 }
+
+bool WriteTextFileAnsi(std::u16string_view path, std::u16string_view text,
+                       const std::function<std::string(char32_t)>& substitute) {
+  std::u16string crlf(UpToNul(text));
+  ReplaceAll(crlf, u"\n", u"\r\n");
+  return platform::WriteFileAtomic(path, platform::Utf16ToAnsi(crlf, substitute));
+}

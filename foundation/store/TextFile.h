@@ -13,6 +13,7 @@
 // happens during the write.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -58,3 +59,10 @@ bool WriteTextFileUtf8(std::u16string_view path, std::u16string_view text);
 /// text's CR LF becomes CR CR LF). No mark. True on success; on failure the
 /// file is left as it was and the result is false.
 bool WriteTextFileAnsi(std::u16string_view path, std::u16string_view text);
+
+/// WriteTextFileAnsi, except that each character code page 932 cannot
+/// represent is written as the bytes `substitute` gives for its code point (a
+/// lone surrogate passes its own value): an HTML page's numeric character
+/// references instead of "?".
+bool WriteTextFileAnsi(std::u16string_view path, std::u16string_view text,
+                       const std::function<std::string(char32_t)>& substitute);

@@ -68,6 +68,12 @@ class KernelApi : public VarnokeEventFires {
   virtual void HiddenTextVisibleToggle() = 0;
   virtual void RevDelHiddenOff() = 0;
   virtual void TrackRevisionsToggle() = 0;
+  /// Fires FigInsert (the arguments of Fire_FigInsert) and tells whether the
+  /// Word side inserted the picture: false when a sink's Invoke failed, as a
+  /// sink does when it cannot insert the picture. True with no sink advised.
+  virtual bool FigInsertChecked(std::u16string_view HeaderStr, std::u16string_view FileName,
+                                std::int32_t FontDpi, std::int32_t PasteDpi, int PctReduce,
+                                int PageChange) = 0;
 
   // --- Result fields as texts (through IResult; throw std::bad_alloc on failure).
   std::u16string StatusBar() { return Read(&IResult::get_StatusBar); }

@@ -13,7 +13,7 @@
 // handed to the sink when one is set (the host prints as it goes).
 //
 // The backend also holds what the OS would hold for the whole session: the
-// screen (LOGPIXELSY, desktop, work area, the active window's rectangle), the
+// screen (LOGPIXELSX and LOGPIXELSY, desktop, work area, the active window's rectangle), the
 // clipboard, the input-method status and a beep counter.
 #pragma once
 
@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "platform/ui/DialogSteps.h"
+#include "platform/ui/DeviceContext.h"
 #include "platform/ui/DialogWindow.h"
 #include "platform/ui/WinUiTypes.h"
 
@@ -39,6 +40,7 @@ struct TranscriptEntry {
 };
 
 struct ScreenInfo {
+  int logPixelsX = 96;
   int logPixelsY = 96;
   RECT desktop{0, 0, 1920, 1080};
   RECT workArea{0, 0, 1920, 1040};
@@ -77,6 +79,10 @@ class UiBackend {
   bool clipboardLocked = false;
   bool clipboardOpen = false;
   int beeps = 0;
+  /// The desktop window (GetDesktopWindow): its rectangle is screen.desktop.
+  Window desktopWindow;
+  /// The screen's device context that GetDC hands out, filled from `screen`.
+  DeviceContext screenContext;
 
   void Record(std::string kind, std::u16string text);
   /// Records a failure of the answers (unscripted dialog, unusable step, a

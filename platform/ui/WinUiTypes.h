@@ -114,6 +114,7 @@ inline constexpr unsigned CDN_INITDONE = 0u - 601u;      // (CDN_FIRST - 0), as 
 inline constexpr unsigned CDN_FOLDERCHANGE = 0u - 603u;  // (CDN_FIRST - 2)
 inline constexpr unsigned HH_DISPLAY_TOPIC = 0x0000;
 inline constexpr unsigned HH_HELP_CONTEXT = 0x000F;
+inline constexpr int LOGPIXELSX = 88;
 inline constexpr int LOGPIXELSY = 90;
 
 /// Header of a notification (WM_NOTIFY's lParam points at one).

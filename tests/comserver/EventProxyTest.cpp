@@ -102,6 +102,37 @@ TEST_F(EventProxy, UndoWrappersFollowWordVersion) {
   }
 }
 
+// A picture the Word side could not insert must not be taken for pasted:
+// the checked fire reports a failing sink, after every sink had the event.
+TEST_F(EventProxy, FigInsertCheckedReportsAFailingSink) {
+  struct Case {
+    const char* what;
+    HRESULT first, second;
+    bool inserted;
+  } cases[] = {
+      {"both sinks carry it out", S_OK, S_OK, true},
+      {"the first fails", DISP_E_EXCEPTION, S_OK, false},
+      {"the last fails", S_OK, E_FAIL, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    RecordingSink first, second;
+    first.answer = c.first;
+    second.answer = c.second;
+    auto v = CreateVarnoke();
+    Advise(v, first);
+    Advise(v, second);
+    EXPECT_EQ(Impl(v).FigInsertChecked(u"【図１】", u"D:\\f.png", 96, -3, 0, -1), c.inserted);
+    ASSERT_EQ(first.calls.size(), 1u);
+    ASSERT_EQ(second.calls.size(), 1u);
+    EXPECT_EQ(first.calls[0].dispid, DISPID_FigInsert);
+    EXPECT_EQ(first.calls[0].rgvarg, (std::vector<SeenArg>{I2(-1), I2(0), I4(-3), I4(96), Text(u"D:\\f.png"),
+                                                           Text(u"【図１】")}));
+  }
+  auto alone = CreateVarnoke();
+  EXPECT_TRUE(Impl(alone).FigInsertChecked(u"", u"x.png", 96, 0, 0, 0));  // no Word side to fail
+}
+
 TEST_F(EventProxy, SelectFromHome) {
   RecordingSink sink;  // outlives the kernel object that holds it
   auto v = CreateVarnoke();

@@ -28,11 +28,12 @@ struct SeenCall {
   std::vector<SeenArg> rgvarg;  // as in DISPPARAMS: index 0 is the last parameter
 };
 
-/// A sink for _IVarnokeEvents that records every Invoke.
+/// A sink for _IVarnokeEvents that records every Invoke and answers `answer`.
 class RecordingSink : public IDispatch {
  public:
   std::vector<SeenCall> calls;
   ULONG refs = 1;
+  HRESULT answer = S_OK;  ///< what every Invoke returns
 
   HRESULT QueryInterface(REFIID riid, void** ppv) override {
     if (riid == IID_IUnknown || riid == IID_IDispatch || riid == DIID__IVarnokeEvents) {
@@ -59,7 +60,7 @@ class RecordingSink : public IDispatch {
       c.rgvarg.push_back(a);
     }
     calls.push_back(std::move(c));
-    return S_OK;
+    return answer;
   }
 };
 

@@ -13,6 +13,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -32,10 +33,13 @@
 #include "tests/support/TempRoot.h"
 
 /// Records each event as "Name(arg, arg, …)": texts as they are, numbers in
-/// decimal, arguments in declared order.
+/// decimal, arguments in declared order. An event whose line `fails` accepts
+/// is recorded and answered with DISP_E_EXCEPTION, as a Word side that could
+/// not carry it out answers.
 class EventLineSink : public UncountedEventSink {
  public:
   std::vector<std::string>* lines = nullptr;
+  std::function<bool(const std::string&)> fails;
 
   HRESULT Invoke(DISPID id, REFIID, LCID, WORD, DISPPARAMS* p, VARIANT*, EXCEPINFO*, UINT*) override {
     const VarnokeEventInfo* info = FindVarnokeEvent(id);
@@ -50,8 +54,9 @@ class EventLineSink : public UncountedEventSink {
       else if (v.vt == VT_R4) line += std::to_string(v.fltVal);
     }
     line += ")";
+    const bool failed = fails && fails(line);
     if (lines) lines->push_back(std::move(line));
-    return S_OK;
+    return failed ? DISP_E_EXCEPTION : S_OK;
   }
 };
 
@@ -123,6 +128,9 @@ class KernelHarness {
     return kept;
   }
   std::filesystem::path Root() const { return root_.Path(); }
+  /// The Word side fails every later event whose recorded line `fails`
+  /// accepts (it is still recorded); an empty function fails none.
+  void FailEvents(std::function<bool(const std::string&)> fails) { sink_.fails = std::move(fails); }
 
  private:
   void Put(HRESULT (IVarnoke::*put)(BSTR), std::u16string_view text) {
