@@ -83,8 +83,7 @@ HRESULT EventSink::Invoke(DISPID dispid, REFIID, LCID, WORD, DISPPARAMS* params,
       if (onBadEvent_) onBadEvent_(dispid, hr);
       return hr;
     }
-    handler_(event);
-    return S_OK;
+    return handler_(event);
   } catch (const std::bad_alloc&) {
     return E_OUTOFMEMORY;
   } catch (...) {

@@ -3,7 +3,9 @@
 // A plain IDispatch that answers the event interface's IID (learnt from the
 // kernel object at run time), decodes each Invoke into a HostEvent in declared
 // order and hands it to the handler before Invoke returns, so the handler
-// carries the event out completely while the kernel waits in its fire.
+// carries the event out completely while the kernel waits in its fire. The
+// handler's result is Invoke's: a failure tells the kernel that the Word side
+// could not carry the event out.
 // Reference-counted on its own (it does not count as an object of the kernel's
 // module); create it with EventSink::Create.
 #pragma once
@@ -17,7 +19,9 @@
 
 class EventSink final : public IDispatch {
  public:
-  using Handler = std::function<void(const HostEvent&)>;
+  /// Carries the event out; S_OK, or a failure (DISP_E_EXCEPTION, as a macro
+  /// that raised an error) when it could not.
+  using Handler = std::function<HRESULT(const HostEvent&)>;
   /// Told about a fire that could not be decoded (dispid and Decode's result).
   using BadEventHandler = std::function<void(DISPID, HRESULT)>;
 
@@ -39,8 +43,9 @@ class EventSink final : public IDispatch {
   HRESULT GetTypeInfoCount(UINT* count) override;
   HRESULT GetTypeInfo(UINT, LCID, ITypeInfo**) override { return E_NOTIMPL; }
   HRESULT GetIDsOfNames(REFIID, LPCOLESTR*, UINT, LCID, DISPID*) override { return E_NOTIMPL; }
-  /// Decodes and runs the handler; the handler's exceptions end as
-  /// E_OUTOFMEMORY (allocation) or E_UNEXPECTED and never reach the kernel.
+  /// Decodes and runs the handler and returns its result; the handler's
+  /// exceptions end as E_OUTOFMEMORY (allocation) or E_UNEXPECTED and never
+  /// reach the kernel.
   HRESULT Invoke(DISPID dispid, REFIID riid, LCID lcid, WORD flags, DISPPARAMS* params,
                  VARIANT* result, EXCEPINFO* excepInfo, UINT* argErr) override;
 

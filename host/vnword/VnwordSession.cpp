@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "kernel/api/VarnokeEvents.h"
 #include "platform/com/ComRuntime.h"
 #include "platform/os/ErrorDescription.h"
 #include "platform/os/Utf8.h"
@@ -100,7 +101,7 @@ bool VnwordSession::Connect(platform::ComPtr<IDispatch> varnoke, std::string& er
   hr = container->FindConnectionPoint(events, point_.Out());
   if (!Check(hr, "finding the event connection point", error)) return false;
   auto sink = EventSink::Create(
-      events, [this](const HostEvent& e) { OnEvent(e); },
+      events, [this](const HostEvent& e) { return OnEvent(e); },
       [this](DISPID id, HRESULT bad) { OnBadEvent(id, bad); });
   hr = point_->Advise(sink.Get(), &cookie_);
   if (!Check(hr, "advising the event sink", error)) {
@@ -288,11 +289,26 @@ bool VnwordSession::Version(std::u16string& version, std::string& error) {
   return Check(varnoke_.GetText(u"Version", version), "reading Version", error);
 }
 
-void VnwordSession::OnEvent(const HostEvent& event) {
+HRESULT VnwordSession::OnEvent(const HostEvent& event) {
   out_ << "event: " << FormatEvent(event) << '\n';
-  if (ApplyEvent(word_, event) == EventOutcome::BadArgs) {
-    out_ << "error: event " << event.dispid << " arrived with arguments it does not declare\n";
+  switch (ApplyEvent(word_, event)) {
+    case EventOutcome::BadArgs:
+      out_ << "error: event " << event.dispid << " arrived with arguments it does not declare\n";
+      break;
+    case EventOutcome::Failed:
+      out_ << "failed: " << OneLine(word_.lastFailure) << '\n';
+      return DISP_E_EXCEPTION;
+    case EventOutcome::Done:
+      if (event.dispid == DISPID_DocAdd) {
+        std::u16string text = word_.Active().Text();
+        text.pop_back();  // the last paragraph mark
+        out_ << "newdoc: " << OneLine(text) << '\n';
+      }
+      break;
+    default:
+      break;
   }
+  return S_OK;
 }
 
 void VnwordSession::OnBadEvent(DISPID dispid, HRESULT hr) {

@@ -13,7 +13,9 @@
 // is then run: RevTraceReset, RevTrace per revision, DeleteRevisionConvert),
 // "run: macro(parameter)" for a template macro this Word side does not have,
 // "find: ..." for the search that VBA_FindWildCard asks for, "error: ..." for
-// an event that could not be decoded.
+// an event that could not be decoded, "failed: why" for an event the Word
+// side could not carry out (its fire then fails), "newdoc: paragraphs" with
+// the whole text of a document that an event added.
 #pragma once
 
 #include <cstdint>
@@ -81,7 +83,7 @@ class VnwordSession {
   /// "find: TEXT at POSITION" or "find: nothing".
   void FindWildCard(std::u16string_view characterClass);
   bool RevDelVisibleConvert(std::string& error);
-  void OnEvent(const HostEvent& event);
+  HRESULT OnEvent(const HostEvent& event);
   void OnBadEvent(DISPID dispid, HRESULT hr);
   void PrintMenu();
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "kernel/api/VarnokeEvents.h"
+#include "platform/os/FileSystem.h"
 #include "platform/os/Utf8.h"
 #include "platform/ui/ShellServices.h"
 
@@ -107,6 +108,23 @@ EventOutcome ApplyEvent(WordSide& word, const HostEvent& event) {
     case DISPID_PasteText:
       if (const auto text = ClipboardText()) word.Active().TypeText(*text);
       return EventOutcome::Done;
+    case DISPID_FigInsert: {
+      const std::u16string& file = Str(event, 1);
+      if (!platform::PathExists(file) || platform::IsFolder(file)) {
+        word.lastFailure = u"the picture file " + file + u" cannot be read";
+        return EventOutcome::Failed;
+      }
+      std::u16string inserted;
+      if (!Str(event, 0).empty()) inserted = Str(event, 0) + u"\r";
+      inserted += kPictureMark;
+      inserted += u'\r';
+      if (Int(event, 5) != 0) inserted += u'\f';
+      word.Active().TypeText(inserted);
+      return EventOutcome::Done;
+    }
+    case DISPID_FigHeaderTextBoxInsert:
+      word.textBoxes.push_back({Str(event, 0), Int(event, 1) != 0});
+      return EventOutcome::Done;
     case DISPID_DelTextHidden:
       if (Int(event, 0) == 1 || Int(event, 0) == 2) word.deletionsShownInline = false;
       return EventOutcome::Done;
@@ -125,11 +143,18 @@ EventOutcome ApplyEvent(WordSide& word, const HostEvent& event) {
     case DISPID_CloneSaveAcceptAllRevisions:
       word.acceptedRevisionClones.push_back(Str(event, 0));
       return EventOutcome::Recorded;
-    case DISPID_DocAdd:
-      // A new blank document, named as Word names them, takes the later events.
-      word.documents.emplace_back(u"文書" + platform::Utf8ToUtf16(std::to_string(word.documents.size() + 1)));
+    case DISPID_DocAdd: {
+      // A new document, named as Word names them, holding the text (the
+      // new-specification marker "NODELETE" gives a blank one), with the
+      // caret at its end; it takes the later events.
+      const std::u16string& content = Str(event, 0);
+      Document added(u"文書" + platform::Utf8ToUtf16(std::to_string(word.documents.size() + 1)),
+                     content == u"NODELETE" ? std::u16string_view() : std::u16string_view(content));
+      added.Select(added.Length() - 1, added.Length() - 1);
+      word.documents.push_back(std::move(added));
       word.active = word.documents.size() - 1;
       return EventOutcome::Done;
+    }
     case DISPID_DocFmtSet: {
       PageSetup& page = word.Active().Layout();
       page.formatSet = true;

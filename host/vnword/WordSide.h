@@ -35,15 +35,27 @@ struct WordSide {
   /// The claim-tree reports the CT events built, in the order opened; while
   /// one is open it is the active document for SelectionHome.
   std::vector<ClaimTreeDocument> claimTreeReports;
+  /// The figure header text boxes inserted (FigHeaderTextBoxInsert), in order.
+  struct TextBox {
+    std::u16string text;
+    bool landscape = false;
+  };
+  std::vector<TextBox> textBoxes;
+  /// Why the last event that failed could not be carried out.
+  std::u16string lastFailure;
 
   /// The active document; there must be one.
   [[nodiscard]] Document& Active() { return documents.at(active); }
   [[nodiscard]] const Document& Active() const { return documents.at(active); }
 };
 
+/// The character that stands for an inserted picture in a document's text.
+inline constexpr char16_t kPictureMark = u'\uFFFC';
+
 /// Result of ApplyEvent.
 enum class EventOutcome {
   Done,        // carried out on the Word side
+  Failed,      // could not be carried out (lastFailure says why); nothing changed
   Recorded,    // known event that this Word side only records
   BadArgs,     // arguments do not match the event's declared parameters
   UnknownId,   // dispid not declared by the interface
@@ -59,8 +71,13 @@ enum class EventOutcome {
 /// RevDelModify (Document::ConvertDeletions), PasteText (the clipboard's text
 /// typed over the selection, line feeds as paragraph marks; nothing without
 /// text), the bookmark events ToggleBookmarkToCurrentPos, JumpToBookmark and
-/// DeleteAllBookmark, DocAdd (a new blank document "文書N" becomes the active
-/// one) and the layout events DocFmtSet, PageNumAdd and PrintView (kept in the
+/// DeleteAllBookmark, FigInsert (over the selection: the header and a
+/// paragraph mark when there is a header, kPictureMark, a paragraph mark, and
+/// a page break "\f" when asked; Failed, changing nothing, when the picture
+/// file is missing or a folder), FigHeaderTextBoxInsert (a text box in
+/// textBoxes), DocAdd (a new document "文書N" holding the text, CR between
+/// paragraphs, blank for "NODELETE", made active with the caret at its end)
+/// and the layout events DocFmtSet, PageNumAdd and PrintView (kept in the
 /// active document's Layout) change the state; CloneSaveAcceptAllRevisions is
 /// recorded in acceptedRevisionClones; every other declared event, HLDelete
 /// with Confirm too, is left for the caller to record. An UndoRecordEnd with no

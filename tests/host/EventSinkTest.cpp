@@ -68,7 +68,10 @@ TEST(EventSink, CarriesOutEachEventBeforeInvokeReturns) {
   WordSide word;
   word.documents.emplace_back(u"d", u"abcdef");
   word.Active().Select(4, 4);
-  auto sink = EventSink::Create(IID_IDispatch, [&](const HostEvent& e) { ApplyEvent(word, e); });
+  auto sink = EventSink::Create(IID_IDispatch, [&](const HostEvent& e) {
+    ApplyEvent(word, e);
+    return S_OK;
+  });
 
   std::vector<VARIANT> expand{I4(0), I4(2)};
   DISPPARAMS p1{expand.data(), nullptr, 2, 0};
@@ -88,7 +91,11 @@ TEST(EventSink, CarriesOutEachEventBeforeInvokeReturns) {
 TEST(EventSink, ReportsAFireItCannotDecode) {
   DISPID badId = 0;
   auto sink = EventSink::Create(
-      IID_IDispatch, [](const HostEvent&) { FAIL() << "handler called for a bad fire"; },
+      IID_IDispatch,
+      [](const HostEvent&) {
+        ADD_FAILURE() << "handler called for a bad fire";
+        return S_OK;
+      },
       [&](DISPID id, HRESULT) { badId = id; });
   DISPPARAMS none{nullptr, nullptr, 0, 0};
   EXPECT_EQ(sink->Invoke(1, IID_NULL, 0, DISPATCH_METHOD, &none, nullptr, nullptr, nullptr),
