@@ -27,6 +27,9 @@
 #include "doctools/editing/NewDocuments.h"
 #include "doctools/editing/ReplaceWithRevision.h"
 #include "doctools/editing/SuperSubScriptBatch.h"
+#include "figures/paste/FigHeaderTextBox.h"
+#include "figures/paste/ImagePasteEngine.h"
+#include "figures/references/FigReference.h"
 #include "formats/expand/FormatExpandInput.h"
 #include "formats/expand/ManageExpandFormats.h"
 #include "formats/quote/ManageFormats.h"
@@ -73,7 +76,7 @@ constexpr CommandRow kRows[] = {
     {301, u"InputClaimDependency", [](KernelApi& k, A) { InputClaimDependency(k); }},
     {302, u"EditClaimDependencyFormat", nullptr},
     {303, u"InputClaimDependencyExpression", [](KernelApi& k, A) { InputClaimDependencyExpression(k); }},
-    {304, u"InputFigReference", nullptr},
+    {304, u"InputFigReference", [](KernelApi& k, A) { InputFigReference(k); }},
     {305, u"EditFigureReferenceFormat", nullptr},
     {401, u"RenumberParagraphNumbersJWithMessage",
      [](KernelApi& k, A) { RenumberParagraphNumbersJWithMessage(k); }},
@@ -132,9 +135,9 @@ constexpr CommandRow kRows[] = {
     {1610, u"JumpToAutoBookmarks", [](KernelApi& k, A) { JumpToAutoBookmarks(k); }},
     {1704, u"CreateNewSpecDocument", [](KernelApi& k, A) { CreateNewSpecDocument(k); }},
     {1705, u"CreateNewDrawingDocument", [](KernelApi& k, A) { CreateNewDrawingDocument(k); }},
-    {1801, u"PasteImagesCommand", nullptr},
-    {1802, u"PasteImageSeriesCommand", nullptr},
-    {1803, u"InsertFigHeaderTextBox", nullptr},
+    {1801, u"PasteImagesCommand", [](KernelApi& k, A) { PasteImagesCommand(k); }},
+    {1802, u"PasteImageSeriesCommand", [](KernelApi& k, A) { PasteImageSeriesCommand(k); }},
+    {1803, u"InsertFigHeaderTextBox", [](KernelApi& k, A) { InsertFigHeaderTextBox(k); }},
     {1901, u"CheckFilingChars", [](KernelApi& k, A) { CheckFilingChars(k); }},
     // The Word side runs the template macro after the call; no message.
     {1905, u"RevDelVisibleConvert",
@@ -150,7 +153,7 @@ constexpr CommandRow kRows[] = {
     {2303, u"EditIpcUrl", [](KernelApi& k, A) { (void)EditIpcUrl(k); }},
     {2305, u"EditBunkenUrl", [](KernelApi& k, A) { (void)EditBunkenUrl(k); }},
     {2401, u"HtmlCreateCommand", nullptr},
-    {2402, u"PasteImageSeriesHtmlCommand", nullptr},
+    {2402, u"PasteImageSeriesHtmlCommand", [](KernelApi& k, A) { PasteImageSeriesHtmlCommand(k); }},
     {2403, u"MhtmlCreateCommand", nullptr},
     {2404, u"MhtmlCreateCommand", nullptr},
     {2405, u"MhtmlCreateCommand", nullptr},

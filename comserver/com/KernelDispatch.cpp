@@ -19,6 +19,7 @@
 #include "formats/expand/ManageExpandFormats.h"
 #include "formats/quote/ManageFormats.h"
 #include "formats/content/ClaimFigContentInput.h"
+#include "figures/references/FigReference.h"
 #include "kernel/frame/DriveLog.h"
 #include "kernel/frame/MainMenu.h"
 #include "foundation/store/ParamList.h"
@@ -100,7 +101,7 @@ void DispatchAction(KernelApi& k, std::u16string_view parameterText) {
     case 2019: LoadOptionsCommand(k); break;
     case 2020: SaveOptionsCommand(k); break;
     case 2021: ToolsDialog(k); break;
-    case 2022: RunPendingOperation(k, u"InputFigReference"); break;
+    case 2022: InputFigReference(k); break;
     case 2023: MoveCaret(k, p); break;
     case 2024: QuickJumpSetting(k); break;
     default: break;

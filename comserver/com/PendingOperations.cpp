@@ -4,17 +4,12 @@ namespace {
 
 constexpr std::u16string_view kPending[] = {
     u"EditClaimDependencyFormat",
-    u"InputFigReference",
     u"PageLog",
     u"PagePrint",
     u"GenerateHtml",
     // The command executor (commands/executor/CommandTable.cpp).
     u"EditFigureReferenceFormat",
-    u"PasteImagesCommand",
-    u"PasteImageSeriesCommand",
-    u"InsertFigHeaderTextBox",
     u"HtmlCreateCommand",
-    u"PasteImageSeriesHtmlCommand",
     u"MhtmlCreateCommand",
     u"SaveAsPdfCommand",
     // The Tools dialog (doctools/tools/ToolTable.cpp).

@@ -18,6 +18,8 @@
 #include "doctools/paragraphs/ParagraphNumberInsertion.h"
 #include "doctools/paragraphs/ParagraphSpaces.h"
 #include "doctools/paragraphs/RenumberingCommands.h"
+#include "figures/paste/FigHeaderTextBox.h"
+#include "figures/paste/ImagePasteEngine.h"
 #include "formats/expand/ManageExpandFormats.h"
 #include "formats/quote/ManageFormats.h"
 #include "kernel/api/KernelApi.h"
@@ -109,11 +111,11 @@ constexpr ToolRow kRows[] = {
     // Page 4: new documents, figures, HTML and XML.
     {101, 4, 342, 0, u"CreateNewSpecDocument", [](KernelApi& k) { CreateNewSpecDocument(k); }},
     {102, 4, 304, 0, u"CreateNewDrawingDocument", [](KernelApi& k) { CreateNewDrawingDocument(k); }},
-    {107, 4, 308, 0, u"PasteImagesCommand", nullptr},
-    {108, 4, 309, 0, u"PasteImageSeriesCommand", nullptr},
-    {109, 4, 312, 0, u"PasteImageSeriesHtmlCommand", nullptr},
+    {107, 4, 308, 0, u"PasteImagesCommand", [](KernelApi& k) { PasteImagesCommand(k); }},
+    {108, 4, 309, 0, u"PasteImageSeriesCommand", [](KernelApi& k) { PasteImageSeriesCommand(k); }},
+    {109, 4, 312, 0, u"PasteImageSeriesHtmlCommand", [](KernelApi& k) { PasteImageSeriesHtmlCommand(k); }},
     {110, 4, 310, 0, u"SetSmallMarginsForDrawings", [](KernelApi& k) { SetSmallMarginsForDrawings(k); }},
-    {111, 4, 311, 0, u"InsertFigHeaderTextBox", nullptr},
+    {111, 4, 311, 0, u"InsertFigHeaderTextBox", [](KernelApi& k) { InsertFigHeaderTextBox(k); }},
     {112, 4, 313, 0, u"HtmlCreateCommand", nullptr},
     {113, 4, 315, 0, u"MhtmlCreateCommand", nullptr},  // (false, false): the plain archive
     {114, 4, 316, 0, u"CreateFugouhyouXmlCommand", [](KernelApi& k) { CreateFugouhyouXmlCommand(k); }},

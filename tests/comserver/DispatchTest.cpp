@@ -206,12 +206,10 @@ TEST(Dispatch, PendingOperations) {
   std::vector<std::string> names;
   for (const auto n : PendingOperations()) names.push_back(S(std::u16string(n)));
   EXPECT_THAT(names,
-              ElementsAre("EditClaimDependencyFormat", "InputFigReference",
+              ElementsAre("EditClaimDependencyFormat",
                           "PageLog", "PagePrint", "GenerateHtml",
                           // the command executor's table
-                          "EditFigureReferenceFormat", "PasteImagesCommand",
-                          "PasteImageSeriesCommand", "InsertFigHeaderTextBox",
-                          "HtmlCreateCommand", "PasteImageSeriesHtmlCommand", "MhtmlCreateCommand",
+                          "EditFigureReferenceFormat", "HtmlCreateCommand", "MhtmlCreateCommand",
                           "SaveAsPdfCommand",
                           // the Tools dialog's table
                           "PrintPagesByDecoration"));

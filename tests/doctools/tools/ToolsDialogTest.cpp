@@ -13,6 +13,7 @@
 #include "doctools/RevDelStopDialog.h"
 #include "doctools/tools/ToolTable.h"
 #include "doctools/tools/ToolsDialogFrame.h"
+#include "figures/dialogs/FigPasteDialog.h"
 #include "formats/expand/ExpFmtManage.h"
 #include "foundation/store/IniFile.h"
 #include "numeraltable/commands/FTOptEdit.h"
@@ -48,6 +49,10 @@ const int kExclude = CExcludeRegion::GetDialogTemplate().id;
 const int kExpandFormats = CExpFmtManage::IDD;
 const int kGuard = CRevDelStop::IDD;  // the harness's view shows deletions inline
 const int kTableOptions = CFTOptEdit::IDD;
+const int kFigPaste = CFigPaste::IDD;
+
+// The image paste tools ask for an image file first.
+bool OpensImageFileDialog(std::int64_t code) { return code == 107 || code == 108 || code == 109; }
 
 const Press kPresses[] = {
     {11, 3, 315, 0, "RevOptSetInsertText(3, -1)", "", 0, "", ""},
@@ -118,13 +123,13 @@ const Press kPresses[] = {
      "DocFmtSet(22.677168, 22.677168, 51.023628, 51.023628, 22.677168, 22.677168, 1, 0.000000), PrintView(1), "
      "ScreenUpdate(-1)",
      "", 61000, "OK", ""},
-    {107, 4, 308, 0, "", "", 0, "", "PasteImagesCommand"},
-    {108, 4, 309, 0, "", "", 0, "", "PasteImageSeriesCommand"},
-    {109, 4, 312, 0, "", "", 0, "", "PasteImageSeriesHtmlCommand"},
+    {107, 4, 308, 0, "", "", 0, "", ""},  // the image open dialog, cancelled
+    {108, 4, 309, 0, "", "", 0, "", ""},
+    {109, 4, 312, 0, "", "", 0, "", ""},
     {110, 4, 310, 0,
      "DocFmtSet(22.677168, 22.677168, 51.023628, 51.023628, 22.677168, 22.677168, 1, 0.000000)", "", 61000, "OK",
      ""},
-    {111, 4, 311, 0, "", "", 0, "", "InsertFigHeaderTextBox"},
+    {111, 4, 311, 0, "", "", kFigPaste, "escape", ""},
     {112, 4, 313, 0, "", "", 0, "", "HtmlCreateCommand"},
     {113, 4, 315, 0, "", "", 0, "", "MhtmlCreateCommand"},
     {114, 4, 316, 0, "", "", 61000, "OK", ""},  // the harness's document was never saved
@@ -172,8 +177,10 @@ TEST(ToolsDialog, EveryButtonOfEveryPageReachesItsOperation) {
     ui.Answer(253, Steps(line.c_str()));
     const std::vector<std::string> answers = Split(p.answer, "\n");
     for (const std::string& a : answers) ui.Answer(p.dialog, Steps(a.c_str()));
+    if (OpensImageFileDialog(p.code)) ui.AnswerFileDialog(std::nullopt);
 
     ToolsDialog(h.Api());
+    EXPECT_EQ(ui.LastFileDialog().has_value(), OpensImageFileDialog(p.code));
 
     EXPECT_TRUE(ui.Errors().empty()) << S(ui.Errors().empty() ? u"" : ui.Errors()[0]);
     std::vector<int> shown{253};
