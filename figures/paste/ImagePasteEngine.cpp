@@ -34,6 +34,14 @@ std::int32_t ScreenLogPixelsX() {
   return dpi;
 }
 
+/// The page break and resolution choices both dialogs share, then the save.
+void SaveLayoutChoices(CIniFile& ini, const ImagePasteSettings& settings) {
+  ini.SetBool(kSection, u"PageChange", settings.PageChange);
+  ini.SetInt(kSection, u"DpiCode", settings.DpiCode);
+  ini.SetBool(kSection, u"DpiPctReduce", settings.DpiPctReduce);
+  ini.Save();
+}
+
 /// Dialog 263 on the stored choices; false after Cancel.
 bool AskSingle(CIniFile& ini, const ImageFileList& list, std::u16string_view helpFile,
                std::int64_t helpTopic, ImagePasteSettings& settings) {
@@ -46,10 +54,7 @@ bool AskSingle(CIniFile& ini, const ImageFileList& list, std::u16string_view hel
   if (dlg.IsOK() != 1) return false;
   settings = dlg.GetSettings();
   ini.SetInt(kSection, u"HeaderCode", settings.HeaderCode);
-  ini.SetBool(kSection, u"PageChange", settings.PageChange);
-  ini.SetInt(kSection, u"DpiCode", settings.DpiCode);
-  ini.SetBool(kSection, u"DpiPctReduce", settings.DpiPctReduce);
-  ini.Save();
+  SaveLayoutChoices(ini, settings);
   return true;
 }
 
@@ -82,10 +87,7 @@ bool AskSeries(CIniFile& ini, const ImageFileList& list, bool htmlMode, std::int
   if (userHeader) ini.SetInt(kSection, u"HeaderCode", settings.HeaderCode);
   ini.SetInt(kSection, u"OrderCode", settings.OrderCode);
   ini.SetInt(kSection, u"NumCode", settings.NumCode);
-  ini.SetBool(kSection, u"PageChange", settings.PageChange);
-  ini.SetInt(kSection, u"DpiCode", settings.DpiCode);
-  ini.SetBool(kSection, u"DpiPctReduce", settings.DpiPctReduce);
-  ini.Save();
+  SaveLayoutChoices(ini, settings);
   return true;
 }
 
