@@ -108,6 +108,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       DIID__IVarnokeEvents,
       [&word](const HostEvent& e) {
         fuzzing::Check(ApplyEvent(word, e) != EventOutcome::UnknownId, "the kernel fires only its own events");
+        return S_OK;
       },
       [](DISPID, HRESULT) { fuzzing::Fail("every event the kernel fires can be decoded"); });
   const fuzzing::FuzzKernel varnoke(sink.Get());

@@ -33,7 +33,10 @@ class ToolRun {
     platform::ComPtr<IConnectionPointContainer> cpc;
     h.Object().QueryInterface(IID_IConnectionPointContainer, reinterpret_cast<void**>(cpc.Out()));
     cpc->FindConnectionPoint(DIID__IVarnokeEvents, point_.Out());
-    auto sink = EventSink::Create(DIID__IVarnokeEvents, [this](const HostEvent& e) { ApplyEvent(word, e); });
+    auto sink = EventSink::Create(DIID__IVarnokeEvents, [this](const HostEvent& e) {
+      ApplyEvent(word, e);
+      return S_OK;
+    });
     point_->Advise(sink.Get(), &cookie_);
   }
   ~ToolRun() {
