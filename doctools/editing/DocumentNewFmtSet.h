@@ -1,4 +1,4 @@
-// doctools/editing/DocumentNewFmtSet.h - dialog 261: the layout and page numbers of a new specification document.
+// doctools/editing/DocumentNewFmtSet.h - dialog 261: the layout and page numbers of a new description document.
 //
 //   CDocumentNewFmtSet dlg;
 //   dlg.Preset = stored;  dlg.AddPageNumbers = storedFlag;

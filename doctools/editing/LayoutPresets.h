@@ -45,7 +45,7 @@ std::u16string FireDocFmtPreset(KernelApi& k, std::int64_t preset);
 
 /// FireDocFmtPreset, then with showMessage the report: the name followed by
 /// "となるように、余白と行送りを設定しました。" in an information box without
-/// caption. The new specification document and the claim dependency report
+/// caption. The new description document and the claim dependency report
 /// call it on the document they have just added, without the report.
 void ApplyDocFmtPreset(KernelApi& k, std::int64_t preset, bool showMessage);
 

@@ -1,4 +1,4 @@
-// doctools/editing/NewDocuments.h - the commands "new" and "newf": a new specification or drawing document.
+// doctools/editing/NewDocuments.h - the commands "new" and "newf": a new description or drawing document.
 //
 // Both ask the Word side to add a document (DocAdd), which becomes the active
 // document for the events that follow, and lay it out. Screen updating is

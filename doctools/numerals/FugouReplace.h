@@ -1,6 +1,6 @@
 // doctools/numerals/FugouReplace.h - the numeral slide replacement ("frep", Tools 33) and marking ("fm", Tools 34).
 //
-// When an element is inserted into a specification under way, the
+// When an element is inserted into a description under way, the
 // reference numerals (符号) of a range often have to move by a fixed amount:
 // 10 to 30 become 15 to 35. The command asks for the scope and the range
 // (dialog 220), finds every numeral group the element-name engine certifies,

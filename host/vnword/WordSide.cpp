@@ -145,7 +145,7 @@ EventOutcome ApplyEvent(WordSide& word, const HostEvent& event) {
       return EventOutcome::Recorded;
     case DISPID_DocAdd: {
       // A new document, named as Word names them, holding the text (the
-      // new-specification marker "NODELETE" gives a blank one), with the
+      // new-description marker "NODELETE" gives a blank one), with the
       // caret at its end; it takes the later events.
       const std::u16string& content = Str(event, 0);
       Document added(u"文書" + platform::Utf8ToUtf16(std::to_string(word.documents.size() + 1)),

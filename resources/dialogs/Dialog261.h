@@ -1,4 +1,4 @@
-// resources/dialogs/Dialog261.h - the template of the new specification document.
+// resources/dialogs/Dialog261.h - the template of the new description document.
 #pragma once
 
 #include "platform/ui/DialogTemplate.h"

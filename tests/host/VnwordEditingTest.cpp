@@ -58,7 +58,7 @@ TEST_F(VnwordEditing, SuperSubScriptLowersTheTwoOfH2O) {
   EXPECT_THAT(lines, Not(Contains(HasSubstr("error:"))));
 }
 
-TEST_F(VnwordEditing, NewSpecificationDocumentOf36By29WithPageNumbers) {
+TEST_F(VnwordEditing, NewDescriptionDocumentOf36By29WithPageNumbers) {
   const auto lines = Run({"--caret", "0", "--command", "new"}, "select:359=2|check:333|作成\nOK\n");
   EXPECT_THAT(With(lines, "event: "),
               ElementsAre("event: ScreenUpdate(false)", "event: DocAdd(\"NODELETE\")",

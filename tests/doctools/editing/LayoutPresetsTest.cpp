@@ -141,7 +141,7 @@ TEST(LayoutPresets, LayoutCommandsAskForPageNumbersFirst) {
   EXPECT_THAT(quiet.ui.TranscriptLines(), IsEmpty());
 }
 
-TEST(NewDocuments, SpecificationDocumentFromDialog261) {
+TEST(NewDocuments, DescriptionDocumentFromDialog261) {
   struct Case {
     const char* name;
     const char* storedFmt;       // "" for none
