@@ -33,6 +33,7 @@
 #include "formats/expand/FormatExpandInput.h"
 #include "formats/expand/ManageExpandFormats.h"
 #include "formats/quote/ManageFormats.h"
+#include "formats/wordingfmt/EditClaimDependencyFormat.h"
 #include "kernel/api/KernelApi.h"
 #include "kernel/frame/DebugLog.h"
 #include "kernel/frame/DriveLog.h"
@@ -74,7 +75,7 @@ constexpr CommandRow kRows[] = {
     {202, u"EditTitleDetectMethod",
      [](KernelApi& k, A) { (void)EditTitleDetectMethod(SettingsFilePath(k), k.GetHelpFilePath()); }},
     {301, u"InputClaimDependency", [](KernelApi& k, A) { InputClaimDependency(k); }},
-    {302, u"EditClaimDependencyFormat", nullptr},
+    {302, u"EditClaimDependencyFormat", [](KernelApi& k, A) { EditClaimDependencyFormat(k); }},
     {303, u"InputClaimDependencyExpression", [](KernelApi& k, A) { InputClaimDependencyExpression(k); }},
     {304, u"InputFigReference", [](KernelApi& k, A) { InputFigReference(k); }},
     {305, u"EditFigureReferenceFormat", nullptr},

@@ -18,6 +18,7 @@
 #include "formats/expand/FormatExpandInput.h"
 #include "formats/expand/ManageExpandFormats.h"
 #include "formats/quote/ManageFormats.h"
+#include "formats/wordingfmt/EditClaimDependencyFormat.h"
 #include "formats/content/ClaimFigContentInput.h"
 #include "figures/references/FigReference.h"
 #include "kernel/frame/DriveLog.h"
@@ -97,7 +98,7 @@ void DispatchAction(KernelApi& k, std::u16string_view parameterText) {
     case 2014: FormatExpandInput(k, false); break;
     case 2015: ManageExpandFormats(k); break;
     case 2016: EditEdeParameters(k); break;
-    case 2018: RunPendingOperation(k, u"EditClaimDependencyFormat"); break;
+    case 2018: EditClaimDependencyFormat(k); break;
     case 2019: LoadOptionsCommand(k); break;
     case 2020: SaveOptionsCommand(k); break;
     case 2021: ToolsDialog(k); break;

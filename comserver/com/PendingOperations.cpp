@@ -3,7 +3,6 @@
 namespace {
 
 constexpr std::u16string_view kPending[] = {
-    u"EditClaimDependencyFormat",
     u"PageLog",
     u"PagePrint",
     u"GenerateHtml",

@@ -22,6 +22,7 @@
 #include "figures/paste/ImagePasteEngine.h"
 #include "formats/expand/ManageExpandFormats.h"
 #include "formats/quote/ManageFormats.h"
+#include "formats/wordingfmt/EditClaimDependencyFormat.h"
 #include "kernel/api/KernelApi.h"
 #include "kernel/frame/Messages.h"
 #include "kernel/frame/PendingOperation.h"
@@ -79,7 +80,7 @@ constexpr ToolRow kRows[] = {
     {52, 5, 304, 0, u"ManageFormats", [](KernelApi& k) { ManageFormats(k, 1); }},  // claim formats
     {53, 5, 303, 0, u"ManageFormats", [](KernelApi& k) { ManageFormats(k, 2); }},  // figure formats
     {54, 5, 320, 0, u"ManageExpandFormats", [](KernelApi& k) { ManageExpandFormats(k); }},
-    {55, 5, 321, 0, u"EditClaimDependencyFormat", nullptr},
+    {55, 5, 321, 0, u"EditClaimDependencyFormat", [](KernelApi& k) { EditClaimDependencyFormat(k); }},
     {56, 5, 322, 0, u"EditFigureReferenceFormat", nullptr},
     // A confirmed choice that cannot be saved leaves the file as it was.
     {57, 5, 305, 0, u"EditTitleDetectMethod",

@@ -206,8 +206,7 @@ TEST(Dispatch, PendingOperations) {
   std::vector<std::string> names;
   for (const auto n : PendingOperations()) names.push_back(S(std::u16string(n)));
   EXPECT_THAT(names,
-              ElementsAre("EditClaimDependencyFormat",
-                          "PageLog", "PagePrint", "GenerateHtml",
+              ElementsAre("PageLog", "PagePrint", "GenerateHtml",
                           // the command executor's table
                           "EditFigureReferenceFormat", "HtmlCreateCommand", "MhtmlCreateCommand",
                           "SaveAsPdfCommand",

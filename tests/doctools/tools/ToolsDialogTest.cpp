@@ -95,7 +95,7 @@ const Press kPresses[] = {
     {52, 5, 304, 0, "", "", kExpandFormats, "escape", ""},  // the same template serves both managers
     {53, 5, 303, 0, "", "", kExpandFormats, "escape", ""},
     {54, 5, 320, 0, "", "", kExpandFormats, "escape", ""},
-    {55, 5, 321, 0, "", "", 0, "", "EditClaimDependencyFormat"},
+    {55, 5, 321, 0, "", "", 212, "escape", ""},
     {56, 5, 322, 0, "", "", 0, "", "EditFigureReferenceFormat"},
     {57, 5, 305, 0, "", "", kTitle, "escape", ""},
     {58, 5, 306, 0, "", "", kExclude, "escape", ""},
