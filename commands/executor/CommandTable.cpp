@@ -34,6 +34,7 @@
 #include "formats/expand/ManageExpandFormats.h"
 #include "formats/quote/ManageFormats.h"
 #include "formats/wordingfmt/EditClaimDependencyFormat.h"
+#include "formats/wordingfmt/EditFigureReferenceFormat.h"
 #include "kernel/api/KernelApi.h"
 #include "kernel/frame/DebugLog.h"
 #include "kernel/frame/DriveLog.h"
@@ -78,7 +79,7 @@ constexpr CommandRow kRows[] = {
     {302, u"EditClaimDependencyFormat", [](KernelApi& k, A) { EditClaimDependencyFormat(k); }},
     {303, u"InputClaimDependencyExpression", [](KernelApi& k, A) { InputClaimDependencyExpression(k); }},
     {304, u"InputFigReference", [](KernelApi& k, A) { InputFigReference(k); }},
-    {305, u"EditFigureReferenceFormat", nullptr},
+    {305, u"EditFigureReferenceFormat", [](KernelApi& k, A) { EditFigureReferenceFormat(k); }},
     {401, u"RenumberParagraphNumbersJWithMessage",
      [](KernelApi& k, A) { RenumberParagraphNumbersJWithMessage(k); }},
     {402, u"ZeroResetParagraphNumbersJ", [](KernelApi& k, A) { ZeroResetParagraphNumbersJ(k); }},

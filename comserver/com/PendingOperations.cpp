@@ -7,7 +7,6 @@ constexpr std::u16string_view kPending[] = {
     u"PagePrint",
     u"GenerateHtml",
     // The command executor (commands/executor/CommandTable.cpp).
-    u"EditFigureReferenceFormat",
     u"HtmlCreateCommand",
     u"MhtmlCreateCommand",
     u"SaveAsPdfCommand",

@@ -23,6 +23,7 @@
 #include "formats/expand/ManageExpandFormats.h"
 #include "formats/quote/ManageFormats.h"
 #include "formats/wordingfmt/EditClaimDependencyFormat.h"
+#include "formats/wordingfmt/EditFigureReferenceFormat.h"
 #include "kernel/api/KernelApi.h"
 #include "kernel/frame/Messages.h"
 #include "kernel/frame/PendingOperation.h"
@@ -81,7 +82,7 @@ constexpr ToolRow kRows[] = {
     {53, 5, 303, 0, u"ManageFormats", [](KernelApi& k) { ManageFormats(k, 2); }},  // figure formats
     {54, 5, 320, 0, u"ManageExpandFormats", [](KernelApi& k) { ManageExpandFormats(k); }},
     {55, 5, 321, 0, u"EditClaimDependencyFormat", [](KernelApi& k) { EditClaimDependencyFormat(k); }},
-    {56, 5, 322, 0, u"EditFigureReferenceFormat", nullptr},
+    {56, 5, 322, 0, u"EditFigureReferenceFormat", [](KernelApi& k) { EditFigureReferenceFormat(k); }},
     // A confirmed choice that cannot be saved leaves the file as it was.
     {57, 5, 305, 0, u"EditTitleDetectMethod",
      [](KernelApi& k) { (void)EditTitleDetectMethod(SettingsFilePath(k), k.GetHelpFilePath()); }},

@@ -5,8 +5,9 @@
 
 #include "claims/dependency/DependencyWording.h"
 #include "formats/wordingfmt/RangeInputFormat.h"
+#include "formats/wordingfmt/SaveWordingSettings.h"
 #include "foundation/store/IniFile.h"
-#include "foundation/ui/CustomMessageBox.h"
+#include "foundation/strings/Numbers.h"
 #include "kernel/api/KernelApi.h"
 #include "kernel/frame/Messages.h"
 
@@ -21,19 +22,11 @@ void EditClaimDependencyFormat(KernelApi& k) {
   dlg.SetDefaults(d.A, d.B, d.C, d.D, d.E, d.F, d.G, d.H, d.AFreq, d.GLastOnly);
   dlg.DoModal();
   if (dlg.WasUpdated() != 1) return;
-  static constexpr std::u16string_view kKeys[] = {u"DCF_A", u"DCF_B", u"DCF_C", u"DCF_D",
-                                                  u"DCF_E", u"DCF_F", u"DCF_G", u"DCF_H"};
-  // All keys or none: a value the store refuses drops the whole change.
-  bool stored = true;
-  for (std::int64_t n = 1; n <= 8; ++n) stored = ini.SetString(u"Option", kKeys[n - 1], dlg.GetParam(n)) && stored;
-  stored = ini.SetInt(u"Option", u"DCF_AFreq", dlg.GetAFreq()) && stored;
-  stored = ini.SetBool(u"Option", u"DCF_GLastOnly", dlg.GetGLastOnly()) && stored;
-  if (stored && ini.Save()) return;
-  ini.Reset();  // told now; never saved later behind the user's back
-  CCustomMessageBox box;
-  InitMessageBox(k, box);
-  box.Show(stored ? u"次のファイルに書き込めなかったため、従属請求項フォーマットを保存できませんでした ;\r\r" +
-                        SettingsFilePath(k)
-                  : std::u16string(u"パラメータに保存できない文字が含まれているため、従属請求項フォーマットを保存できませんでした。"),
-           u"従属表現フォーマット", MB_OK | MB_ICONEXCLAMATION);
+  const WordingKeyValue values[] = {
+      {u"DCF_A", dlg.GetParam(1)}, {u"DCF_B", dlg.GetParam(2)}, {u"DCF_C", dlg.GetParam(3)},
+      {u"DCF_D", dlg.GetParam(4)}, {u"DCF_E", dlg.GetParam(5)}, {u"DCF_F", dlg.GetParam(6)},
+      {u"DCF_G", dlg.GetParam(7)}, {u"DCF_H", dlg.GetParam(8)}, {u"DCF_AFreq", IntToStr(dlg.GetAFreq())},
+      {u"DCF_GLastOnly", dlg.GetGLastOnly() ? u"True" : u"False"},
+  };
+  (void)SaveWordingSettings(k, ini, values, u"従属請求項フォーマット");
 }

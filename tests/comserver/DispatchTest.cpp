@@ -208,7 +208,7 @@ TEST(Dispatch, PendingOperations) {
   EXPECT_THAT(names,
               ElementsAre("PageLog", "PagePrint", "GenerateHtml",
                           // the command executor's table
-                          "EditFigureReferenceFormat", "HtmlCreateCommand", "MhtmlCreateCommand",
+                          "HtmlCreateCommand", "MhtmlCreateCommand",
                           "SaveAsPdfCommand",
                           // the Tools dialog's table
                           "PrintPagesByDecoration"));

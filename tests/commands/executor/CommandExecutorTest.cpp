@@ -176,7 +176,7 @@ TEST(CommandExecutor, OperationsOfOtherSubsystems) {
       {"ede", 229}, {"ndopt", 219}, {"eropt", 269}, {"nopt", 243},
       {"log", 211}, {"logsw", 273}, {"ipc", 61000}, {"sf", 247}, {"qs", 245},
       {"bopt", 228}, {"iwopt", 218}, {"iwreset", 61000}, {"ipcurl", 63000}, {"docurl", 63000},
-      {"sv", 230}, {"dopt", 212},
+      {"sv", 230}, {"dopt", 212}, {"fropt", 212},
   };
   for (const auto& c : dialogs) {
     SCOPED_TRACE(c.command);

@@ -96,7 +96,7 @@ const Press kPresses[] = {
     {53, 5, 303, 0, "", "", kExpandFormats, "escape", ""},
     {54, 5, 320, 0, "", "", kExpandFormats, "escape", ""},
     {55, 5, 321, 0, "", "", 212, "escape", ""},
-    {56, 5, 322, 0, "", "", 0, "", "EditFigureReferenceFormat"},
+    {56, 5, 322, 0, "", "", 212, "escape", ""},
     {57, 5, 305, 0, "", "", kTitle, "escape", ""},
     {58, 5, 306, 0, "", "", kExclude, "escape", ""},
     {61, 1, 343, 1, "ScreenUpdate(0), ScreenUpdate(-1)", "", 61000, "OK", ""},
