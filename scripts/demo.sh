@@ -3,7 +3,8 @@
 # tool, and runs the Word side (vnword) on the sample application through a
 # short script of activations at the caret. It prints every event the kernel
 # fires, the status text of each call, the candidate menu, and the paragraphs
-# that the activations changed.
+# that the activations changed; then it lists the examples of the other
+# subsystems, which scripts/example.sh runs one by one.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${BUILD_DIR:-$root/build}
@@ -29,3 +30,7 @@ echo "== paragraphs the activations changed"
 # diff exits 1 when the texts differ, which is the point here.
 { diff <(tr -d '\r' <"$root/examples/sample-application/application.txt") \
        <(tr -d '\r' <"$demo/application-after.txt") || true; } | sed -n 's/^> /  /p'
+
+echo
+echo "== more examples, one for each subsystem (examples/*/script.txt), to run after this build:"
+BUILD_DIR=$build "$root/scripts/example.sh" --list
