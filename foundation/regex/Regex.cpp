@@ -43,16 +43,6 @@ struct MatchParamDeleter {
 };
 using MatchParamPtr = std::unique_ptr<OnigMatchParam, MatchParamDeleter>;
 
-// A match parameter carrying the retry limits for a range of rangeUnits code units.
-MatchParamPtr NewLimitedMatchParam(size_t rangeUnits) {
-  MatchParamPtr mp(onig_new_match_param());
-  if (!mp) throw std::bad_alloc();
-  onig_initialize_match_param(mp.get());
-  onig_set_retry_limit_in_match_of_match_param(mp.get(), kRegexRetryLimitInMatch);
-  onig_set_retry_limit_in_search_of_match_param(mp.get(), RegexRetryLimitInSearch(rangeUnits));
-  return mp;
-}
-
 // Appends the match in `region` as one MatchSet.
 void AppendMatch(const OnigRegion& region, std::u16string_view text, std::vector<MatchSet>& out) {
   MatchSet& m = out.emplace_back();
@@ -90,11 +80,8 @@ bool NextSearchStart(const OnigRegion& region, std::u16string_view text, size_t&
 // Returns the library's final result: ONIG_MISMATCH when the text was
 // searched to its end, another negative code when it stopped.
 int SearchLoop(OnigRegex reg, std::u16string_view text, bool global, size_t keep,
-               std::vector<MatchSet>& out, int64_t& count) {
+               OnigRegion* region, OnigMatchParam* mp, std::vector<MatchSet>& out, int64_t& count) {
   count = 0;
-  RegionPtr region(onig_region_new());
-  if (!region) throw std::bad_alloc();
-  MatchParamPtr mp = NewLimitedMatchParam(text.size());
 
   // Room for one match per 16 code units up front: the pages are touched
   // only as matches arrive, and a long document is spared the repeated
@@ -106,8 +93,7 @@ int SearchLoop(OnigRegex reg, std::u16string_view text, bool global, size_t keep
   size_t startUnit = 0;
   for (;;) {
     const OnigUChar* start = str + startUnit * sizeof(char16_t);
-    int r = onig_search_with_param(reg, str, end, start, end, region.get(), ONIG_OPTION_NONE,
-                                   mp.get());
+    int r = onig_search_with_param(reg, str, end, start, end, region, ONIG_OPTION_NONE, mp);
     if (r < 0) return r;
 
     ++count;
@@ -120,10 +106,7 @@ int SearchLoop(OnigRegex reg, std::u16string_view text, bool global, size_t keep
 // The matches of SearchLoop in global mode, trying only the given starts
 // with an anchored match each.
 int MatchAtStartsLoop(OnigRegex reg, std::u16string_view text, const std::vector<int64_t>& starts,
-                      std::vector<MatchSet>& out) {
-  RegionPtr region(onig_region_new());
-  if (!region) throw std::bad_alloc();
-  MatchParamPtr mp = NewLimitedMatchParam(text.size());
+                      OnigRegion* region, OnigMatchParam* mp, std::vector<MatchSet>& out) {
 
   const OnigUChar* str = Bytes(text);
   const OnigUChar* end = str + text.size() * sizeof(char16_t);
@@ -136,8 +119,8 @@ int MatchAtStartsLoop(OnigRegex reg, std::u16string_view text, const std::vector
     if (at > 0 && at < text.size() && text[at] >= 0xDC00 && text[at] <= 0xDFFF &&
         text[at - 1] >= 0xD800 && text[at - 1] <= 0xDBFF)
       continue;
-    const int r = onig_match_with_param(reg, str, end, str + at * sizeof(char16_t), region.get(),
-                                        ONIG_OPTION_NONE, mp.get());
+    const int r = onig_match_with_param(reg, str, end, str + at * sizeof(char16_t), region,
+                                        ONIG_OPTION_NONE, mp);
     if (r == ONIG_MISMATCH) continue;
     if (r < 0) return r;
     AppendMatch(*region, text, out);
@@ -148,7 +131,34 @@ int MatchAtStartsLoop(OnigRegex reg, std::u16string_view text, const std::vector
 
 }  // namespace
 
+// The library resizes and clears the region at every search and resets the
+// parameter's per-search state itself, so both serve one search after another.
+struct CRegex::Scratch {
+  RegionPtr region;
+  MatchParamPtr param;
+
+  Scratch() : region(onig_region_new()), param(onig_new_match_param()) {
+    if (!region || !param) throw std::bad_alloc();
+    onig_initialize_match_param(param.get());
+    onig_set_retry_limit_in_match_of_match_param(param.get(), kRegexRetryLimitInMatch);
+  }
+
+  // The parameter carrying the retry limits for a range of rangeUnits code units.
+  OnigMatchParam* Param(size_t rangeUnits) {
+    onig_set_retry_limit_in_search_of_match_param(param.get(), RegexRetryLimitInSearch(rangeUnits));
+    return param.get();
+  }
+};
+
+PreparedPattern::PreparedPattern(const std::u16string& pattern)
+    : compiled_(CompiledPatternCache::Instance().Compile(UpToNul(pattern), ONIG_OPTION_NONE).Pattern) {}
+
 CRegex::CRegex() { CompiledPatternCache::Instance(); }
+
+CRegex::Scratch& CRegex::Work() {
+  if (!scratch_) scratch_ = std::make_unique<Scratch>();
+  return *scratch_;
+}
 
 CRegex::~CRegex() = default;
 
@@ -176,7 +186,10 @@ void CRegex::Search(const std::u16string& pattern, const std::u16string& text, b
       UpToNul(pattern), multiline ? ONIG_OPTION_MULTILINE : ONIG_OPTION_NONE);
   if (!compiled.Pattern) return;
   int64_t count = 0;
-  int r = SearchLoop(compiled.Pattern->Get(), UpToNul(text), global, SIZE_MAX, matches_, count);
+  const std::u16string_view subject = UpToNul(text);
+  Scratch& work = Work();
+  int r = SearchLoop(compiled.Pattern->Get(), subject, global, SIZE_MAX, work.region.get(),
+                     work.Param(subject.size()), matches_, count);
   aborted_ = (r != ONIG_MISMATCH);
 }
 
@@ -187,21 +200,35 @@ int64_t CRegex::CountGlobal(const std::u16string& pattern, const std::u16string&
   CompileResult compiled = Compile(UpToNul(pattern), ONIG_OPTION_NONE);
   if (!compiled.Pattern) return 0;
   int64_t count = 0;
-  const int r = SearchLoop(compiled.Pattern->Get(), UpToNul(text), true,
-                           keep > 0 ? static_cast<size_t>(keep) : 0, matches_, count);
+  const std::u16string_view subject = UpToNul(text);
+  Scratch& work = Work();
+  const int r = SearchLoop(compiled.Pattern->Get(), subject, true,
+                           keep > 0 ? static_cast<size_t>(keep) : 0, work.region.get(),
+                           work.Param(subject.size()), matches_, count);
   aborted_ = (r != ONIG_MISMATCH);
   return count;
 }
 
 int64_t CRegex::ExecuteGlobalAtStarts(const std::u16string& pattern, const std::u16string& text,
                                       const std::vector<int64_t>& starts) {
+  return ExecuteGlobalAtStartsUncut(pattern, UpToNul(text), starts);
+}
+
+int64_t CRegex::ExecuteGlobalAtStartsUncut(const std::u16string& pattern, std::u16string_view text,
+                                           const std::vector<int64_t>& starts) {
   matches_.clear();
   aborted_ = false;
   CompileResult compiled = Compile(UpToNul(pattern), ONIG_OPTION_NONE);
   if (!compiled.Pattern) return 0;
-  const int r = MatchAtStartsLoop(compiled.Pattern->Get(), UpToNul(text), starts, matches_);
+  Scratch& work = Work();
+  const int r = MatchAtStartsLoop(compiled.Pattern->Get(), text, starts, work.region.get(),
+                                  work.Param(text.size()), matches_);
   aborted_ = (r != ONIG_MISMATCH);
   return static_cast<int64_t>(matches_.size());
+}
+
+std::u16string_view CRegex::SearchedText(std::u16string_view text) {
+  return text.substr(0, unit_scan::FindEither(text, u'\0', u'\0'));
 }
 
 int64_t CRegex::SearchFront(const std::u16string& pattern, const std::u16string& text,
@@ -316,7 +343,9 @@ std::u16string CRegex::ReplaceCore(const std::u16string& pattern, const std::u16
 
   const std::u16string_view subject = UpToNul(text);
   int64_t found = 0;
-  const int r = SearchLoop(compiled.Pattern->Get(), subject, true, SIZE_MAX, matches_, found);
+  Scratch& work = Work();
+  const int r = SearchLoop(compiled.Pattern->Get(), subject, true, SIZE_MAX, work.region.get(),
+                           work.Param(subject.size()), matches_, found);
   if (r != ONIG_MISMATCH) {
     aborted_ = true;
     return kRegexpError;
@@ -381,36 +410,50 @@ int64_t CRegex::TestCore(const std::u16string& pattern, const std::u16string& te
   const std::u16string_view subject = UpToNul(text);
   const OnigUChar* str = Bytes(subject);
   const OnigUChar* end = str + subject.size() * sizeof(char16_t);
-  MatchParamPtr mp = NewLimitedMatchParam(subject.size());
   const int r = onig_search_with_param(compiled.Pattern->Get(), str, end, str, end, nullptr,
-                                       ONIG_OPTION_NONE, mp.get());
+                                       ONIG_OPTION_NONE, Work().Param(subject.size()));
   return r < 0 ? -1 : r;
 }
 
 bool CRegex::TestPrefix(const std::u16string& pattern, std::u16string_view text, int64_t length) {
   CompileResult compiled =
       Compile(UpToNul(pattern), ONIG_OPTION_NONE);
-  if (!compiled.Pattern) return false;
+  return TestPrefixWith(compiled.Pattern.get(), text, length);
+}
+
+bool CRegex::TestPrefix(const PreparedPattern& pattern, std::u16string_view text, int64_t length) {
+  return TestPrefixWith(pattern.compiled_.get(), text, length);
+}
+
+bool CRegex::TestPrefixWith(const CompiledPattern* compiled, std::u16string_view text, int64_t length) {
+  if (compiled == nullptr) return false;
   const std::u16string_view subject =
       text.substr(0, static_cast<size_t>(std::clamp<int64_t>(length, 0, static_cast<int64_t>(text.size()))));
   const OnigUChar* str = Bytes(subject);
   const OnigUChar* end = str + subject.size() * sizeof(char16_t);
-  MatchParamPtr mp = NewLimitedMatchParam(subject.size());
-  return onig_search_with_param(compiled.Pattern->Get(), str, end, str, end, nullptr,
-                                ONIG_OPTION_NONE, mp.get()) >= 0;
+  return onig_search_with_param(compiled->Get(), str, end, str, end, nullptr, ONIG_OPTION_NONE,
+                                Work().Param(subject.size())) >= 0;
 }
 
 int64_t CRegex::MatchLengthAt(const std::u16string& pattern, std::u16string_view text, int64_t at) {
   if (at < 0 || at > static_cast<int64_t>(text.size())) return -1;
   CompileResult compiled =
       Compile(UpToNul(pattern), ONIG_OPTION_NONE);
-  if (!compiled.Pattern) return -1;
+  return MatchLengthWith(compiled.Pattern.get(), text, at);
+}
+
+int64_t CRegex::MatchLengthAt(const PreparedPattern& pattern, std::u16string_view text, int64_t at) {
+  if (at < 0 || at > static_cast<int64_t>(text.size())) return -1;
+  return MatchLengthWith(pattern.compiled_.get(), text, at);
+}
+
+int64_t CRegex::MatchLengthWith(const CompiledPattern* compiled, std::u16string_view text, int64_t at) {
+  if (compiled == nullptr) return -1;
   const OnigUChar* str = Bytes(text);
   const OnigUChar* end = str + text.size() * sizeof(char16_t);
-  MatchParamPtr mp = NewLimitedMatchParam(text.size());
-  const int r = onig_match_with_param(compiled.Pattern->Get(), str, end,
+  const int r = onig_match_with_param(compiled->Get(), str, end,
                                       str + static_cast<size_t>(at) * sizeof(char16_t), nullptr,
-                                      ONIG_OPTION_NONE, mp.get());
+                                      ONIG_OPTION_NONE, Work().Param(text.size()));
   return r < 0 ? -1 : r / static_cast<int64_t>(sizeof(char16_t));
 }
 

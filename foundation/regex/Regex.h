@@ -30,8 +30,10 @@
 // Cost: compiled patterns are cached for the whole module by (pattern text,
 // options), so the same pattern in many wrappers is compiled once; each
 // wrapper also keeps the last pattern it ran, so asking one pattern many
-// times through one wrapper costs a comparison of the pattern text per call.
-// The library is initialised once per module.
+// times through one wrapper costs a comparison of the pattern text per call
+// (a PreparedPattern spares even that). The library's match region and match
+// parameter are made once per wrapper. The library is initialised once per
+// module.
 //
 // Threads: the module has one thread (Word's). The cache is locked, but one
 // CRegex must not be used from two threads at once.
@@ -47,6 +49,24 @@
 
 class CompiledPattern;
 struct CompileResult;
+
+/// One pattern compiled once (no options), for a caller that asks it at many
+/// places of a text: the CRegex calls that take it skip the pattern's
+/// U+0000 cut, its comparison with the wrapper's last pattern and the
+/// module cache's lookup, which for a pattern of a few hundred units cost
+/// as much as an anchored match. Cheap to copy (shares the compile).
+class PreparedPattern {
+ public:
+  /// The module's compile of `pattern` cut at its first U+0000, as every
+  /// CRegex call compiles it; a pattern that does not compile gives a
+  /// handle with Compiled() false, with which every call finds nothing.
+  explicit PreparedPattern(const std::u16string& pattern);
+  [[nodiscard]] bool Compiled() const { return compiled_ != nullptr; }
+
+ private:
+  friend class CRegex;
+  std::shared_ptr<const CompiledPattern> compiled_;
+};
 
 class CRegex {
  public:
@@ -105,6 +125,14 @@ class CRegex {
   /// pattern that defeats the library's own fast search.
   int64_t ExecuteGlobalAtStarts(const std::u16string& pattern, const std::u16string& text,
                                 const std::vector<int64_t>& starts);
+  /// As ExecuteGlobalAtStarts, `text` taken as it is (not cut at a U+0000):
+  /// for a caller that searches one long text again and again and cuts it
+  /// once with SearchedText, where the overload above scans the whole text
+  /// for a U+0000 at every call.
+  int64_t ExecuteGlobalAtStartsUncut(const std::u16string& pattern, std::u16string_view text,
+                                     const std::vector<int64_t>& starts);
+  /// The part of `text` that every search sees: up to its first U+0000.
+  static std::u16string_view SearchedText(std::u16string_view text);
 
   // ---- Accessors of the last search or replace. Match index i is 0-based;
   // an i outside 0..count-1 or a group outside the match throws
@@ -194,11 +222,15 @@ class CRegex {
   /// at the prefix's end ("(?:…)\z") with a bounded length is tried only that
   /// far back from the end, whatever the length of the prefix.
   bool TestPrefix(const std::u16string& pattern, std::u16string_view text, int64_t length);
+  /// As TestPrefix with a pattern compiled once.
+  bool TestPrefix(const PreparedPattern& pattern, std::u16string_view text, int64_t length);
   /// Length in code units of the match that begins exactly at `at` (an
   /// anchored match; look-behind and "^" see the text before `at`), or -1
   /// when none begins there, the pattern does not compile or the library
   /// stops. `text` is taken as it is, as for TestPrefix.
   int64_t MatchLengthAt(const std::u16string& pattern, std::u16string_view text, int64_t at);
+  /// As MatchLengthAt with a pattern compiled once.
+  int64_t MatchLengthAt(const PreparedPattern& pattern, std::u16string_view text, int64_t at);
 
   /// "" when the pattern compiles (no options), else the library's English
   /// message for the error, e.g. "unmatched close parenthesis".
@@ -212,10 +244,18 @@ class CRegex {
  private:
   // The module's compile of `pattern`, the last one kept in this object.
   CompileResult Compile(std::u16string_view pattern, unsigned options);
+  // The library's match region and match parameter, made at the first
+  // search and reused by every later one of this object.
+  struct Scratch;
+  Scratch& Work();
+  // TestPrefix and MatchLengthAt with a compiled pattern (null: none).
+  bool TestPrefixWith(const CompiledPattern* compiled, std::u16string_view text, int64_t length);
+  int64_t MatchLengthWith(const CompiledPattern* compiled, std::u16string_view text, int64_t at);
 
   std::vector<MatchSet> matches_;
   bool aborted_ = false;
   std::u16string memoPattern_;
   unsigned memoOptions_ = 0;
   std::shared_ptr<const CompiledPattern> memo_;
+  std::unique_ptr<Scratch> scratch_;
 };

@@ -153,10 +153,14 @@ std::int64_t FugouDrive(KernelApi& k, std::u16string& numeralText) {
                              MPatternText(mp, &IMPattern::get_NotElm2), charClass, numeral, source);
   std::vector<std::u16string> foundPairs;
   CRegex re;
+  // Every search sees the source up to its first U+0000; rounds only cut
+  // the source, so that end is found once.
+  const std::size_t searchedEnd = CRegex::SearchedText(source).size();
   auto search = [&] {
     const std::u16string pattern = BuildFugouSearchPtn(mp, core, preFound);
     return hitStarts.Usable()
-               ? re.ExecuteGlobalAtStarts(pattern, source, hitStarts.Starts(foundPairs, source.size()))
+               ? re.ExecuteGlobalAtStartsUncut(pattern, std::u16string_view(source).substr(0, searchedEnd),
+                                               hitStarts.Starts(foundPairs, source.size()))
                : re.ExecuteGlobal(pattern, source);
   };
   std::int64_t matches = search();

@@ -178,6 +178,9 @@ std::int64_t NormalDrive(KernelApi& k, std::u16string& searchWord, const std::u1
     return PreFoundPtnAdd(preFound, text);
   };
   HitStartFinder hitStarts(source);
+  // Every search sees the source up to its first U+0000; restarts only cut
+  // the source, so that end is found once.
+  const std::size_t searchedEnd = CRegex::SearchedText(source).size();
   // Restarts only cut the working source, so its first marker stays where it
   // was while the cut keeps it whole.
   const std::size_t firstMarker = source.find(kCaretMarker);
@@ -201,7 +204,8 @@ std::int64_t NormalDrive(KernelApi& k, std::u16string& searchWord, const std::u1
     CRegex hits;
     const std::int64_t hitCount =
         HitsBeginWithTexts(pattern, w, preFound, elementOnly)
-            ? hits.ExecuteGlobalAtStarts(pattern, source, hitStarts.Starts(hitTexts, source.size()))
+            ? hits.ExecuteGlobalAtStartsUncut(pattern, std::u16string_view(source).substr(0, searchedEnd),
+                                              hitStarts.Starts(hitTexts, source.size()))
             : hits.ExecuteGlobal(pattern, source);
 
     for (std::int64_t hi = hitCount - 1; hi >= 0 && !restart; --hi) {

@@ -52,10 +52,11 @@ class PrefixTester {
     // places are asked literally.
     fast_ = CRegex::CheckRegexSyntax(atEnd_).empty() || !CRegex::CheckRegexSyntax(pattern_).empty();
     if (!fast_) return;
+    atEndPattern_.emplace(atEnd_);
     // A match that ends before a line feed at q does not depend on what
     // follows the line feed, so it is found once, as a match ending at q.
     for (std::size_t q = searched.find(u'\n'); q != std::u16string_view::npos; q = searched.find(u'\n', q + 1)) {
-      if (re_.TestPrefix(atEnd_, unmarked_, static_cast<std::int64_t>(q))) {
+      if (re_.TestPrefix(*atEndPattern_, unmarked_, static_cast<std::int64_t>(q))) {
         firstLineFeedMatch_ = static_cast<std::int64_t>(q);
         break;
       }
@@ -72,7 +73,7 @@ class PrefixTester {
       return re_.TestRaw(pattern_, candidate);
     }
     const std::int64_t m = std::min(l - kMarkerLength * static_cast<std::int64_t>(closings_.size()), nul_);
-    return (firstLineFeedMatch_ >= 0 && firstLineFeedMatch_ < m) || re_.TestPrefix(atEnd_, unmarked_, m);
+    return (firstLineFeedMatch_ >= 0 && firstLineFeedMatch_ < m) || re_.TestPrefix(*atEndPattern_, unmarked_, m);
   }
 
  private:
@@ -83,6 +84,7 @@ class PrefixTester {
   std::int64_t nul_ = 0;                 // where the tested texts end at the latest
   bool fast_ = false;
   std::u16string atEnd_;                 // "(?:pattern)\z"
+  std::optional<PreparedPattern> atEndPattern_;  // atEnd_ compiled, when fast_
   std::int64_t firstLineFeedMatch_ = -1;
   CRegex re_;
 };

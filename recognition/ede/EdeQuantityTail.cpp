@@ -30,29 +30,30 @@ std::int64_t EdeLongestQuantityTail(const std::u16string& text, std::int64_t n,
   const std::optional<LineStartClassRun> shape = LineStartClassRunShape(unitPattern);
   const std::u16string joined = text + following;
   if (!shape || joined.find(u'\0', static_cast<std::size_t>(first)) != std::u16string::npos ||
-      !CRegex::CheckRegexSyntax(unitPattern).empty() || !CRegex::CheckRegexSyntax(shape->charClass).empty() ||
-      !CRegex::CheckRegexSyntax(shape->rest).empty()) {
+      !CRegex::CheckRegexSyntax(unitPattern).empty()) {
     return Literally(text, n, following, unitPattern);
   }
+  // Both parts compiled once: the loop below asks them at every position.
+  const PreparedPattern restPattern(shape->rest), classPattern(shape->charClass);
+  if (!classPattern.Compiled() || !restPattern.Compiled()) return Literally(text, n, following, unitPattern);
 
   // Every text asked about is a suffix of `joined` that begins at some j in
   // [first, size). From a position p, "[class]+rest" matches when a chain of
   // class characters from p reaches a position where the rest matches:
   // runs[p] records that, filled from the end. Which positions the chain
   // visits (a surrogate pair is one character) is the library's answer.
-  // One wrapper per pattern: each keeps its compiled pattern across the loop.
-  CRegex restRe, classRe;
+  CRegex re;
   const std::int64_t end = static_cast<std::int64_t>(joined.size());
   const std::size_t count = static_cast<std::size_t>(end - first + 1);
   std::vector<signed char> restAt(count, -1);  // -1 not asked yet, 0 no, 1 yes
   auto restMatches = [&](std::int64_t q) {
     signed char& r = restAt[static_cast<std::size_t>(q - first)];
-    if (r < 0) r = restRe.MatchLengthAt(shape->rest, joined, q) >= 0 ? 1 : 0;
+    if (r < 0) r = re.MatchLengthAt(restPattern, joined, q) >= 0 ? 1 : 0;
     return r == 1;
   };
   std::vector<bool> runs(count, false);
   for (std::int64_t p = end - 1; p >= first; --p) {
-    const std::int64_t w = classRe.MatchLengthAt(shape->charClass, joined, p);
+    const std::int64_t w = re.MatchLengthAt(classPattern, joined, p);
     if (w <= 0 || p + w > end) continue;
     runs[static_cast<std::size_t>(p - first)] =
         restMatches(p + w) || runs[static_cast<std::size_t>(p + w - first)];
