@@ -75,11 +75,11 @@ void SetIn(std::vector<IniSection>& sections, std::u16string_view section, std::
 // The settings of the file whose whole content `file` has just been read.
 // A file with the byte-order mark is parsed from those bytes (and the parse
 // of the same bytes reused); any other is read the way that converts it.
-std::vector<IniSection> ParseFile(std::u16string_view path, const platform::FileBytes& file) {
+SharedIniSections ParseFile(std::u16string_view path, const platform::FileBytes& file) {
   constexpr std::string_view kBom = "\xEF\xBB\xBF";
   if (file.status == platform::ReadStatus::Ok && file.bytes.starts_with(kBom))
     return ParseIniBytes(path, file.bytes);
-  return ParseIniLines(ReadTextFileLines(path));
+  return std::make_shared<const std::vector<IniSection>>(ParseIniLines(ReadTextFileLines(path)));
 }
 
 std::u16string Serialise(const std::vector<IniSection>& sections) {
@@ -109,9 +109,20 @@ CIniFile::~CIniFile() {
   }
 }
 
+std::vector<IniSection>& CIniFile::Writable() {
+  if (!owned_) {
+    own_ = *shared_;
+    shared_.reset();
+    owned_ = true;
+  }
+  return own_;
+}
+
 void CIniFile::Reset() {
   path_.clear();
-  sections_.clear();
+  shared_.reset();
+  own_.clear();
+  owned_ = true;
   changes_.clear();
   modified_ = false;
 }
@@ -135,7 +146,9 @@ bool CIniFile::HasFile() const {
 
 void CIniFile::Load(std::u16string_view path) {
   path_.assign(path);
-  sections_.clear();
+  shared_.reset();
+  own_.clear();
+  owned_ = true;
   changes_.clear();
   modified_ = false;
   if (!HasFile()) return;
@@ -148,7 +161,8 @@ void CIniFile::Load(std::u16string_view path) {
     WriteTextFileUtf8(path_, u"");
     return;
   }
-  sections_ = ParseFile(path_, file);
+  shared_ = ParseFile(path_, file);
+  owned_ = false;
 }
 
 bool CIniFile::Save() {
@@ -168,7 +182,7 @@ bool CIniFile::Save() {
   const platform::FileBytes now = platform::ReadFileBytes(path_);
   if (now.status == platform::ReadStatus::Failed) return false;
   std::vector<IniSection> merged;
-  if (now.status == platform::ReadStatus::Ok) merged = ParseFile(path_, now);
+  if (now.status == platform::ReadStatus::Ok) merged = *ParseFile(path_, now);
   for (const auto& c : changes_) {
     if (!c.erase) {
       SetIn(merged, c.section, c.key, c.value);
@@ -177,7 +191,9 @@ bool CIniFile::Save() {
     }
   }
   if (!WriteTextFileUtf8(path_, Serialise(merged))) return false;
-  sections_ = std::move(merged);
+  own_ = std::move(merged);
+  shared_.reset();
+  owned_ = true;
   changes_.clear();
   modified_ = false;
   return true;
@@ -189,7 +205,7 @@ std::u16string CIniFile::GetString(std::u16string_view section, std::u16string_v
                                    std::u16string_view def) const {
   const auto i = FindSection(section);
   if (i < 0) return std::u16string(def);
-  return sections_[static_cast<std::size_t>(i)].GetValue(key, def);
+  return Sections()[static_cast<std::size_t>(i)].GetValue(key, def);
 }
 
 bool CIniFile::GetBool(std::u16string_view section, std::u16string_view key, bool def) const {
@@ -228,7 +244,7 @@ std::u16string CIniFile::GetLongString4(std::u16string_view section, std::u16str
 bool CIniFile::SetString(std::u16string_view section, std::u16string_view key,
                          std::u16string_view value) {
   if (!Storable(section, key, value)) return false;
-  SetIn(sections_, section, key, value);
+  SetIn(Writable(), section, key, value);
   changes_.push_back(Change{Lowered(section), Lowered(key), std::u16string(value), false});
   modified_ = true;
   return true;
@@ -245,7 +261,7 @@ bool CIniFile::SetInt(std::u16string_view section, std::u16string_view key, std:
 void CIniFile::DeleteKey(std::u16string_view section, std::u16string_view key) {
   const auto i = FindSection(section);
   if (i < 0) return;
-  sections_[static_cast<std::size_t>(i)].RemoveKey(key);
+  Writable()[static_cast<std::size_t>(i)].RemoveKey(key);
   changes_.push_back(Change{Lowered(section), Lowered(key), {}, true});
   modified_ = true;
 }
@@ -351,10 +367,10 @@ bool CIniFile::ImportOptionLong(std::u16string_view text, std::u16string_view lo
 // ---- Sections ------------------------------------------------------------------
 
 std::int64_t CIniFile::FindSection(std::u16string_view name) const {
-  return FindIn(sections_, Lowered(name));
+  return FindIn(Sections(), Lowered(name));
 }
 
 IniSection CIniFile::SectionAt(std::int64_t index) const {
   if (index < 0 || index >= SectionCount()) throw std::out_of_range("CIniFile section index out of range");
-  return sections_[static_cast<std::size_t>(index)];
+  return Sections()[static_cast<std::size_t>(index)];
 }

@@ -58,6 +58,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -190,7 +191,7 @@ class CIniFile {
   /// Copy of the section; throws std::out_of_range for a bad index.
   [[nodiscard]] IniSection SectionAt(std::int64_t index) const;
   /// Number of sections (a section emptied by DeleteKey still counts).
-  [[nodiscard]] std::int64_t SectionCount() const { return static_cast<std::int64_t>(sections_.size()); }
+  [[nodiscard]] std::int64_t SectionCount() const { return static_cast<std::int64_t>(Sections().size()); }
 
  private:
   struct Change {
@@ -207,8 +208,16 @@ class CIniFile {
   void RemovePieces(std::u16string_view section, std::u16string_view key, int digits, int limit,
                     int first);
 
+  // The settings: as read, shared with the module's kept parse of the same
+  // bytes (an option read opens the file, and a file in use holds a thousand
+  // settings), until the first change gives this store its own copy.
+  [[nodiscard]] const std::vector<IniSection>& Sections() const { return owned_ ? own_ : *shared_; }
+  std::vector<IniSection>& Writable();
+
   std::u16string path_;
-  std::vector<IniSection> sections_;
+  std::shared_ptr<const std::vector<IniSection>> shared_;  // when !owned_; never null then
+  std::vector<IniSection> own_;                            // when owned_
+  bool owned_ = true;
   bool modified_ = false;
   std::vector<Change> changes_;  // what Save applies onto the file's current content
 };

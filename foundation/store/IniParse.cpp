@@ -19,7 +19,7 @@ std::u16string Lowered(std::u16string_view text) {
 struct Parsed {
   std::u16string path;
   std::string bytes;
-  std::vector<IniSection> sections;
+  SharedIniSections sections;
 };
 
 // Settings files of the module (one per template folder in use).
@@ -63,13 +63,14 @@ std::vector<IniSection> ParseIniLines(const BstrList& lines) {
   return sections;
 }
 
-std::vector<IniSection> ParseIniBytes(std::u16string_view path, const std::string& bytes) {
+SharedIniSections ParseIniBytes(std::u16string_view path, const std::string& bytes) {
   {
     const std::lock_guard lock(CacheMutex());
     for (const Parsed& p : Cache())
       if (p.path == path && p.bytes == bytes) return p.sections;
   }
-  std::vector<IniSection> sections = ParseIniLines(DecodeTextLines(bytes));
+  SharedIniSections sections =
+      std::make_shared<const std::vector<IniSection>>(ParseIniLines(DecodeTextLines(bytes)));
   const std::lock_guard lock(CacheMutex());
   std::deque<Parsed>& kept = Cache();
   std::erase_if(kept, [&](const Parsed& p) { return p.path == path; });

@@ -8,6 +8,7 @@
 // Internal to foundation/store (CIniFile).
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,10 +21,15 @@
 /// Cost: linear in the lines.
 [[nodiscard]] std::vector<IniSection> ParseIniLines(const BstrList& lines);
 
+/// Settings shared between the kept parse and the stores that read it; never
+/// changed (a store copies them before its first change).
+using SharedIniSections = std::shared_ptr<const std::vector<IniSection>>;
+
 /// The settings of the file at `path`, whose whole content `bytes` has just
 /// been read, for a file that begins with the UTF-8 byte-order mark (the
 /// caller reads other files the way that may convert them). The parse of the
-/// same path and the same bytes is reused; otherwise the bytes are decoded as
-/// ReadTextFileLines decodes them and parsed. Thread-safe; at most a few files
-/// are kept, the oldest let go.
-[[nodiscard]] std::vector<IniSection> ParseIniBytes(std::u16string_view path, const std::string& bytes);
+/// same path and the same bytes is reused, shared rather than copied (a
+/// thousand settings cost more to copy than the file to read); otherwise the
+/// bytes are decoded as ReadTextFileLines decodes them and parsed. Never
+/// null. Thread-safe; at most a few files are kept, the oldest let go.
+[[nodiscard]] SharedIniSections ParseIniBytes(std::u16string_view path, const std::string& bytes);
