@@ -1,6 +1,8 @@
 // recognition/regions/ExcludeRegions.cpp - finding and blanking the regions that searches leave out.
 #include "recognition/regions/ExcludeRegions.h"
 
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
 
 #include "foundation/regex/Regex.h"
@@ -84,10 +86,10 @@ std::u16string GetExcludeRegionAtCaret(const ExcludeRegionSettings& settings,
   GetExcludeRegions(settings, whole, starts, lengths, names);
   if (starts.Count() == 0) return {};
 
-  std::u16string newBefore = Left(whole, before.size());
-  std::u16string newAfter = Right(whole, after.size());
-  before.swap(newBefore);
-  after.swap(newAfter);
+  // The blanked document back into the two texts' own buffers (same
+  // lengths): no fresh million-character strings.
+  std::copy(whole.begin(), whole.begin() + static_cast<std::ptrdiff_t>(before.size()), before.begin());
+  std::copy(whole.end() - static_cast<std::ptrdiff_t>(after.size()), whole.end(), after.begin());
   for (std::int64_t i = 0; i < starts.Count(); ++i) {
     const std::int64_t s = starts.At(i);
     if (s < caret && caret <= s + lengths.At(i)) return names.GetAt(i);

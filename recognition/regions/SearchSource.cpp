@@ -37,14 +37,19 @@ std::u16string SplitSearchSource(const SearchSourceSettings& settings, const std
                                  const std::u16string& after) {
   const std::vector<std::u16string_view> headings = ChosenHeadings(settings);
 
-  std::u16string beforePart = before;
-  for (std::u16string_view h : headings) beforePart = RightOfLast(beforePart, h);
+  // The parts are cut as views: the before-part runs to a million
+  // characters, and the source below is its only copy.
+  std::u16string_view beforePart = before;
+  for (std::u16string_view h : headings) {
+    const std::size_t at = beforePart.rfind(h);
+    if (at != std::u16string_view::npos) beforePart.remove_prefix(at + h.size());
+  }
 
-  std::u16string afterPart;
+  std::u16string_view afterPart;
   const bool withAfter = settings.BackSourceDetect && !after.empty();
   if (withAfter) {
     afterPart = after;
-    for (std::u16string_view h : headings) afterPart = LeftOfFirst(afterPart, h);
+    for (std::u16string_view h : headings) afterPart = afterPart.substr(0, afterPart.find(h));
   }
 
   const std::u16string pad(kSearchSourcePad, u' ');
