@@ -40,6 +40,7 @@
 #include "kernel/frame/DriveLog.h"
 #include "kernel/frame/Messages.h"
 #include "normaldrive/activation/IpcField.h"
+#include "output/pdf/SaveAsPdf.h"
 #include "normaldrive/options/EditNormalDriveOptions.h"
 #include "numeraltable/commands/EditNumeralTableOptions.h"
 #include "numeraltable/commands/FugouhyouHtml.h"
@@ -159,7 +160,7 @@ constexpr CommandRow kRows[] = {
     {2403, u"MhtmlCreateCommand", nullptr},
     {2404, u"MhtmlCreateCommand", nullptr},
     {2405, u"MhtmlCreateCommand", nullptr},
-    {2410, u"SaveAsPdfCommand", nullptr},
+    {2410, u"SaveAsPdfCommand", [](KernelApi& k, A) { SaveAsPdfCommand(k); }},
     // The Word side shows its print dialog; no message.
     {2501, u"PrintDialog", [](KernelApi& k, A) { k.Fire_PrintDialog(u""); }},
     {2601, u"ParagraphJump", [](KernelApi& k, A c) { ParagraphJump(k, c.ParagraphNum, c.CmdString); }},

@@ -348,3 +348,10 @@ std::int32_t CProxy_IVarnokeEvents::Fire_SaveAsPdf(std::u16string_view PdfFileNa
   const EventArg args[] = {EventArg::Text(PdfFileName)};
   return Fire(DISPID_SaveAsPdf, args);
 }
+
+bool CProxy_IVarnokeEvents::SaveAsPdfChecked(std::u16string_view PdfFileName) {
+  const EventArg args[] = {EventArg::Text(PdfFileName)};
+  bool failed = false;
+  Fire(DISPID_SaveAsPdf, args, &failed);
+  return !failed;
+}

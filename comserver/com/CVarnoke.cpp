@@ -10,6 +10,8 @@
 #include "doctools/RevisionTrace.h"
 #include "foundation/store/VersionText.h"
 #include "normaldrive/choices/FindChoices.h"
+#include "output/print/PageLog.h"
+#include "output/print/PagePrint.h"
 #include "platform/com/ComRuntime.h"
 #include "recognition/ede/EdePatternLoading.h"
 
@@ -231,8 +233,18 @@ HRESULT CVarnoke::RevTrace(std::int32_t revType, std::int32_t rangeStart, std::i
     return S_OK;
   });
 }
-HRESULT CVarnoke::PageLog(std::int32_t, std::int32_t) { return Pending(u"PageLog"); }
-HRESULT CVarnoke::PagePrint(BSTR, std::int32_t) { return Pending(u"PagePrint"); }
+HRESULT CVarnoke::PageLog(std::int32_t fromPage, std::int32_t toPage) {
+  return Guarded([&] {
+    ::PageLog(*this, fromPage, toPage);
+    return S_OK;
+  });
+}
+HRESULT CVarnoke::PagePrint(BSTR prm, std::int32_t totalPage) {
+  return Guarded([&] {
+    ::PagePrint(*this, BstrToString(prm), totalPage);
+    return S_OK;
+  });
+}
 HRESULT CVarnoke::DeleteRevisionConvert() {
   return Guarded([&] {
     ::DeleteRevisionConvert(*this);

@@ -30,6 +30,7 @@
 #include "normaldrive/activation/IpcField.h"
 #include "numeraltable/commands/EditNumeralTableOptions.h"
 #include "numeraltable/commands/FugouhyouXml.h"
+#include "output/print/PrintPagesByDecoration.h"
 #include "numeraltable/commands/SimpleFugouhyou.h"
 #include "recognition/commands/EditEdeParameters.h"
 #include "recognition/regions/ExcludeRegionDialog.h"
@@ -70,7 +71,7 @@ constexpr ToolRow kRows[] = {
     {39, 1, 302, 0, u"FugouKakkoModify", [](KernelApi& k) { FugouKakkoModify(k); }},
     // Page 3: revisions, comments and printing.
     {41, 3, 304, 0, u"VBA_PrintOnlyPageRev", [](KernelApi& k) { HandOver(k, u"VBA_PrintOnlyPageRev"); }},
-    {42, 3, 307, 0, u"PrintPagesByDecoration", nullptr},
+    {42, 3, 307, 0, u"PrintPagesByDecoration", [](KernelApi& k) { PrintPagesByDecoration(k); }},
     {43, 3, 305, 0, u"VBA_RevDelVisibleConvert",
      [](KernelApi& k) { HandOver(k, u"VBA_RevDelVisibleConvert"); }},
     {44, 3, 306, 0, u"RevToFontConvert", [](KernelApi& k) { RevToFontConvert(k); }},

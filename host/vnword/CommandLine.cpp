@@ -116,17 +116,23 @@ class Parser {
         error_ = "option --select needs START:END with 0 <= START <= END, got '" + *value + "'";
         return false;
       }
-    } else if (name == "revision") {
-      step.kind = StepKind::Revision;
+    } else if (name == "revision" || name == "decoration") {
+      const bool revision = name == "revision";
+      step.kind = revision ? StepKind::Revision : StepKind::Decoration;
       if (!need()) return false;
       const auto colon = value->find(':');
       const auto colon2 = colon == std::string::npos ? colon : value->find(':', colon + 1);
       step.text = value->substr(0, colon);
-      if (colon2 == std::string::npos || (step.text != "ins" && step.text != "del") ||
+      const bool kindKnown = revision ? step.text == "ins" || step.text == "del"
+                                      : step.text == "underline" || step.text == "thick" ||
+                                            step.text == "highlight" || step.text == "italic";
+      if (colon2 == std::string::npos || !kindKnown ||
           !ToNumber(value->substr(colon + 1, colon2 - colon - 1), step.number) ||
           !ToNumber(value->substr(colon2 + 1), step.number2) || step.number < 0 || step.number2 < step.number) {
-        error_ = "option --revision needs ins:START:END or del:START:END with 0 <= START <= END, got '" +
-                 *value + "'";
+        error_ = revision ? "option --revision needs ins:START:END or del:START:END with 0 <= START <= END, got '" +
+                                *value + "'"
+                          : "option --decoration needs underline|thick|highlight|italic:START:END with 0 <= START "
+                            "<= END, got '" + *value + "'";
         return false;
       }
     } else if (name == "word-version") {
@@ -253,6 +259,8 @@ std::string UsageText() {
          "  --caret N | --caret-after TEXT [--nth K]   put the caret at code unit N, or after the K-th occurrence of TEXT\n"
          "  --select START:END        select a range instead\n"
          "  --revision ins|del:START:END   a tracked insertion or deletion over code units START to END (repeatable)\n"
+         "  --decoration underline|thick|highlight|italic:START:END   that character format over code units\n"
+         "                            START to END (repeatable); pages end at each page break (form feed)\n"
          "  --word-version YEAR       WordVersion (default 2016)\n"
          "  --drive CODE              call VarnokeKernel with CODE (repeatable, in order)\n"
          "  --command TEXT            drive 102: TEXT and Enter typed into the command window\n"

@@ -8,6 +8,7 @@
 //     --caret N | --caret-after TEXT [--nth K]
 //     --select START:END
 //     --revision ins|del:START:END   a tracked revision (repeatable)
+//     --decoration underline|thick|highlight|italic:START:END   a character format (repeatable)
 //     --word-version YEAR       (default 2016)
 //     --drive CODE              (repeatable, in order)
 //     --command TEXT            drive 102: TEXT and Enter typed into the command window
@@ -34,13 +35,14 @@
 #include <string>
 #include <vector>
 
-enum class StepKind { Caret, CaretAfter, Select, Revision, WordVersion, Drive, Command, Pick, Save };
+enum class StepKind { Caret, CaretAfter, Select, Revision, Decoration, WordVersion, Drive, Command, Pick, Save };
 
 struct Step {
   StepKind kind = StepKind::Drive;
-  long long number = 0;  // Caret: position; Select, Revision: start; WordVersion: year; Drive: code
-  long long number2 = 0; // Select, Revision: end; CaretAfter: occurrence (1 = first)
-  std::string text;      // CaretAfter, Command, Pick: the text; Save: the path; Revision: ins or del
+  long long number = 0;  // Caret: position; Select, Revision, Decoration: start; WordVersion: year; Drive: code
+  long long number2 = 0; // Select, Revision, Decoration: end; CaretAfter: occurrence (1 = first)
+  std::string text;      // CaretAfter, Command, Pick: the text; Save: the path; Revision: ins or del;
+                         // Decoration: underline, thick, highlight or italic
 };
 
 /// The largest script and answers files read (bytes).

@@ -25,8 +25,10 @@ void Document::SelectionExpand(long long startExpand, long long endPosition) {
 void Document::Replace(std::size_t pos, std::size_t count, std::u16string_view text) {
   text_.Erase(pos, count);
   highlights_.Erase(pos, count);
+  decorations_.Erase(pos, count);
   text_.Insert(pos, text);
   highlights_.Insert(pos, text.size());
+  decorations_.Insert(pos, text.size());
   for (auto& [name, at] : bookmarks_) {
     if (at >= pos + count) {
       at = at - count + text.size();
@@ -172,4 +174,45 @@ void Document::ConvertDeletions(bool normal) {
   std::erase_if(revisions_, touches);
   const std::size_t caret = normal && selEnd_ > 0 ? selEnd_ - 1 : selEnd_;
   Select(caret, caret);
+}
+
+void Document::AddDecoration(int code, std::size_t start, std::size_t end) {
+  start = std::min(start, Length());
+  end = std::min(end, Length());
+  if (end < start) std::swap(start, end);
+  if (code == 3) {
+    highlights_.Assign(start, end, 7);
+    return;
+  }
+  if (code != 1 && code != 2 && code != 4) return;
+  const int bit = 1 << code;
+  // Each stretch keeps the decorations it had and gains this one.
+  std::size_t at = start;
+  for (const auto& span : decorations_.Spans(Length())) {
+    if (span.end <= at) continue;
+    if (span.begin >= end) break;
+    if (span.begin > at) decorations_.Assign(at, span.begin, bit);
+    const std::size_t to = std::min(span.end, end);
+    decorations_.Assign(std::max(span.begin, at), to, span.value | bit);
+    at = to;
+  }
+  if (at < end) decorations_.Assign(at, end, bit);
+}
+
+std::vector<std::pair<std::size_t, std::size_t>> Document::Decorated(int code) const {
+  std::vector<std::pair<std::size_t, std::size_t>> out;
+  if (code == 3) {
+    for (const auto& span : highlights_.Spans(Length())) out.emplace_back(span.begin, span.end);
+    return out;
+  }
+  if (code != 1 && code != 2 && code != 4) return out;
+  for (const auto& span : decorations_.Spans(Length())) {
+    if ((span.value & (1 << code)) == 0) continue;
+    if (!out.empty() && out.back().second == span.begin) {
+      out.back().second = span.end;  // the same decoration goes on under another mix
+    } else {
+      out.emplace_back(span.begin, span.end);
+    }
+  }
+  return out;
 }

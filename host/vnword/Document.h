@@ -11,6 +11,7 @@
 
 #include <cstddef>
 #include <map>
+#include <utility>
 #include <vector>
 #include <string>
 #include <string_view>
@@ -97,6 +98,14 @@ class Document {
 
   [[nodiscard]] const IntervalMap<int>& Highlights() const { return highlights_; }
 
+  /// Gives [start, end) (clamped to the text) the decoration `code` on top of
+  /// those it has: 1 underline, 2 thick underline, 3 the highlighter (colour
+  /// 7, yellow, replacing another colour), 4 italic. Other codes do nothing.
+  void AddDecoration(int code, std::size_t start, std::size_t end);
+  /// The stretches [begin, end) that carry decoration `code`, in text order
+  /// (for 3 every highlighted stretch, whatever its colour).
+  [[nodiscard]] std::vector<std::pair<std::size_t, std::size_t>> Decorated(int code) const;
+
   // Tracked revisions -------------------------------------------------------------
   /// Adds a revision (start and end clamped to the text, in order).
   void AddRevision(int type, std::size_t start, std::size_t end);
@@ -139,6 +148,7 @@ class Document {
   std::size_t selStart_ = 0;
   std::size_t selEnd_ = 0;
   IntervalMap<int> highlights_;
+  IntervalMap<int> decorations_;  // bit (1 << code) for codes 1, 2 and 4
   std::map<std::u16string, std::size_t> bookmarks_;
   std::vector<TrackedRevision> revisions_;
   std::vector<TrackedRevision> struck_;

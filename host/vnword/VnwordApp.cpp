@@ -10,6 +10,7 @@
 #include "host/vnword/DocumentFile.h"
 #include "host/vnword/VnwordSession.h"
 #include "platform/os/FileSystem.h"
+#include "platform/os/ShellFolders.h"
 #include "platform/os/Utf8.h"
 #include "platform/ui/AnswerUi.h"
 
@@ -18,12 +19,13 @@ namespace {
 constexpr std::u16string_view kProgId = u"VNDLL.Varnoke";
 constexpr int kCommandWindowDialog = 205;
 
-std::u16string DefaultDotFolder() {
+std::u16string UserFolder() {
   const char* user = std::getenv("USER");
   const std::string name = user != nullptr && *user != '\0' ? user : "user";
-  return u"C:\\Users\\" + platform::Utf8ToUtf16(name) +
-         u"\\AppData\\Roaming\\Microsoft\\Templates";
+  return u"C:\\Users\\" + platform::Utf8ToUtf16(name);
 }
+
+std::u16string DefaultDotFolder() { return UserFolder() + u"\\AppData\\Roaming\\Microsoft\\Templates"; }
 
 // The Windows folder of a host file when it lies under the file-system root
 // ("<root>/D/a/b.txt" is D:\a); empty otherwise (a document with no folder).
@@ -129,6 +131,8 @@ class App {
     ui_ = &ui;
     ui.SetSink([this](const platform::TranscriptEntry& e) { out_ << e.Line() << '\n'; });
 
+    // The shell's Documents folder of the user, as Windows names it.
+    platform::SetPersonalFolder(UserFolder() + u"\\Documents");
     if (!session_.Create(kProgId, error)) return Fail(error);
     if (cl.version) {
       std::u16string version;
@@ -207,6 +211,15 @@ class App {
         doc.AddRevision(step.text == "ins" ? 1 : 2, static_cast<std::size_t>(step.number),
                         static_cast<std::size_t>(step.number2));
         return true;
+      case StepKind::Decoration: {
+        if (step.number2 > last + 1) {
+          error = "--decoration end " + std::to_string(step.number2) + " lies beyond the document";
+          return false;
+        }
+        const int code = step.text == "underline" ? 1 : step.text == "thick" ? 2 : step.text == "highlight" ? 3 : 4;
+        doc.AddDecoration(code, static_cast<std::size_t>(step.number), static_cast<std::size_t>(step.number2));
+        return true;
+      }
       case StepKind::WordVersion:
         return session_.SetWordVersion(static_cast<std::int32_t>(step.number), error);
       case StepKind::Drive:

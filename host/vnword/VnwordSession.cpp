@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "host/vnword/PageModel.h"
 #include "kernel/api/VarnokeEvents.h"
 #include "platform/com/ComRuntime.h"
 #include "platform/os/ErrorDescription.h"
@@ -40,6 +41,8 @@ bool IsParameterList(std::u16string_view next) {
 
 // The template's search macro: its parameter is a wildcard character class.
 constexpr std::u16string_view kFindWildCard = u"VBA_FindWildCard";
+// The template's macro that prints the pages of one decoration: its code follows.
+constexpr std::u16string_view kPrintOnlyPageDecoration = u"VBA_PrintOnlyPageDecoration";
 
 }  // namespace
 
@@ -204,6 +207,11 @@ bool VnwordSession::AfterCall(std::string& error) {
   }
   if (next.starts_with(kFindWildCard)) FindWildCard(std::u16string_view(next).substr(kFindWildCard.size()));
   if (next == u"VBA_RevDelVisibleConvert") return RevDelVisibleConvert(error);
+  if (next == u"VBA_PrintOnlyPageRev") return PrintOnlyPageRev(error);
+  if (next.starts_with(kPrintOnlyPageDecoration)) {
+    const std::u16string_view code = std::u16string_view(next).substr(kPrintOnlyPageDecoration.size());
+    if (code.size() == 1 && code[0] >= u'1' && code[0] <= u'4') return PrintOnlyPageDecoration(code[0] - u'0', error);
+  }
   return true;
 }
 
@@ -232,6 +240,36 @@ bool VnwordSession::RevDelVisibleConvert(std::string& error) {
     if (!Call(u"RevTrace", std::move(args), error)) return false;
   }
   return Call(u"DeleteRevisionConvert", {}, error);
+}
+
+// The template's printing macros: a new page log, the pages that hold what
+// they look for in document order, then the confirmation.
+bool VnwordSession::PrintOnlyPages(const std::vector<std::pair<std::size_t, std::size_t>>& stretches,
+                                   std::u16string_view words, std::string& error) {
+  const PageModel pages(word_.Active());
+  auto log = [&](std::int32_t from, std::int32_t to) {
+    std::vector<OwnedVariant> args;
+    args.push_back(OwnedVariant::Int(from));
+    args.push_back(OwnedVariant::Int(to));
+    return Call(u"PageLog", std::move(args), error);
+  };
+  if (!log(-1, -1)) return false;
+  for (const auto& [first, last] : pages.PagesOf(stretches))
+    if (!log(first, last)) return false;
+  std::vector<OwnedVariant> args;
+  args.push_back(OwnedVariant::Text(words));
+  args.push_back(OwnedVariant::Int(pages.Count()));
+  return Call(u"PagePrint", std::move(args), error);
+}
+
+bool VnwordSession::PrintOnlyPageRev(std::string& error) {
+  std::vector<std::pair<std::size_t, std::size_t>> stretches;
+  for (const TrackedRevision& r : word_.Active().Revisions()) stretches.emplace_back(r.start, r.end);
+  return PrintOnlyPages(stretches, PrintedFindingWords(0), error);
+}
+
+bool VnwordSession::PrintOnlyPageDecoration(int code, std::string& error) {
+  return PrintOnlyPages(word_.Active().Decorated(code), PrintedFindingWords(code), error);
 }
 
 void VnwordSession::PrintMenu() {

@@ -10,7 +10,10 @@
 //
 // Output lines (UTF-8, one fact each): "event: Name(args)", "status: text",
 // "menu: <indent>ID. caption [flags]", "next: name" (VBA_RevDelVisibleConvert
-// is then run: RevTraceReset, RevTrace per revision, DeleteRevisionConvert),
+// is then run: RevTraceReset, RevTrace per revision, DeleteRevisionConvert;
+// VBA_PrintOnlyPageRev and VBA_PrintOnlyPageDecoration1 to 4: PageLog(-1, -1),
+// PageLog per revision or decorated stretch with the pages it lies on
+// (PageModel.h), PagePrint with the words for what was looked for),
 // "run: macro(parameter)" for a template macro this Word side does not have,
 // "find: ..." for the search that VBA_FindWildCard asks for, "error: ..." for
 // an event that could not be decoded, "failed: why" for an event the Word
@@ -21,6 +24,8 @@
 #include <cstdint>
 #include <ostream>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "host/vnword/EventSink.h"
@@ -83,6 +88,10 @@ class VnwordSession {
   /// "find: TEXT at POSITION" or "find: nothing".
   void FindWildCard(std::u16string_view characterClass);
   bool RevDelVisibleConvert(std::string& error);
+  bool PrintOnlyPages(const std::vector<std::pair<std::size_t, std::size_t>>& stretches,
+                      std::u16string_view words, std::string& error);
+  bool PrintOnlyPageRev(std::string& error);
+  bool PrintOnlyPageDecoration(int code, std::string& error);
   HRESULT OnEvent(const HostEvent& event);
   void OnBadEvent(DISPID dispid, HRESULT hr);
   void PrintMenu();

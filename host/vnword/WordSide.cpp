@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "host/vnword/PdfFile.h"
 #include "kernel/api/VarnokeEvents.h"
 #include "platform/os/FileSystem.h"
 #include "platform/os/Utf8.h"
@@ -174,6 +175,18 @@ EventOutcome ApplyEvent(WordSide& word, const HostEvent& event) {
     case DISPID_PrintView:
       word.Active().Layout().printViewColumns = Int(event, 0);
       return EventOutcome::Done;
+    case DISPID_PrintDialog:
+      word.printDialogs.push_back(Str(event, 0));
+      return EventOutcome::Done;
+    case DISPID_SaveAsPdf: {
+      std::string why;
+      if (!WritePdfFile(word.Active(), Str(event, 0), why)) {
+        word.lastFailure = platform::Utf8ToUtf16(why);
+        return EventOutcome::Failed;
+      }
+      word.savedPdfs.push_back(Str(event, 0));
+      return EventOutcome::Done;
+    }
     default:
       return EventOutcome::Recorded;
   }

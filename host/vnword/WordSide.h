@@ -41,6 +41,11 @@ struct WordSide {
     bool landscape = false;
   };
   std::vector<TextBox> textBoxes;
+  /// The pages Word's print dialog was opened with (PrintDialog: "3,5-7",
+  /// "" for all pages), in order; nothing is printed here.
+  std::vector<std::u16string> printDialogs;
+  /// The PDF files written (SaveAsPdf), in order.
+  std::vector<std::u16string> savedPdfs;
   /// Why the last event that failed could not be carried out.
   std::u16string lastFailure;
 
@@ -78,7 +83,9 @@ enum class EventOutcome {
 /// textBoxes), DocAdd (a new document "文書N" holding the text, CR between
 /// paragraphs, blank for "NODELETE", made active with the caret at its end)
 /// and the layout events DocFmtSet, PageNumAdd and PrintView (kept in the
-/// active document's Layout) change the state; CloneSaveAcceptAllRevisions is
+/// active document's Layout), PrintDialog (printDialogs) and SaveAsPdf (a
+/// PDF file of the active document's pages, PageModel.h; Failed when it
+/// cannot be written) change the state; CloneSaveAcceptAllRevisions is
 /// recorded in acceptedRevisionClones; every other declared event, HLDelete
 /// with Confirm too, is left for the caller to record. An UndoRecordEnd with no
 /// open record

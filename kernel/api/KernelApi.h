@@ -74,6 +74,9 @@ class KernelApi : public VarnokeEventFires {
   virtual bool FigInsertChecked(std::u16string_view HeaderStr, std::u16string_view FileName,
                                 std::int32_t FontDpi, std::int32_t PasteDpi, int PctReduce,
                                 int PageChange) = 0;
+  /// Fires SaveAsPdf and tells whether the Word side saved the file: false
+  /// when a sink's Invoke failed. True with no sink advised.
+  virtual bool SaveAsPdfChecked(std::u16string_view PdfFileName) = 0;
 
   // --- Result fields as texts (through IResult; throw std::bad_alloc on failure).
   std::u16string StatusBar() { return Read(&IResult::get_StatusBar); }

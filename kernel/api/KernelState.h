@@ -55,6 +55,9 @@ struct KernelState {
   std::u16string NextCommand;        // only operations that hand a macro to Word set it
   std::u16string PageRevisionList;   // page list or revision-range list
   std::int64_t RevisionRangeCount = 0;
+  // While PageRevisionList holds a page log being written: entry n is true
+  // when page n is in it, so that each page is logged once in constant time.
+  std::vector<bool> PageLogged;
   // The last automatic bookmark name made from the clock, and how many more
   // were named within the same second (they get "_2", "_3", ...).
   std::u16string LastAutoBookmarkName;

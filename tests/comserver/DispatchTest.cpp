@@ -177,9 +177,19 @@ TEST(Dispatch, ForwardingMembersAnswerSOk) {
   EXPECT_EQ(h.Object().HtmlCreate(text.Get(), 0, -1), S_OK);
   EXPECT_EQ(S(h.Status()), PendingStatus("GenerateHtml"));
   EXPECT_EQ(h.Object().ClaimFigNewInfo(text.Get(), 1), S_OK);
+}
+
+TEST(Dispatch, PageLogAndPagePrintReachThePageLog) {
+  KernelHarness h;
+  platform::ScriptedUi ui;
+  ui.Answer(241, u"キャンセル");
   EXPECT_EQ(h.Object().PageLog(-1, -1), S_OK);
-  EXPECT_EQ(h.Object().PagePrint(text.Get(), 3), S_OK);
-  EXPECT_EQ(S(h.Status()), PendingStatus("PagePrint"));
+  EXPECT_EQ(h.Object().PageLog(2, 3), S_OK);
+  EXPECT_EQ(S(h.Api().State().PageRevisionList), ",2,3,");
+  platform::Bstr prm(u"変更が記録");
+  EXPECT_EQ(h.Object().PagePrint(prm.Get(), 3), S_OK);
+  EXPECT_EQ(ui.Shown(), std::vector<int>{241});
+  EXPECT_EQ(S(h.Api().State().PageRevisionList), "2,3");
 }
 
 TEST(Dispatch, FindChoicesSelectsTheChoiceInTheText) {
@@ -206,10 +216,7 @@ TEST(Dispatch, PendingOperations) {
   std::vector<std::string> names;
   for (const auto n : PendingOperations()) names.push_back(S(std::u16string(n)));
   EXPECT_THAT(names,
-              ElementsAre("PageLog", "PagePrint", "GenerateHtml",
+              ElementsAre("GenerateHtml",
                           // the command executor's table
-                          "HtmlCreateCommand", "MhtmlCreateCommand",
-                          "SaveAsPdfCommand",
-                          // the Tools dialog's table
-                          "PrintPagesByDecoration"));
+                          "HtmlCreateCommand", "MhtmlCreateCommand"));
 }

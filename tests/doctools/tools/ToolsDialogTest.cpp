@@ -86,7 +86,7 @@ const Press kPresses[] = {
     {34, 1, 318, 0, "", "", kGuard, "escape", ""},
     {39, 1, 302, 0, "", "", kGuard, "escape", ""},
     {41, 3, 304, 0, "", "VBA_PrintOnlyPageRev", 0, "", ""},
-    {42, 3, 307, 0, "", "", 0, "", "PrintPagesByDecoration"},
+    {42, 3, 307, 0, "", "VBA_PrintOnlyPageDecoration3", 249, "check:332|実行", ""},
     {43, 3, 305, 0, "", "VBA_RevDelVisibleConvert", 0, "", ""},
     {44, 3, 306, 0, "", "VBA_RevToFontConvert1C", 249, "実行", ""},
     {46, 3, 308, 0, "CommentListDoc()", "", 0, "", ""},
