@@ -12,6 +12,7 @@
 #include "foundation/store/IniFile.h"
 #include "foundation/strings/Numbers.h"
 #include "platform/ui/ScriptedUi.h"
+#include "tests/formats/expand/FormatListManageProbe.h"
 #include "tests/support/KernelHarness.h"
 #include "tests/support/TestText.h"
 
@@ -22,6 +23,7 @@ using testing::HasSubstr;
 using testing::Not;
 using testing::UnorderedElementsAre;
 using testing_text::S;
+using namespace format_manage_probe;
 
 namespace {
 
@@ -34,44 +36,6 @@ void Store(KernelHarness& h, const std::vector<std::u16string>& names) {
   for (const auto& n : names) list.push_back({u"<n> " + n + u"\r", u"", n});
   ASSERT_TRUE(WriteFormatList(ini, FormatSection::Expand, list));
   ini.SetInt(u"Option", u"LastSelExpFmt", 2);
-}
-
-// Every key of a section as "key=value", in file order.
-std::vector<std::string> Keys(KernelHarness& h, std::u16string_view section) {
-  CIniFile ini(h.SettingsPath());
-  std::vector<std::string> out;
-  const std::int64_t i = ini.FindSection(section);
-  if (i < 0) return out;
-  for (const auto& [key, value] : ini.SectionAt(i).Entries) out.push_back(S(key) + "=" + S(value));
-  return out;
-}
-
-std::u16string Option(KernelHarness& h, std::u16string_view key) {
-  return CIniFile(h.SettingsPath()).GetString(u"Option", key, u"-");
-}
-
-// The list rows, the selected row and the states of the buttons.
-struct Shown {
-  std::vector<std::string> rows;
-  int selected = -2;
-  std::string addEdit;
-  bool del = false, up = false, down = false, duplicate = false;
-  std::string group;
-};
-
-DialogStep Look(Shown& s) {
-  return InspectDialog([&s](DialogWindow& d) {
-    const Control* list = d.GetDlgItem(kList);
-    s.rows.clear();
-    for (const auto& r : list->items) s.rows.push_back(S(r));
-    s.selected = list->curSel;
-    s.addEdit = S(d.GetDlgItem(279)->text);
-    s.del = d.GetDlgItem(280)->enabled;
-    s.up = d.GetDlgItem(281)->enabled;
-    s.down = d.GetDlgItem(282)->enabled;
-    s.duplicate = d.GetDlgItem(287)->enabled;
-    s.group = S(d.GetDlgItem(283)->text);
-  });
 }
 
 }  // namespace
@@ -102,11 +66,11 @@ TEST(ManageExpandFormats, EditsAreWrittenAsExactKeysOnConfirm) {
   EXPECT_THAT(ui.TranscriptLines(),
               Contains("msgbox: フォーマット削除の確認 | 本当にこのフォーマット（名前; c）を削除しますか？ /  / 内容 ;  / <n> c /  "
                        "| はい, いいえ* -> はい (6)"));
-  EXPECT_THAT(Keys(h, u"Format_Expand"),
+  EXPECT_THAT(SectionKeys(h, u"Format_Expand"),
               UnorderedElementsAre("0101=<n><~@nsp@~>b<~@r@~>", "01n=b", "0201=<n><~@nsp@~>a<~@r@~>", "02n=a",
                           "0301=<n><~@nsp@~>b<~@r@~>", "03n=b", "0401=【図<n>】<~@r@~>", "04n=新"));
-  EXPECT_EQ(S(Option(h, u"LastSelExpFmt")), "-");
-  EXPECT_EQ(S(Option(h, u"RegEditSw")), "Modified");
+  EXPECT_EQ(OptionValue(h, u"LastSelExpFmt"), "-");
+  EXPECT_EQ(OptionValue(h, u"RegEditSw"), "Modified");
 }
 
 TEST(ManageExpandFormats, ConfirmingWithoutChangeStillRewrites) {
@@ -115,9 +79,9 @@ TEST(ManageExpandFormats, ConfirmingWithoutChangeStillRewrites) {
   ScriptedUi ui;
   ui.Answer(kManager, u"#284");
   ManageExpandFormats(h.Api());
-  EXPECT_THAT(Keys(h, u"Format_Expand"), UnorderedElementsAre("0101=<n><~@nsp@~>a<~@r@~>", "01n=a"));
-  EXPECT_EQ(S(Option(h, u"LastSelExpFmt")), "-");
-  EXPECT_EQ(S(Option(h, u"RegEditSw")), "Modified");
+  EXPECT_THAT(SectionKeys(h, u"Format_Expand"), UnorderedElementsAre("0101=<n><~@nsp@~>a<~@r@~>", "01n=a"));
+  EXPECT_EQ(OptionValue(h, u"LastSelExpFmt"), "-");
+  EXPECT_EQ(OptionValue(h, u"RegEditSw"), "Modified");
 }
 
 TEST(ManageExpandFormats, CancelAsksOnlyAfterAChangeAndWritesNothing) {
@@ -142,9 +106,9 @@ TEST(ManageExpandFormats, CancelAsksOnlyAfterAChangeAndWritesNothing) {
     for (const std::string& l : ui.TranscriptLines())
       questions += l.rfind("msgbox: キャンセルの確認 | 変更内容は失われ、変更前の状態に戻ります。本当に変更をキャンセルしますか？", 0) == 0;
     EXPECT_EQ(questions, static_cast<int>(c.boxes.size()));
-    EXPECT_THAT(Keys(h, u"Format_Expand"), Contains("01n=a"));
-    EXPECT_EQ(S(Option(h, u"LastSelExpFmt")), "2");
-    EXPECT_EQ(S(Option(h, u"RegEditSw")), "-");
+    EXPECT_THAT(SectionKeys(h, u"Format_Expand"), Contains("01n=a"));
+    EXPECT_EQ(OptionValue(h, u"LastSelExpFmt"), "2");
+    EXPECT_EQ(OptionValue(h, u"RegEditSw"), "-");
   }
 }
 
@@ -212,8 +176,8 @@ TEST(ManageExpandFormats, AddingProposesAFreeNameAndTheEditorOpensBelow) {
   ManageExpandFormats(h.Api());
   EXPECT_TRUE(ui.Errors().empty());
   EXPECT_EQ(editorMovedBy, managerHeight * 6 / 10);
-  EXPECT_THAT(Keys(h, u"Format_Expand"), Contains("03n=新規フォーマット #2"));
-  EXPECT_THAT(Keys(h, u"Format_Expand"), Contains("0301=<n><~@r@~>"));
+  EXPECT_THAT(SectionKeys(h, u"Format_Expand"), Contains("03n=新規フォーマット #2"));
+  EXPECT_THAT(SectionKeys(h, u"Format_Expand"), Contains("0301=<n><~@r@~>"));
 }
 
 TEST(ManageExpandFormats, TheDuplicatedNameIsRefusedWhenTheCopyIsEdited) {
@@ -226,6 +190,6 @@ TEST(ManageExpandFormats, TheDuplicatedNameIsRefusedWhenTheCopyIsEdited) {
   ManageExpandFormats(h.Api());
   EXPECT_TRUE(ui.Errors().empty());
   EXPECT_THAT(ui.TranscriptLines(), Contains(HasSubstr("指定されたフォーマットの名前は、既に登録されています。")));
-  EXPECT_THAT(Keys(h, u"Format_Expand"), UnorderedElementsAre("0101=<n><~@nsp@~>a<~@r@~>", "01n=a",
+  EXPECT_THAT(SectionKeys(h, u"Format_Expand"), UnorderedElementsAre("0101=<n><~@nsp@~>a<~@r@~>", "01n=a",
                                                      "0201=<n><~@nsp@~>a<~@r@~>", "02n=a2"));
 }

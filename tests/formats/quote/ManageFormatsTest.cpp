@@ -15,6 +15,7 @@
 #include "foundation/strings/Numbers.h"
 #include "kernel/api/KernelState.h"
 #include "platform/ui/ScriptedUi.h"
+#include "tests/formats/expand/FormatListManageProbe.h"
 #include "tests/support/KernelHarness.h"
 #include "tests/support/TestText.h"
 
@@ -25,6 +26,7 @@ using testing::HasSubstr;
 using testing::Not;
 using testing::UnorderedElementsAre;
 using testing_text::S;
+using namespace format_manage_probe;
 using testing_text::U;
 
 namespace {
@@ -38,42 +40,6 @@ void Store(KernelHarness& h, FormatSection section, const std::vector<std::u16st
   for (const auto& t : texts) list.push_back({t, t + u"<cn>", u""});
   ASSERT_TRUE(WriteFormatList(ini, section, list));
   ASSERT_TRUE(ini.Save());
-}
-
-std::vector<std::string> Keys(KernelHarness& h, std::u16string_view section) {
-  CIniFile ini(h.SettingsPath());
-  std::vector<std::string> out;
-  const std::int64_t i = ini.FindSection(section);
-  if (i < 0) return out;
-  for (const auto& [key, value] : ini.SectionAt(i).Entries) out.push_back(S(key) + "=" + S(value));
-  return out;
-}
-
-std::u16string Option(KernelHarness& h, std::u16string_view key) {
-  return CIniFile(h.SettingsPath()).GetString(u"Option", key, u"-");
-}
-
-struct Shown {
-  std::vector<std::string> rows;
-  int selected = -2;
-  std::string caption, addEdit, group;
-  bool addEnabled = false, del = false, up = false, down = false, duplicate = false;
-};
-
-DialogStep Look(Shown& s) {
-  return InspectDialog([&s](DialogWindow& d) {
-    s.rows.clear();
-    for (const auto& r : d.GetDlgItem(kList)->items) s.rows.push_back(S(r));
-    s.selected = d.GetDlgItem(kList)->curSel;
-    s.caption = S(d.text);
-    s.addEdit = S(d.GetDlgItem(279)->text);
-    s.addEnabled = d.GetDlgItem(279)->enabled;
-    s.del = d.GetDlgItem(280)->enabled;
-    s.up = d.GetDlgItem(281)->enabled;
-    s.down = d.GetDlgItem(282)->enabled;
-    s.duplicate = d.GetDlgItem(287)->enabled;
-    s.group = S(d.GetDlgItem(283)->text);
-  });
 }
 
 }  // namespace
@@ -103,11 +69,11 @@ TEST(ManageFormats, EditsAreWrittenAsExactKeysAndTheHeldListGoesStale) {
             (std::vector<std::string>{"請01; a", "請02; b", "請03; b", "請04; c", "請05; d", "（請求項フォーマットの新規追加...）"}));
   EXPECT_EQ(afterDuplicate.selected, 2);
   EXPECT_EQ(afterDelete.selected, 3);  // the new-format row
-  EXPECT_THAT(Keys(h, u"Format_Claim"),
+  EXPECT_THAT(SectionKeys(h, u"Format_Claim"),
               UnorderedElementsAre("0101=b", "01d=b<cn>", "0201=a", "02d=a<cn>", "0301=b", "03d=b<cn>",
                                    "0401=請求項<cn><~@nsp@~>は、<~@r@~><claimcont>", "04d=第<cn>項"));
-  EXPECT_THAT(Keys(h, u"Format_Fig"), ElementsAre("0101=図", "01d=図<cn>"));
-  EXPECT_EQ(S(Option(h, u"RegEditSw")), "Modified");
+  EXPECT_THAT(SectionKeys(h, u"Format_Fig"), ElementsAre("0101=図", "01d=図<cn>"));
+  EXPECT_EQ(OptionValue(h, u"RegEditSw"), "Modified");
   EXPECT_FALSE(h.Api().State().FormatListsLoaded);
   std::u16string text, drive;
   GetClaimFormat(h.Api(), 4, text, drive);
@@ -204,7 +170,7 @@ TEST(ManageFormats, DeleteAsksByTheNumberWithoutItsZero) {
   EXPECT_THAT(ui.TranscriptLines(),
               Contains("msgbox: フォーマット削除の確認 | 本当にこのフォーマット（番号; 7）を削除しますか？ /  / 内容; 図<fn>は、 "
                        "| はい, いいえ* -> いいえ (7)"));
-  EXPECT_THAT(Keys(h, u"Format_Fig"), Contains("0701=図<fn>は、"));
+  EXPECT_THAT(SectionKeys(h, u"Format_Fig"), Contains("0701=図<fn>は、"));
 }
 
 TEST(ManageFormats, CancelAsksOnlyAfterAChangeAndWritesNothing) {
@@ -230,8 +196,8 @@ TEST(ManageFormats, CancelAsksOnlyAfterAChangeAndWritesNothing) {
     for (const std::string& l : ui.TranscriptLines())
       questions += l.rfind("msgbox: キャンセルの確認 | 変更内容は失われます。本当に変更をキャンセルしますか？", 0) == 0;
     EXPECT_EQ(questions, static_cast<int>(c.boxes.size()));
-    EXPECT_THAT(Keys(h, u"Format_Claim"), ElementsAre("0101=a", "01d=a<cn>", "0201=b", "02d=b<cn>"));
-    EXPECT_EQ(S(Option(h, u"RegEditSw")), "-");
+    EXPECT_THAT(SectionKeys(h, u"Format_Claim"), ElementsAre("0101=a", "01d=a<cn>", "0201=b", "02d=b<cn>"));
+    EXPECT_EQ(OptionValue(h, u"RegEditSw"), "-");
     EXPECT_TRUE(h.Api().State().FormatListsLoaded);
   }
 }
@@ -242,8 +208,8 @@ TEST(ManageFormats, ConfirmingWithoutChangeStillRewrites) {
   ScriptedUi ui;
   ui.Answer(kManager, u"#284");
   ManageFormats(h.Api(), 1);
-  EXPECT_THAT(Keys(h, u"Format_Claim"), UnorderedElementsAre("0101=a<~@nsp@~>b", "01d=a<~@nsp@~>b<cn>"));
-  EXPECT_EQ(S(Option(h, u"RegEditSw")), "Modified");
+  EXPECT_THAT(SectionKeys(h, u"Format_Claim"), UnorderedElementsAre("0101=a<~@nsp@~>b", "01d=a<~@nsp@~>b<cn>"));
+  EXPECT_EQ(OptionValue(h, u"RegEditSw"), "Modified");
 }
 
 TEST(ManageFormats, ReachedByTheMenuActionForEachKind) {
