@@ -5,6 +5,7 @@
 
 #include "claims/commands/SelectClaimFigSection.h"
 #include "claims/tree/ClaimTree.h"
+#include "doctools/editing/LayoutPresets.h"
 #include "foundation/regex/Regex.h"
 #include "foundation/strings/Numbers.h"
 #include "foundation/strings/StringOps.h"
@@ -23,10 +24,6 @@ constexpr char16_t kUndoLabel[] = u"vn請求項従属解析";
 constexpr char16_t kReportTitle[] = u"請求項従属解析レポート";
 constexpr char16_t kNone[] = u"−";  // U+2212: an empty cell of the table
 constexpr std::int64_t kClaimsKind = 1;
-
-// The layout presets of the document are not part of the kernel yet; the
-// report applies preset 1 here, silently, once they are.
-void ApplyReportLayoutPreset(KernelApi&) {}
 
 std::u16string Filled(std::u16string text, std::u16string_view placeholder, const std::u16string& value) {
   ReplaceAll(text, placeholder, value);
@@ -123,7 +120,8 @@ void ClaimTreeReport(KernelApi& k) {
   }
 
   k.Fire_CTDocAdd();
-  ApplyReportLayoutPreset(k);
+  // The report document gets the 40字×50行 layout, in its own undo record.
+  ApplyDocFmtPreset(k, 1, false);
   k.UndoRecordStart(kUndoLabel);
   k.Fire_TypeDocTitle(kReportTitle, k.GetDocumentName());
   WriteTable(k, tree);

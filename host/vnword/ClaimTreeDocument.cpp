@@ -59,6 +59,7 @@ bool ApplyClaimTreeEvent(std::vector<ClaimTreeDocument>& reports, const HostEven
 
 std::vector<std::string> PrintedClaimTreeReport(const ClaimTreeDocument& report) {
   std::vector<std::string> out{"report: claim tree"};
+  if (!report.layout.Empty()) out.push_back("report: layout " + DescribePageSetup(report.layout));
   for (const std::string& entry : report.entries) out.push_back("report: " + entry);
   return out;
 }

@@ -5,18 +5,22 @@
 // form feed is a page break),
 // CTAddTable and CTTypeInTable the table, CTTypeTextRevTree the reverse-tree
 // blocks (the claim number at the start marked), CTTypeTextTree the tree
-// lines (the claim number inside marked), and SelectionHome while it is
-// open the caret back to its start. Printed at the end of a run.
+// lines (the claim number inside marked), and, while it is open,
+// SelectionHome the caret back to its start and DocFmtSet, PageNumAdd and
+// PrintView its page layout. Printed at the end of a run.
 #pragma once
 
 #include <string>
 #include <vector>
 
 #include "host/vnword/HostEvent.h"
+#include "host/vnword/PageSetup.h"
 
 struct ClaimTreeDocument {
   /// The report's content as it was typed, one printed entry per event.
   std::vector<std::string> entries;
+  /// What the layout events asked of the report document.
+  PageSetup layout;
 };
 
 /// True for CTDocAdd, TypeDocTitle, CTTypeText, CTAddTable, CTTypeInTable,
@@ -29,5 +33,6 @@ struct ClaimTreeDocument {
 bool ApplyClaimTreeEvent(std::vector<ClaimTreeDocument>& reports, const HostEvent& event);
 
 /// The report as printed lines, each beginning "report: ": "claim tree"
-/// first, then one line per entry.
+/// first, then its layout ("layout " and DescribePageSetup) when one was
+/// asked for, then one line per entry.
 [[nodiscard]] std::vector<std::string> PrintedClaimTreeReport(const ClaimTreeDocument& report);

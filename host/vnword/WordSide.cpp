@@ -47,6 +47,32 @@ std::optional<std::u16string> ClipboardText() {
   return pasted;
 }
 
+// DocFmtSet, PageNumAdd and PrintView laid out on `page`; false for any
+// other event.
+bool ApplyPageEvent(PageSetup& page, const HostEvent& event) {
+  switch (event.dispid) {
+    case DISPID_DocFmtSet:
+      page.formatSet = true;
+      page.topMargin = Float(event, 0);
+      page.bottomMargin = Float(event, 1);
+      page.leftMargin = Float(event, 2);
+      page.rightMargin = Float(event, 3);
+      page.headerDistance = Float(event, 4);
+      page.footerDistance = Float(event, 5);
+      page.layoutMode = Int(event, 6);
+      page.lineSpace = Float(event, 7);
+      return true;
+    case DISPID_PageNumAdd:
+      page.pageNumbers = true;
+      return true;
+    case DISPID_PrintView:
+      page.printViewColumns = Int(event, 0);
+      return true;
+    default:
+      return false;
+  }
+}
+
 }  // namespace
 
 EventOutcome ApplyEvent(WordSide& word, const HostEvent& event) {
@@ -60,11 +86,20 @@ EventOutcome ApplyEvent(WordSide& word, const HostEvent& event) {
     return ApplyClaimTreeEvent(word.claimTreeReports, event) ? EventOutcome::Done : EventOutcome::Recorded;
   }
   // The claim-tree report document, once added, is the active one.
-  if (event.dispid == DISPID_SelectionHome && !word.claimTreeReports.empty()) {
-    word.claimTreeReports.back().entries.push_back("caret home");
-    return EventOutcome::Done;
+  if (!word.claimTreeReports.empty()) {
+    ClaimTreeDocument& report = word.claimTreeReports.back();
+    if (event.dispid == DISPID_SelectionHome) {
+      report.entries.push_back("caret home");
+      return EventOutcome::Done;
+    }
+    if (ApplyPageEvent(report.layout, event)) return EventOutcome::Done;
   }
   switch (event.dispid) {
+    case DISPID_DocFmtSet:
+    case DISPID_PageNumAdd:
+    case DISPID_PrintView:
+      (void)ApplyPageEvent(word.Active().Layout(), event);
+      return EventOutcome::Done;
     case DISPID_SelectionExpand:
       word.Active().SelectionExpand(Int(event, 0), Int(event, 1));
       return EventOutcome::Done;
@@ -156,25 +191,6 @@ EventOutcome ApplyEvent(WordSide& word, const HostEvent& event) {
       word.active = word.documents.size() - 1;
       return EventOutcome::Done;
     }
-    case DISPID_DocFmtSet: {
-      PageSetup& page = word.Active().Layout();
-      page.formatSet = true;
-      page.topMargin = Float(event, 0);
-      page.bottomMargin = Float(event, 1);
-      page.leftMargin = Float(event, 2);
-      page.rightMargin = Float(event, 3);
-      page.headerDistance = Float(event, 4);
-      page.footerDistance = Float(event, 5);
-      page.layoutMode = Int(event, 6);
-      page.lineSpace = Float(event, 7);
-      return EventOutcome::Done;
-    }
-    case DISPID_PageNumAdd:
-      word.Active().Layout().pageNumbers = true;
-      return EventOutcome::Done;
-    case DISPID_PrintView:
-      word.Active().Layout().printViewColumns = Int(event, 0);
-      return EventOutcome::Done;
     case DISPID_PrintDialog:
       word.printDialogs.push_back(Str(event, 0));
       return EventOutcome::Done;

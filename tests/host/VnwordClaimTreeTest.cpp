@@ -14,6 +14,7 @@ using testing::AllOf;
 using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::Not;
 using testing::StartsWith;
 
 namespace {
@@ -52,9 +53,13 @@ class VnwordClaimTree : public VnwordHostTest {
 TEST_F(VnwordClaimTree, TheCommandPrintsTheReportDocumentAndItsSummary) {
   const auto lines = Run({"--caret", "0", "--command", "ct"}, "OK\n");
   const auto report = Starting(lines, "report: ");
-  ASSERT_GE(report.size(), 3u);
+  ASSERT_GE(report.size(), 4u);
   EXPECT_EQ(report[0], "report: claim tree");
-  EXPECT_EQ(report[1], "report: title \"請求項従属解析レポート\" for \"claim-tree.txt\"");
+  // The report document, not the user's, gets the 40字×50行 layout.
+  EXPECT_EQ(report[1], "report: layout margins 42.519691 43.937012 52.440952 52.440952, header 28.346460, "
+                       "footer 28.346460, layout mode 1, line pitch 15");
+  EXPECT_EQ(report[2], "report: title \"請求項従属解析レポート\" for \"claim-tree.txt\"");
+  EXPECT_THAT(lines, Not(Contains(StartsWith("layout: "))));
   EXPECT_THAT(report, AllOf(Contains("report: row \"３\" \"1,2\" \"請求項１又は２に記載の\""),
                             Contains("report: row \"５\" \"3,4\" \"請求項３又は４に記載の\" end of table"),
                             Contains("report: text \"請求項の数（米国式の数え方）;7\\r\""),

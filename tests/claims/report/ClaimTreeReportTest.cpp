@@ -61,14 +61,19 @@ TEST_F(ClaimTreeReportTest, FiveClaimsTableStatisticsAndDrawings) {
   ui.Answer(61000, u"OK");
   Run(FiveClaims());
   const std::vector<std::string> e = h.DocumentEvents();
-  ASSERT_GE(e.size(), 8u);
-  EXPECT_THAT(std::vector<std::string>(e.begin(), e.begin() + 12),
-              ElementsAre("CTDocAdd()", "UndoRecordStart(vn請求項従属解析)", "TypeDocTitle(請求項従属解析レポート, test.docx)",
+  ASSERT_GE(e.size(), 27u);
+  // The report document is laid out as 40字×50行 in an undo record of its own.
+  EXPECT_THAT(std::vector<std::string>(e.begin(), e.begin() + 4),
+              ElementsAre("CTDocAdd()", "UndoRecordStart(vn文書フォーマット)",
+                          "DocFmtSet(42.519691, 43.937012, 52.440952, 52.440952, 28.346460, 28.346460, 1, 15.000000)",
+                          "UndoRecordEnd()"));
+  EXPECT_THAT(std::vector<std::string>(e.begin() + 4, e.begin() + 15),
+              ElementsAre("UndoRecordStart(vn請求項従属解析)", "TypeDocTitle(請求項従属解析レポート, test.docx)",
                           "CTTypeText(（従属表現の解析）\r)", "CTAddTable(6)", "CTTypeInTable(請求項, 従属先, 従属表現, 0)",
                           "CTTypeInTable(独１, −, −, 0)", "CTTypeInTable(２, 1, 請求項１に記載の, 0)",
                           "CTTypeInTable(３, 1,2, 請求項１又は２に記載の, 0)", "CTTypeInTable(４, 3, 請求項３に記載の, 0)",
                           "CTTypeInTable(５, 3,4, 請求項３又は４に記載の, -1)", "CTTypeText(\r)"));
-  EXPECT_THAT(std::vector<std::string>(e.begin() + 12, e.begin() + 24),
+  EXPECT_THAT(std::vector<std::string>(e.begin() + 15, e.begin() + 27),
               ElementsAre("CTTypeText(請求項の数；5\r)", "CTTypeText(　独立請求項の数；1\r)",
                           "CTTypeText(　従属請求項の数；4\r)", "CTTypeText(　　多数従属項の数；3 (3,4,5)\r)",
                           "CTTypeText(　　多数従属項に従属する多数従属項の数；1 (5)\r)", "CTTypeText(従属の複雑さ；10\r)",
