@@ -9,7 +9,7 @@
 // either refused (pattern error or stopped) with no start or gives ascending
 // starts inside the text, the parts put back together are the text, and each
 // part's title is its first line or at most 29 code units + "・・・" without a
-// cut surrogate pair.
+// surrogate pair cut in two.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -53,7 +53,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       fuzzing::Check(title.ends_with(u"・・・") && (kept.size() == 29 || kept.size() == 28) &&
                          line.starts_with(kept),
                      "a long first line is cut to 29 code units and marked");
-      fuzzing::Check(kept.back() < 0xD800 || kept.back() > 0xDBFF, "a title never ends in half a surrogate pair");
+      // A lone high surrogate already in the text may end the title; a pair
+      // is never cut in two.
+      const bool high = kept.back() >= 0xD800 && kept.back() <= 0xDBFF;
+      const bool low = line[kept.size()] >= 0xDC00 && line[kept.size()] <= 0xDFFF;
+      fuzzing::Check(!(high && low), "a title never ends in half a surrogate pair");
     }
     std::u16string body = part;
     BreaksToParagraphMarks(body);
