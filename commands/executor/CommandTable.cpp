@@ -46,6 +46,7 @@
 #include "numeraltable/commands/FugouhyouHtml.h"
 #include "numeraltable/commands/FugouhyouXml.h"
 #include "numeraltable/commands/SimpleFugouhyou.h"
+#include "output/html/HtmlCommands.h"
 #include "options/file/LoadOptionsCommand.h"
 #include "options/file/SaveOptionsCommand.h"
 #include "options/general/EditBaseOptions.h"
@@ -155,11 +156,12 @@ constexpr CommandRow kRows[] = {
     {2301, u"OpenIpcSearchPage", [](KernelApi& k, A) { OpenIpcSearchPage(k); }},
     {2303, u"EditIpcUrl", [](KernelApi& k, A) { (void)EditIpcUrl(k); }},
     {2305, u"EditBunkenUrl", [](KernelApi& k, A) { (void)EditBunkenUrl(k); }},
-    {2401, u"HtmlCreateCommand", nullptr},
+    // The Word side runs the template macro that builds the HTML and calls HtmlCreate.
+    {2401, u"HtmlCreateCommand", [](KernelApi& k, A) { HtmlCreateCommand(k); }},
     {2402, u"PasteImageSeriesHtmlCommand", [](KernelApi& k, A) { PasteImageSeriesHtmlCommand(k); }},
-    {2403, u"MhtmlCreateCommand", nullptr},
-    {2404, u"MhtmlCreateCommand", nullptr},
-    {2405, u"MhtmlCreateCommand", nullptr},
+    {2403, u"MhtmlCreateCommand", [](KernelApi& k, A) { MhtmlCreateCommand(k, false, false); }},
+    {2404, u"MhtmlCreateCommand", [](KernelApi& k, A) { MhtmlCreateCommand(k, true, false); }},
+    {2405, u"MhtmlCreateCommand", [](KernelApi& k, A) { MhtmlCreateCommand(k, true, true); }},
     {2410, u"SaveAsPdfCommand", [](KernelApi& k, A) { SaveAsPdfCommand(k); }},
     // The Word side shows its print dialog; no message.
     {2501, u"PrintDialog", [](KernelApi& k, A) { k.Fire_PrintDialog(u""); }},

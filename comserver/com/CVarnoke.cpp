@@ -10,6 +10,7 @@
 #include "doctools/RevisionTrace.h"
 #include "foundation/store/VersionText.h"
 #include "normaldrive/choices/FindChoices.h"
+#include "output/html/HtmlGenerator.h"
 #include "output/print/PageLog.h"
 #include "output/print/PagePrint.h"
 #include "platform/com/ComRuntime.h"
@@ -210,9 +211,14 @@ HRESULT CVarnoke::PatternModifyByReg() {
     return S_OK;
   });
 }
-// The HTML output will take the source, the type and WithFugouXml exactly
-// -1 (1 counts as false) for both of its XML flags.
-HRESULT CVarnoke::HtmlCreate(BSTR, std::int32_t, VARIANT_BOOL) { return Pending(u"GenerateHtml"); }
+// WithFugouXml counts only as VARIANT_TRUE (-1): a 1 from the Word side is
+// false. A type other than 0, 1 and 2 is refused unheard.
+HRESULT CVarnoke::HtmlCreate(BSTR htmlSource, std::int32_t htmlType, VARIANT_BOOL withFugouXml) {
+  return Guarded([&] {
+    return ::GenerateHtml(*this, BstrToString(htmlSource), htmlType, withFugouXml == VARIANT_TRUE) ? S_OK
+                                                                                                   : E_INVALIDARG;
+  });
+}
 
 // Members whose subsystem is not built yet report so in the status text.
 HRESULT CVarnoke::Pending(std::u16string_view operation) {

@@ -1,13 +1,11 @@
 #include "comserver/com/PendingOperations.h"
 
+#include <array>
+
 namespace {
 
-constexpr std::u16string_view kPending[] = {
-    u"GenerateHtml",
-    // The command executor (commands/executor/CommandTable.cpp).
-    u"HtmlCreateCommand",
-    u"MhtmlCreateCommand",
-};
+// Every operation is built; a new one that is not yet goes here under its name.
+constexpr std::array<std::u16string_view, 0> kPending{};
 
 }  // namespace
 

@@ -32,6 +32,7 @@
 #include "numeraltable/commands/FugouhyouXml.h"
 #include "output/print/PrintPagesByDecoration.h"
 #include "numeraltable/commands/SimpleFugouhyou.h"
+#include "output/html/HtmlCommands.h"
 #include "recognition/commands/EditEdeParameters.h"
 #include "recognition/regions/ExcludeRegionDialog.h"
 
@@ -119,8 +120,9 @@ constexpr ToolRow kRows[] = {
     {109, 4, 312, 0, u"PasteImageSeriesHtmlCommand", [](KernelApi& k) { PasteImageSeriesHtmlCommand(k); }},
     {110, 4, 310, 0, u"SetSmallMarginsForDrawings", [](KernelApi& k) { SetSmallMarginsForDrawings(k); }},
     {111, 4, 311, 0, u"InsertFigHeaderTextBox", [](KernelApi& k) { InsertFigHeaderTextBox(k); }},
-    {112, 4, 313, 0, u"HtmlCreateCommand", nullptr},
-    {113, 4, 315, 0, u"MhtmlCreateCommand", nullptr},  // (false, false): the plain archive
+    {112, 4, 313, 0, u"HtmlCreateCommand", [](KernelApi& k) { HtmlCreateCommand(k); }},
+    // Only the plain archive: the variants with numeral XML are command words.
+    {113, 4, 315, 0, u"MhtmlCreateCommand", [](KernelApi& k) { MhtmlCreateCommand(k, false, false); }},
     {114, 4, 316, 0, u"CreateFugouhyouXmlCommand", [](KernelApi& k) { CreateFugouhyouXmlCommand(k); }},
 };
 

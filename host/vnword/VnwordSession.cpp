@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "host/vnword/HtmlMacros.h"
 #include "host/vnword/PageModel.h"
 #include "kernel/api/VarnokeEvents.h"
 #include "platform/com/ComRuntime.h"
@@ -212,7 +213,18 @@ bool VnwordSession::AfterCall(std::string& error) {
     const std::u16string_view code = std::u16string_view(next).substr(kPrintOnlyPageDecoration.size());
     if (code.size() == 1 && code[0] >= u'1' && code[0] <= u'4') return PrintOnlyPageDecoration(code[0] - u'0', error);
   }
+  if (const std::optional<HtmlMacro> html = FindHtmlMacro(next)) return HtmlCreate(*html, error);
   return true;
+}
+
+// The export macros: the active document's body as HTML handed to HtmlCreate.
+bool VnwordSession::HtmlCreate(const HtmlMacro& macro, std::string& error) {
+  out_ << "call: HtmlCreate(" << macro.htmlType << ", " << (macro.withFugouXml ? "True" : "False") << ")\n";
+  std::vector<OwnedVariant> args;
+  args.push_back(OwnedVariant::Text(DocumentHtmlBody(word_.Active())));
+  args.push_back(OwnedVariant::Int(macro.htmlType));
+  args.push_back(OwnedVariant::Bool(macro.withFugouXml));
+  return Call(u"HtmlCreate", std::move(args), error);
 }
 
 void VnwordSession::FindWildCard(std::u16string_view characterClass) {

@@ -14,6 +14,9 @@
 // VBA_PrintOnlyPageRev and VBA_PrintOnlyPageDecoration1 to 4: PageLog(-1, -1),
 // PageLog per revision or decorated stretch with the pages it lies on
 // (PageModel.h), PagePrint with the words for what was looked for),
+// "call: HtmlCreate(type, True|False)" when an export macro (VBA_HtmlCreate,
+// VBA_MhtmlCreate, VBA_MhtmlCreateWithXml, VBA_MhtmlCreateWithXmlUpdate) hands
+// the document's body to the kernel,
 // "run: macro(parameter)" for a template macro this Word side does not have,
 // "find: ..." for the search that VBA_FindWildCard asks for, "error: ..." for
 // an event that could not be decoded, "failed: why" for an event the Word
@@ -29,6 +32,7 @@
 #include <vector>
 
 #include "host/vnword/EventSink.h"
+#include "host/vnword/HtmlMacros.h"
 #include "host/vnword/MenuTree.h"
 #include "host/vnword/WordSide.h"
 #include "platform/com/Automation.h"
@@ -92,6 +96,7 @@ class VnwordSession {
                       std::u16string_view words, std::string& error);
   bool PrintOnlyPageRev(std::string& error);
   bool PrintOnlyPageDecoration(int code, std::string& error);
+  bool HtmlCreate(const HtmlMacro& macro, std::string& error);
   HRESULT OnEvent(const HostEvent& event);
   void OnBadEvent(DISPID dispid, HRESULT hr);
   void PrintMenu();

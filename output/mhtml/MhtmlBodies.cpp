@@ -7,6 +7,7 @@
 #include "foundation/strings/StringOps.h"
 #include "output/mhtml/Base64LineStream.h"
 #include "output/mhtml/MhtmlWriter.h"
+#include "output/text/HtmlTextHelpers.h"
 #include "platform/os/CodePage.h"
 #include "platform/os/Utf8.h"
 
@@ -77,10 +78,7 @@ std::u16string MhtmlWriter::HtmlPartText(std::u16string_view html, std::u16strin
 }
 
 std::string MhtmlWriter::AnsiWithCharacterReferences(std::u16string_view text) {
-  return platform::Utf16ToAnsi(text, [](char32_t code) {
-    if (code >= 0xD800 && code <= 0xDFFF) return std::string(1, platform::kAnsiDefaultChar);
-    return "&#" + std::to_string(static_cast<unsigned long>(code)) + ";";
-  });
+  return platform::Utf16ToAnsi(text, AnsiCharacterReference);
 }
 
 std::string MhtmlWriter::Base64AnsiLines(std::u16string_view text) {

@@ -83,3 +83,8 @@ std::u16string MakeRelativeImagePath(std::u16string_view folder, std::u16string_
   if (!rest.empty() && rest.front() == u'\\') rest.remove_prefix(1);
   return up + std::u16string(rest);
 }
+
+std::string AnsiCharacterReference(char32_t code) {
+  if (code >= 0xD800 && code <= 0xDFFF) return "?";
+  return "&#" + std::to_string(static_cast<unsigned long>(code)) + ";";
+}

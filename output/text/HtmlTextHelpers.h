@@ -50,6 +50,12 @@
 [[nodiscard]] std::u16string MakeRelativeImagePath(std::u16string_view folder,
                                                    std::u16string_view imagePath);
 
+/// What an HTML file in code page 932 holds for a character the code page
+/// lacks: its numeric character reference "&#N;" (N the decimal code point),
+/// which a reader shows as that character; a lone surrogate, which names no
+/// character, becomes "?".
+[[nodiscard]] std::string AnsiCharacterReference(char32_t code);
+
 /// The length of the part of a Windows path that ".." never leaves when the
 /// path is a network path: "\\server\share" (or the whole path when it is
 /// shorter); 0 for any other path.

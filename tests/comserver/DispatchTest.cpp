@@ -174,8 +174,9 @@ TEST(Dispatch, OptionActionsOpenTheirDialogs) {
 TEST(Dispatch, ForwardingMembersAnswerSOk) {
   KernelHarness h;
   platform::Bstr text(u"x");
-  EXPECT_EQ(h.Object().HtmlCreate(text.Get(), 0, -1), S_OK);
-  EXPECT_EQ(S(h.Status()), PendingStatus("GenerateHtml"));
+  // The Word side sends export types 0 to 2 only; another is refused unheard.
+  EXPECT_EQ(h.Object().HtmlCreate(text.Get(), 3, -1), E_INVALIDARG);
+  EXPECT_EQ(S(h.Status()), "");
   EXPECT_EQ(h.Object().ClaimFigNewInfo(text.Get(), 1), S_OK);
 }
 
@@ -215,8 +216,5 @@ TEST(Dispatch, PatternModifyByRegSplicesTheUserParameters) {
 TEST(Dispatch, PendingOperations) {
   std::vector<std::string> names;
   for (const auto n : PendingOperations()) names.push_back(S(std::u16string(n)));
-  EXPECT_THAT(names,
-              ElementsAre("GenerateHtml",
-                          // the command executor's table
-                          "HtmlCreateCommand", "MhtmlCreateCommand"));
+  EXPECT_THAT(names, testing::IsEmpty());
 }

@@ -200,18 +200,4 @@ TEST(CommandExecutor, OperationsOfOtherSubsystems) {
   EXPECT_THAT(h.DocumentEvents(), Contains("TypeText(２)"));
   Execute(h, u"fc");
   EXPECT_THAT(h.DocumentEvents(), Contains("TypeText(７)"));
-
-  // Operations not built yet say so under their own names.
-  const struct {
-    const char* command;
-    const char16_t* operation;
-  } pending[] = {
-      {"mhtxu", u"MhtmlCreateCommand"},
-  };
-  for (const auto& c : pending) {
-    SCOPED_TRACE(c.command);
-    KernelHarness k;
-    Execute(k, U(c.command));
-    EXPECT_EQ(k.Status(), PendingOperationMessage(c.operation));
-  }
 }

@@ -130,8 +130,8 @@ const Press kPresses[] = {
      "DocFmtSet(22.677168, 22.677168, 51.023628, 51.023628, 22.677168, 22.677168, 1, 0.000000)", "", 61000, "OK",
      ""},
     {111, 4, 311, 0, "", "", kFigPaste, "escape", ""},
-    {112, 4, 313, 0, "", "", 0, "", "HtmlCreateCommand"},
-    {113, 4, 315, 0, "", "", 0, "", "MhtmlCreateCommand"},
+    {112, 4, 313, 0, "", "", 61000, "OK", ""},  // the harness's document was never saved
+    {113, 4, 315, 0, "", "", 61000, "OK", ""},
     {114, 4, 316, 0, "", "", 61000, "OK", ""},  // the harness's document was never saved
 };
 
