@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <fstream>
+#include <functional>
 #include <set>
 #include <sstream>
 #include <string>
@@ -255,4 +256,25 @@ TEST(Walk, EveryCommandOfTheCommandWindow) {
   w.entryDialogs = 1;
   EXPECT_EQ(w.h.Object().VarnokeKernel(102), S_OK);
   EXPECT_FALSE(w.DidSomething());
+}
+
+// The members the Word side calls with arguments of its own (the HTML source,
+// the page log and the pages to print) hand them on to their operations.
+TEST(Walk, TheMembersThatHandTheirArgumentsOn) {
+  platform::Bstr html(u"<html><body><p>【書類名】明細書</p></body></html>");
+  platform::Bstr pages(u"1-2");
+  const struct {
+    const char* member;
+    std::function<HRESULT(IVarnoke&)> call;
+  } cases[] = {
+      {"HtmlCreate", [&](IVarnoke& v) { return v.HtmlCreate(html.Get(), 0, -1); }},
+      {"PageLog", [](IVarnoke& v) { return v.PageLog(1, 2); }},
+      {"PagePrint", [&](IVarnoke& v) { return v.PagePrint(pages.Get(), 2); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.member);
+    Walk w;
+    EXPECT_EQ(c.call(w.h.Object()), S_OK);
+    ExpectNoPlaceholderBeyondThePendingTable(w);
+  }
 }
