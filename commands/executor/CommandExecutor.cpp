@@ -3,15 +3,10 @@
 #include "commands/language/CmdAnalysisObject.h"
 #include "commands/executor/CommandTable.h"
 #include "kernel/api/KernelApi.h"
-#include "kernel/frame/PendingOperation.h"
 
 void ExecuteCommandDrive(KernelApi& k) {
   const CommandAnalysis command = ReadCmdAnalysis(k.CmdAnalysisObject());
   const CommandRow* row = FindCommandRow(command.NameClaimFig);
-  if (row == nullptr) return;
-  if (row->Run == nullptr) {
-    RunPendingOperation(k, row->Operation);
-    return;
-  }
+  if (row == nullptr || row->Run == nullptr) return;
   row->Run(k, command);
 }

@@ -4,7 +4,6 @@
 class KernelApi;
 
 /// Reads the analysis from the kernel's CmdAnalysis object (IsValid is not
-/// tested again) and runs the row of its command code (CommandTable.h): the
-/// operation, or the placeholder of one not built yet. A code without a row
-/// does nothing. The operations report their own outcome; nothing is added.
+/// tested again) and runs the row of its command code (CommandTable.h). A code
+/// without a row does nothing. The operations report their own outcome; nothing is added.
 void ExecuteCommandDrive(KernelApi& k);

@@ -65,7 +65,6 @@ ClaimFigRequest SectionRequest(A c) {
   return {c.CmdString, c.NameClaimFig, c.ClaimFigNumber, c.WhatToDo, c.FormatNumber};
 }
 
-// Rows with a null function run the placeholder of the operation they name.
 constexpr CommandRow kRows[] = {
     {1, u"SectionCommand", [](KernelApi& k, A c) { SectionCommand(k, SectionRequest(c)); }},
     {2, u"SectionCommand", [](KernelApi& k, A c) { SectionCommand(k, SectionRequest(c)); }},

@@ -4,7 +4,6 @@
 #include "comserver/com/CMPatternObject.h"
 #include "comserver/com/ComText.h"
 #include "comserver/com/KernelDispatch.h"
-#include "comserver/com/PendingOperations.h"
 #include "comserver/com/ConditionReaders.h"
 #include "comserver/com/VndllVersion.h"
 #include "doctools/RevisionTrace.h"
@@ -220,13 +219,6 @@ HRESULT CVarnoke::HtmlCreate(BSTR htmlSource, std::int32_t htmlType, VARIANT_BOO
   });
 }
 
-// Members whose subsystem is not built yet report so in the status text.
-HRESULT CVarnoke::Pending(std::u16string_view operation) {
-  return Guarded([&] {
-    RunPendingOperation(*this, operation);
-    return S_OK;
-  });
-}
 HRESULT CVarnoke::RevTraceReset() {
   return Guarded([&] {
     ::RevTraceReset(*this);

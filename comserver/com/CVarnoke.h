@@ -101,8 +101,6 @@ class CVarnoke : public platform::DispatchImpl<IVarnoke, &VarnokeDispatchTable>,
   void TrackRevisionsToggle() override;
 
  private:
-  /// Runs the placeholder of an operation that is not built yet; S_OK.
-  HRESULT Pending(std::u16string_view operation);
   /// The condition's text that `get` reads: straight from our own Condition
   /// object, else read through ICondition into `copy` (kept for the caller).
   const std::u16string& ReadCondition(HRESULT (ICondition::*get)(BSTR*),

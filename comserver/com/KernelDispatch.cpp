@@ -9,7 +9,6 @@
 #include "kernel/api/KernelApi.h"
 #include "commands/search/QuickJump.h"
 #include "commands/search/StringFind.h"
-#include "comserver/com/PendingOperations.h"
 #include "commands/executor/ExploreFolders.h"
 #include "commands/window/CommandDrive.h"
 #include "doctools/numerals/NumReplace.h"

@@ -26,7 +26,6 @@
 #include "formats/wordingfmt/EditFigureReferenceFormat.h"
 #include "kernel/api/KernelApi.h"
 #include "kernel/frame/Messages.h"
-#include "kernel/frame/PendingOperation.h"
 #include "normaldrive/activation/IpcField.h"
 #include "numeraltable/commands/EditNumeralTableOptions.h"
 #include "numeraltable/commands/FugouhyouXml.h"
@@ -43,7 +42,6 @@ constexpr int kTrue = -1;  // a BOOL argument of an event
 // The Word side runs the template macro after the call returns.
 void HandOver(KernelApi& k, std::u16string_view macro) { k.State().NextCommand = macro; }
 
-// Rows with a null function run the placeholder of the operation they name.
 constexpr ToolRow kRows[] = {
     // Page 3: how Word shows inserted and deleted text.
     {11, 3, 315, 0, u"RevOptSetInsertText", [](KernelApi& k) { k.Fire_RevOptSetInsertText(3, -1); }},
@@ -153,9 +151,5 @@ std::u16string_view NumberingStyleText(int style) {
 }
 
 void RunTool(KernelApi& k, const ToolRow& row) {
-  if (row.Run) {
-    row.Run(k);
-  } else {
-    RunPendingOperation(k, row.Operation);
-  }
+  if (row.Run) row.Run(k);
 }

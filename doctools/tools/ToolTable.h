@@ -3,23 +3,9 @@
 // One row per tool code (11 to 114): the code, the tab and the button of the
 // page that posts it, for page 1's numbering buttons the numbering style the
 // code belongs to, the name of the operation it runs, and the function that
-// runs it. A row without a function names an operation that is not built
-// yet: the Tools dialog runs its placeholder under that name
-// (kernel/frame/PendingOperation.h), and the name stands in the COM module's
-// pending table.
-//
-// Wiring a built operation is an edit of its row alone:
-//
-//   {92, 1, 328, 0, u"CheckFilingChars", nullptr},
-//   // becomes
-//   {92, 1, 328, 0, u"CheckFilingChars", [](KernelApi& k) { CheckFilingChars(k); }},
-//
-// with the operation's header included in ToolTable.cpp and its library added
-// to vn_doctools_tools in doctools/CMakeLists.txt. When no other caller still
-// runs the placeholder of that name, the name leaves
-// comserver/com/PendingOperations.cpp and the test that lists them
-// (tests/comserver/DispatchTest.cpp); tests/doctools/tools checks that every
-// row without a function is listed there.
+// runs it; every row has its function (tests/doctools/tools checks it). A new
+// operation is a row, with its header included in ToolTable.cpp and its
+// library added to vn_doctools_tools in doctools/CMakeLists.txt.
 #pragma once
 
 #include <cstdint>
@@ -40,7 +26,7 @@ struct ToolRow {
   /// 0 for every other button.
   int Style;
   std::u16string_view Operation;  ///< the operation's name
-  ToolOperation Run;              ///< null: not built yet, the placeholder runs
+  ToolOperation Run;              ///< never null
 };
 
 /// Every row, in the order of the codes; no code appears twice, and no tab,
@@ -58,5 +44,5 @@ struct ToolRow {
 /// "J", "E" or "Hosei" for style 1, 2 or 3; "" otherwise.
 [[nodiscard]] std::u16string_view NumberingStyleText(int style);
 
-/// Runs the row's function, or the placeholder under its operation name.
+/// Runs the row's function.
 void RunTool(KernelApi& k, const ToolRow& row);

@@ -1,6 +1,5 @@
 #include <gmock/gmock.h>
 
-#include "comserver/com/PendingOperations.h"
 #include "kernel/frame/Messages.h"
 #include "platform/ui/ScriptedUi.h"
 #include "tests/support/KernelHarness.h"
@@ -18,32 +17,29 @@ HRESULT HandleAfterSelect(KernelHarness& h, std::u16string_view prm) {
   return h.Object().Varnoke_HandleAfterSelect(b.Get());
 }
 
-std::string PendingStatus(const char* operation) { return S(PendingOperationMessage(U(operation))); }
-
 }  // namespace
 
 TEST(Dispatch, ActionCodesReachTheirOperations) {
   struct Case {
     const char* prm;
-    std::vector<std::string> events;  // StatusBarOut of a pending operation not listed
-    const char* pending;              // operation whose placeholder runs, or ""
+    std::vector<std::string> events;
   } cases[] = {
-      {"@||@Code=2023@||@SelectionMove=5@||@Minus=True@||@", {"SelectionExpand(0, -5)"}, ""},
-      {"@||@Code=2023@||@SelectionMove=5@||@Minus=true@||@", {"SelectionExpand(0, 5)"}, ""},
-      {"@||@Code=2023@||@SelectionMove=-5@||@", {"SelectionExpand(0, 0)"}, ""},
-      {"@||@Code=2023@||@SelectionMove=99999999999@||@", {"SelectionExpand(0, 2147483647)"}, ""},
-      {"@||@Code=1010@||@FindStr=abc@||@SBar=x@||@", {"FindWindow(abc, -1)", "StatusBarOut(x, -1)"}, ""},
-      {"@||@Code=1010@||@FindStr=abc@||@SBar=@||@", {"FindWindow(abc, -1)"}, ""},
-      {"@||@Code=1010@||@", {"FindWindow(, 0)"}, ""},
-      {"@||@Code=1001@||@CorF=C@||@", {}, ""},  // no manager for another kind
-      {"@||@Code=1001@||@", {}, ""},
-      {"Code=2004@||@", {}, ""},  // no separator in front of the key
-      {"@||@Code=abc@||@", {}, ""},
-      {"@||@Code=1999@||@", {}, ""},
-      {"@||@Code=2003@||@", {}, ""},  // no command: nothing to input
+      {"@||@Code=2023@||@SelectionMove=5@||@Minus=True@||@", {"SelectionExpand(0, -5)"}},
+      {"@||@Code=2023@||@SelectionMove=5@||@Minus=true@||@", {"SelectionExpand(0, 5)"}},
+      {"@||@Code=2023@||@SelectionMove=-5@||@", {"SelectionExpand(0, 0)"}},
+      {"@||@Code=2023@||@SelectionMove=99999999999@||@", {"SelectionExpand(0, 2147483647)"}},
+      {"@||@Code=1010@||@FindStr=abc@||@SBar=x@||@", {"FindWindow(abc, -1)", "StatusBarOut(x, -1)"}},
+      {"@||@Code=1010@||@FindStr=abc@||@SBar=@||@", {"FindWindow(abc, -1)"}},
+      {"@||@Code=1010@||@", {"FindWindow(, 0)"}},
+      {"@||@Code=1001@||@CorF=C@||@", {}},  // no manager for another kind
+      {"@||@Code=1001@||@", {}},
+      {"Code=2004@||@", {}},  // no separator in front of the key
+      {"@||@Code=abc@||@", {}},
+      {"@||@Code=1999@||@", {}},
+      {"@||@Code=2003@||@", {}},  // no command: nothing to input
       // The range dialog, with no window to show, ends the command at once.
-      {"@||@Code=2012@||@", {}, ""},
-      {"@||@Code=2017@||@", {}, ""},
+      {"@||@Code=2012@||@", {}},
+      {"@||@Code=2017@||@", {}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.prm);
@@ -51,7 +47,7 @@ TEST(Dispatch, ActionCodesReachTheirOperations) {
     h.SetSetting(u"Option", u"SBarOut", u"0");  // keep the status text out of the events
     EXPECT_EQ(HandleAfterSelect(h, U(c.prm)), S_OK);
     EXPECT_EQ(h.events, c.events);
-    EXPECT_EQ(S(h.Status()), *c.pending ? PendingStatus(c.pending) : "");
+    EXPECT_EQ(S(h.Status()), "");
   }
 }
 
@@ -122,14 +118,13 @@ TEST(Dispatch, HelpAndActivationLogOpenTheirWindows) {
 TEST(Dispatch, DriveCodes) {
   struct Case {
     std::int32_t code;
-    const char* pending;
     bool menu;
   } cases[] = {
       // 102: the command drive stops at the deleted-revision guard, whose
       // dialog no window can show here (tests/commands/window).
-      {102, "", false}, {103, "", true},
-      {104, "", false}, {105, "", true}, {106, "", false},
-      {100, "", false}, {107, "", false}, {-1, "", false},
+      {102, false}, {103, true},
+      {104, false}, {105, true}, {106, false},
+      {100, false}, {107, false}, {-1, false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.code);
@@ -137,7 +132,7 @@ TEST(Dispatch, DriveCodes) {
     h.SetSetting(u"Option", u"SBarOut", u"0");
     EXPECT_EQ(h.Object().VarnokeKernel(c.code), S_OK);
     EXPECT_THAT(h.events, IsEmpty());
-    EXPECT_EQ(S(h.Status()), *c.pending ? PendingStatus(c.pending) : "");
+    EXPECT_EQ(S(h.Status()), "");
     EXPECT_EQ(h.Api().MenuString().empty(), !c.menu);
   }
 }
@@ -212,9 +207,3 @@ TEST(Dispatch, PatternModifyByRegSplicesTheUserParameters) {
   EXPECT_EQ(guard.Str().find(u"@~@^@"), std::u16string::npos);
 }
 
-// What the dispatch still reaches only through a placeholder.
-TEST(Dispatch, PendingOperations) {
-  std::vector<std::string> names;
-  for (const auto n : PendingOperations()) names.push_back(S(std::u16string(n)));
-  EXPECT_THAT(names, testing::IsEmpty());
-}

@@ -3,8 +3,7 @@
 // each button of the Tools dialog and each keyword and form of the command
 // language. Each must reach an operation that does something a user can see
 // (an event, a dialog, a message, a menu, a macro handed to Word) and none may
-// report that it is not built, unless its name still stands in the table of
-// pending operations, which this test reads so that it tightens as they go.
+// report that it is not built.
 //
 // The codes are listed here, not taken from the kernel's own tables, so that
 // a code the kernel forgot fails instead of passing unseen.
@@ -20,7 +19,6 @@
 #include <vector>
 
 #include "commands/language/CmdAnalysisObject.h"
-#include "comserver/com/PendingOperations.h"
 #include "platform/ui/ScriptedUi.h"
 #include "tests/support/KernelHarness.h"
 #include "tests/support/TestText.h"
@@ -156,21 +154,14 @@ struct Walk {
   }
 };
 
-// Fails for any "not built" report whose operation has left the pending table.
-void ExpectNoPlaceholderBeyondThePendingTable(Walk& w) {
-  const auto pending = PendingOperations();
-  for (const std::u16string& text : w.Texts()) {
-    if (text.find(kNotBuilt) == std::u16string::npos) continue;
-    const bool listed = std::any_of(pending.begin(), pending.end(), [&](std::u16string_view name) {
-      return text.find(u"（" + std::u16string(name) + u"）") != std::u16string::npos;
-    });
-    EXPECT_TRUE(listed) << S(text);
-  }
+// Fails for any "not built" report.
+void ExpectNothingUnbuilt(Walk& w) {
+  for (const std::u16string& text : w.Texts()) EXPECT_EQ(text.find(kNotBuilt), std::u16string::npos) << S(text);
 }
 
 void ExpectReached(Walk& w) {
   EXPECT_TRUE(w.DidSomething()) << "no operation reached";
-  ExpectNoPlaceholderBeyondThePendingTable(w);
+  ExpectNothingUnbuilt(w);
 }
 
 }  // namespace
@@ -275,6 +266,6 @@ TEST(Walk, TheMembersThatHandTheirArgumentsOn) {
     SCOPED_TRACE(c.member);
     Walk w;
     EXPECT_EQ(c.call(w.h.Object()), S_OK);
-    ExpectNoPlaceholderBeyondThePendingTable(w);
+    ExpectNothingUnbuilt(w);
   }
 }

@@ -1,5 +1,5 @@
 // The command executor on the real kernel object: its table against the
-// command language and the pending table, the commands it carries out
+// command language, the commands it carries out
 // itself, and the operations of other subsystems it reaches.
 #include <gmock/gmock.h>
 
@@ -13,7 +13,6 @@
 #include "commands/executor/CommandExecutor.h"
 #include "commands/executor/CommandTable.h"
 #include "commands/language/CommandKeywords.h"
-#include "comserver/com/PendingOperations.h"
 #include "foundation/regex/Regex.h"
 #include "kernel/frame/Messages.h"
 #include "platform/ui/ScriptedUi.h"
@@ -49,13 +48,10 @@ TEST(CommandTable, EveryCodeOfTheLanguageHasOneRow) {
   EXPECT_EQ(rows, codes);
 }
 
-TEST(CommandTable, EveryOperationNotBuiltIsInThePendingTable) {
-  const auto pending = PendingOperations();
+TEST(CommandTable, EveryRowHasItsOperation) {
   for (const CommandRow& r : CommandRows()) {
     SCOPED_TRACE(r.Code);
-    if (r.Run != nullptr) continue;
-    EXPECT_NE(std::find(pending.begin(), pending.end(), r.Operation), pending.end())
-        << S(std::u16string(r.Operation));
+    EXPECT_NE(r.Run, nullptr) << S(std::u16string(r.Operation));
   }
 }
 

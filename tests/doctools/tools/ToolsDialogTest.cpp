@@ -8,7 +8,6 @@
 #include <gtest/gtest.h>
 
 #include "claims/MeishouDetectSelect.h"
-#include "comserver/com/PendingOperations.h"
 #include "doctools/DecorationSel.h"
 #include "doctools/RevDelStopDialog.h"
 #include "doctools/tools/ToolTable.h"
@@ -40,7 +39,6 @@ struct Press {
   const char* next;          // NextCommand after the call, or ""
   int dialog;                // the dialog the operation opens (answered as below), or 0
   const char* answer;        // its answer, one line per time it opens
-  const char* pending;       // the operation whose placeholder reports, or ""
 };
 
 const int kEde = CEdeManage::IDD;
@@ -55,84 +53,83 @@ const int kFigPaste = CFigPaste::IDD;
 bool OpensImageFileDialog(std::int64_t code) { return code == 107 || code == 108 || code == 109; }
 
 const Press kPresses[] = {
-    {11, 3, 315, 0, "RevOptSetInsertText(3, -1)", "", 0, "", ""},
-    {12, 3, 311, 0, "RevOptSetInsertText(3, 2)", "", 0, "", ""},
-    {13, 3, 316, 0, "RevOptSetInsertText(5, 5)", "", 0, "", ""},
-    {14, 3, 313, 0, "RevOptSetInsertText(3, 1)", "", 0, "", ""},
-    {15, 3, 314, 0, "RevOptSetInsertText(4, 1)", "", 0, "", ""},
-    {16, 3, 317, 0, "RevOptSetDeletedText(1, 16, 0)", "", 0, "", ""},
-    {17, 3, 318, 0, "RevOptSetDeletedText(0, 16, 0)", "", 0, "", ""},
-    {18, 3, 319, 0, "RevOptSetDeletedText(0, 16, -1)", "", 0, "", ""},
+    {11, 3, 315, 0, "RevOptSetInsertText(3, -1)", "", 0, ""},
+    {12, 3, 311, 0, "RevOptSetInsertText(3, 2)", "", 0, ""},
+    {13, 3, 316, 0, "RevOptSetInsertText(5, 5)", "", 0, ""},
+    {14, 3, 313, 0, "RevOptSetInsertText(3, 1)", "", 0, ""},
+    {15, 3, 314, 0, "RevOptSetInsertText(4, 1)", "", 0, ""},
+    {16, 3, 317, 0, "RevOptSetDeletedText(1, 16, 0)", "", 0, ""},
+    {17, 3, 318, 0, "RevOptSetDeletedText(0, 16, 0)", "", 0, ""},
+    {18, 3, 319, 0, "RevOptSetDeletedText(0, 16, -1)", "", 0, ""},
     {21, 1, 308, 0,
      "UndoRecordStart(vn文書フォーマット), "
      "DocFmtSet(42.519691, 43.937012, 52.440952, 52.440952, 28.346460, 28.346460, 1, 15.000000), UndoRecordEnd()",
-     "", 61000, "いいえ\nOK", ""},
+     "", 61000, "いいえ\nOK"},
     {22, 1, 309, 0,
      "UndoRecordStart(vn文書フォーマット), "
      "DocFmtSet(65.196861, 85.039383, 52.440952, 52.440952, 28.346460, 28.346460, 1, 23.500000), UndoRecordEnd()",
-     "", 61000, "いいえ\nOK", ""},
+     "", 61000, "いいえ\nOK"},
     {23, 1, 310, 0,
      "UndoRecordStart(vnページ番号), PageNumAdd(0), UndoRecordEnd(), UndoRecordStart(vn文書フォーマット), "
      "DocFmtSet(65.196861, 85.039383, 77.952766, 77.952766, 28.346460, 28.346460, 3, 23.500000), UndoRecordEnd()",
-     "", 61000, "はい\nOK", ""},
-    {24, 1, 313, 0, "", "VBA_WordSetting", 0, "", ""},
-    {25, 1, 326, 0, "ScreenUpdate(0), ScreenUpdate(-1)", "", 61000, "OK", ""},
-    {26, 1, 312, 0, "ScreenUpdate(0), ScreenUpdate(-1)", "", 61000, "OK", ""},
-    {27, 1, 311, 0, "ScreenUpdate(0), ScreenUpdate(-1)", "", 61000, "OK", ""},
-    {28, 1, 327, 0, "ScreenUpdate(0), ScreenUpdate(-1)", "", 61000, "OK", ""},
-    {31, 1, 315, 0, "", "", kGuard, "escape", ""},
-    {32, 1, 316, 0, "", "", kGuard, "escape", ""},
-    {33, 1, 317, 0, "", "", kGuard, "escape", ""},
-    {34, 1, 318, 0, "", "", kGuard, "escape", ""},
-    {39, 1, 302, 0, "", "", kGuard, "escape", ""},
-    {41, 3, 304, 0, "", "VBA_PrintOnlyPageRev", 0, "", ""},
-    {42, 3, 307, 0, "", "VBA_PrintOnlyPageDecoration3", 249, "check:332|実行", ""},
-    {43, 3, 305, 0, "", "VBA_RevDelVisibleConvert", 0, "", ""},
-    {44, 3, 306, 0, "", "VBA_RevToFontConvert1C", 249, "実行", ""},
-    {46, 3, 308, 0, "CommentListDoc()", "", 0, "", ""},
-    {47, 3, 309, 0, "DeleteAllComment()", "", 0, "", ""},
-    {51, 5, 302, 0, "", "", kEde, "escape", ""},
-    {52, 5, 304, 0, "", "", kExpandFormats, "escape", ""},  // the same template serves both managers
-    {53, 5, 303, 0, "", "", kExpandFormats, "escape", ""},
-    {54, 5, 320, 0, "", "", kExpandFormats, "escape", ""},
-    {55, 5, 321, 0, "", "", 212, "escape", ""},
-    {56, 5, 322, 0, "", "", 212, "escape", ""},
-    {57, 5, 305, 0, "", "", kTitle, "escape", ""},
-    {58, 5, 306, 0, "", "", kExclude, "escape", ""},
-    {61, 1, 343, 1, "ScreenUpdate(0), ScreenUpdate(-1)", "", 61000, "OK", ""},
-    {62, 1, 343, 2, "ScreenUpdate(0), ScreenUpdate(-1)", "", 61000, "OK", ""},
-    {63, 1, 345, 1, "ScreenUpdate(0), ScreenUpdate(-1)", "", 61000, "OK", ""},
-    {64, 1, 345, 2, "ScreenUpdate(0), ScreenUpdate(-1)", "", 61000, "OK", ""},
-    {65, 1, 305, 1, "ScreenUpdate(0), ScreenUpdate(-1)", "", 61000, "OK", ""},
-    {66, 1, 305, 2, "ScreenUpdate(0), ScreenUpdate(-1)", "", 61000, "OK", ""},
-    {67, 1, 306, 1, "ScreenUpdate(0), ScreenUpdate(-1)", "", 61000, "OK", ""},
-    {68, 1, 306, 2, "ScreenUpdate(0), ScreenUpdate(-1)", "", 61000, "OK", ""},
-    {69, 1, 343, 3, "ScreenUpdate(0), ScreenUpdate(-1)", "", 61000, "OK", ""},
-    {70, 1, 345, 3, "ScreenUpdate(0), ScreenUpdate(-1)", "", 61000, "OK", ""},
-    {71, 2, 317, 0, "", "", 61000, "いいえ", ""},
-    {72, 2, 303, 0, "", "", 61000, "OK", ""},
-    {81, 2, 302, 0, "", "", kGuard, "escape", ""},
-    {82, 2, 341, 0, "", "", kTableOptions, "escape", ""},
-    {83, 2, 324, 0, "", "", 61000, "OK", ""},  // no claim block in the harness's document
+     "", 61000, "はい\nOK"},
+    {24, 1, 313, 0, "", "VBA_WordSetting", 0, ""},
+    {25, 1, 326, 0, "ScreenUpdate(0), ScreenUpdate(-1)", "", 61000, "OK"},
+    {26, 1, 312, 0, "ScreenUpdate(0), ScreenUpdate(-1)", "", 61000, "OK"},
+    {27, 1, 311, 0, "ScreenUpdate(0), ScreenUpdate(-1)", "", 61000, "OK"},
+    {28, 1, 327, 0, "ScreenUpdate(0), ScreenUpdate(-1)", "", 61000, "OK"},
+    {31, 1, 315, 0, "", "", kGuard, "escape"},
+    {32, 1, 316, 0, "", "", kGuard, "escape"},
+    {33, 1, 317, 0, "", "", kGuard, "escape"},
+    {34, 1, 318, 0, "", "", kGuard, "escape"},
+    {39, 1, 302, 0, "", "", kGuard, "escape"},
+    {41, 3, 304, 0, "", "VBA_PrintOnlyPageRev", 0, ""},
+    {42, 3, 307, 0, "", "VBA_PrintOnlyPageDecoration3", 249, "check:332|実行"},
+    {43, 3, 305, 0, "", "VBA_RevDelVisibleConvert", 0, ""},
+    {44, 3, 306, 0, "", "VBA_RevToFontConvert1C", 249, "実行"},
+    {46, 3, 308, 0, "CommentListDoc()", "", 0, ""},
+    {47, 3, 309, 0, "DeleteAllComment()", "", 0, ""},
+    {51, 5, 302, 0, "", "", kEde, "escape"},
+    {52, 5, 304, 0, "", "", kExpandFormats, "escape"},  // the same template serves both managers
+    {53, 5, 303, 0, "", "", kExpandFormats, "escape"},
+    {54, 5, 320, 0, "", "", kExpandFormats, "escape"},
+    {55, 5, 321, 0, "", "", 212, "escape"},
+    {56, 5, 322, 0, "", "", 212, "escape"},
+    {57, 5, 305, 0, "", "", kTitle, "escape"},
+    {58, 5, 306, 0, "", "", kExclude, "escape"},
+    {61, 1, 343, 1, "ScreenUpdate(0), ScreenUpdate(-1)", "", 61000, "OK"},
+    {62, 1, 343, 2, "ScreenUpdate(0), ScreenUpdate(-1)", "", 61000, "OK"},
+    {63, 1, 345, 1, "ScreenUpdate(0), ScreenUpdate(-1)", "", 61000, "OK"},
+    {64, 1, 345, 2, "ScreenUpdate(0), ScreenUpdate(-1)", "", 61000, "OK"},
+    {65, 1, 305, 1, "ScreenUpdate(0), ScreenUpdate(-1)", "", 61000, "OK"},
+    {66, 1, 305, 2, "ScreenUpdate(0), ScreenUpdate(-1)", "", 61000, "OK"},
+    {67, 1, 306, 1, "ScreenUpdate(0), ScreenUpdate(-1)", "", 61000, "OK"},
+    {68, 1, 306, 2, "ScreenUpdate(0), ScreenUpdate(-1)", "", 61000, "OK"},
+    {69, 1, 343, 3, "ScreenUpdate(0), ScreenUpdate(-1)", "", 61000, "OK"},
+    {70, 1, 345, 3, "ScreenUpdate(0), ScreenUpdate(-1)", "", 61000, "OK"},
+    {71, 2, 317, 0, "", "", 61000, "いいえ"},
+    {72, 2, 303, 0, "", "", 61000, "OK"},
+    {81, 2, 302, 0, "", "", kGuard, "escape"},
+    {82, 2, 341, 0, "", "", kTableOptions, "escape"},
+    {83, 2, 324, 0, "", "", 61000, "OK"},  // no claim block in the harness's document
     {90, 1, 325, 0, "SuperSubScript(H2O,  _ , 下付き文字を設定, -1, 0, 0)", "", 252,
-     "type:H2O|sel:391=1,2|#303|#1", ""},
-    {92, 1, 328, 0, "", "", 61000, "OK", ""},  // the report
-    {101, 4, 342, 0, "", "", 261, "キャンセル", ""},
+     "type:H2O|sel:391=1,2|#303|#1"},
+    {92, 1, 328, 0, "", "", 61000, "OK"},  // the report
+    {101, 4, 342, 0, "", "", 261, "キャンセル"},
     {102, 4, 304, 0,
      "ScreenUpdate(0), DocAdd(), "
      "DocFmtSet(22.677168, 22.677168, 51.023628, 51.023628, 22.677168, 22.677168, 1, 0.000000), PrintView(1), "
      "ScreenUpdate(-1)",
-     "", 61000, "OK", ""},
-    {107, 4, 308, 0, "", "", 0, "", ""},  // the image open dialog, cancelled
-    {108, 4, 309, 0, "", "", 0, "", ""},
-    {109, 4, 312, 0, "", "", 0, "", ""},
+     "", 61000, "OK"},
+    {107, 4, 308, 0, "", "", 0, ""},  // the image open dialog, cancelled
+    {108, 4, 309, 0, "", "", 0, ""},
+    {109, 4, 312, 0, "", "", 0, ""},
     {110, 4, 310, 0,
-     "DocFmtSet(22.677168, 22.677168, 51.023628, 51.023628, 22.677168, 22.677168, 1, 0.000000)", "", 61000, "OK",
-     ""},
-    {111, 4, 311, 0, "", "", kFigPaste, "escape", ""},
-    {112, 4, 313, 0, "", "", 61000, "OK", ""},  // the harness's document was never saved
-    {113, 4, 315, 0, "", "", 61000, "OK", ""},
-    {114, 4, 316, 0, "", "", 61000, "OK", ""},  // the harness's document was never saved
+     "DocFmtSet(22.677168, 22.677168, 51.023628, 51.023628, 22.677168, 22.677168, 1, 0.000000)", "", 61000, "OK"},
+    {111, 4, 311, 0, "", "", kFigPaste, "escape"},
+    {112, 4, 313, 0, "", "", 61000, "OK"},  // the harness's document was never saved
+    {113, 4, 315, 0, "", "", 61000, "OK"},
+    {114, 4, 316, 0, "", "", 61000, "OK"},  // the harness's document was never saved
 };
 
 std::vector<platform::DialogStep> Steps(const char* line) {
@@ -191,26 +188,18 @@ TEST(ToolsDialog, EveryButtonOfEveryPageReachesItsOperation) {
     for (const std::string& e : h.events) events += (events.empty() ? "" : ", ") + e;
     EXPECT_EQ(events, p.event);
     EXPECT_EQ(S(h.Api().State().NextCommand), p.next);
-    EXPECT_EQ(S(h.Status()), *p.pending ? S(PendingOperationMessage(U(p.pending))) : "");
-    if (*p.pending) EXPECT_EQ(S(std::u16string(row->Operation)), p.pending);
+    EXPECT_EQ(S(h.Status()), "");
     EXPECT_EQ(Setting(h, u"ToolsDialogPage"), std::to_string(p.tab));
     EXPECT_EQ(Setting(h, u"ToolsDialogParJE"),
               p.style ? S(std::u16string(NumberingStyleText(p.style))) : "(none)");
   }
 }
 
-TEST(ToolsDialog, RowsWithoutAnOperationAreListedAsPending) {
-  const auto pending = PendingOperations();
+TEST(ToolsDialog, EveryRowHasItsOperation) {
   std::set<std::pair<int, int>> buttons;
   for (const ToolRow& row : ToolRows()) {
     SCOPED_TRACE(row.Code);
-    if (!row.Run) {
-      EXPECT_NE(std::find(pending.begin(), pending.end(), row.Operation), pending.end())
-          << S(std::u16string(row.Operation));
-    } else {
-      EXPECT_EQ(std::find(pending.begin(), pending.end(), row.Operation), pending.end())
-          << S(std::u16string(row.Operation));
-    }
+    EXPECT_TRUE(row.Run) << S(std::u16string(row.Operation));
     // A button posts one code per style.
     EXPECT_TRUE(buttons.insert({row.Tab * 1000 + row.Button, row.Style}).second);
   }
