@@ -173,6 +173,15 @@ std::size_t EscapeEnd(std::u16string_view p, std::size_t at, std::size_t& units)
     if (i < p.size() && p[i] == u'{') {
       const std::size_t close = p.find(u'}', i);
       if (close == std::u16string_view::npos) return kNone;
+      // "\x{...}" and "\o{...}" are one character only when the braces hold
+      // one code point's digits; anything else (a list of code points, or
+      // text the library reads as "\x" and literals) is not followed.
+      if (e == u'x' || e == u'o') {
+        const std::u16string_view digits = p.substr(i + 1, close - i - 1);
+        const std::u16string_view allowed = e == u'x' ? u"0123456789abcdefABCDEF" : u"01234567";
+        if (digits.empty() || digits.size() > 8 || digits.find_first_not_of(allowed) != std::u16string_view::npos)
+          return kNone;
+      }
       return close + 1;
     }
     if (e == u'p' || e == u'P' || e == u'o') return kNone;

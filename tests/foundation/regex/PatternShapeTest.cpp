@@ -137,6 +137,12 @@ TEST(PatternShape, BoundedLength) {
       {"ab)", -1, false},
       {"[ab", -1, false},
       {"ab\\", -1, false},
+      // Braces that hold no single code point's digits: the library reads
+      // "\x" and then literals, which can be longer than one character.
+      {"\\x{]0}?", -1, false},
+      {"\\x{41 42}", -1, false},
+      {"\\o{101}", 2, false},
+      {"\\o{8}", -1, false},
   };
   const std::u16string texts[] = {U("ＣＰＵとＩ／Ｆ、ＲＯＭ@~@^@"), u"ababababcabcx\n\U00020BB7xyz",
                                   U("１a２bされたみた")};
