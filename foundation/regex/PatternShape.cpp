@@ -234,7 +234,9 @@ Interval ReadInterval(std::u16string_view p, std::size_t at) {
   ++i;
   const bool hasHigh = number(high);
   if (i >= p.size() || p[i] != u'}' || (!hasLow && !hasHigh)) return r;
-  return Interval{true, hasHigh, high, i + 1};
+  // The library reads "{n,m}" with n > m as a possessive "{m,n}": the larger
+  // number is the bound.
+  return Interval{true, hasHigh, std::max(low, high), i + 1};
 }
 
 struct LengthFrame {

@@ -123,6 +123,8 @@ TEST(PatternShape, BoundedLength) {
       {"(?:ab){2,3}c?", 7, false},
       {"(?:ab){,2}", 4, false},
       {"x{2}", 2, false},
+      {"(?:ab){2,1}", 4, false},  // read as a possessive "{1,2}"
+      {"(ＣＰＵ|[Ａ-Ｚ]{1,0}ボード)", 5, false},
       {"a{,}", 4, false},        // no interval: "{", ",", "}" stand for themselves
       {"\U00020BB7.", 4, false},
       {"a*", -1, false},
