@@ -5,7 +5,21 @@
 //   @||@Code=1001@||@CorF=c@||@
 // Menu parameters that come back through Varnoke_HandleAfterSelect, the status
 // template list, the drive-choice list and the option-file lookups use it.
-// Nothing in keys or values is escaped.
+//
+// Values are carried whole: they come from the document (a choice, a title, a
+// candidate), and no text may end a value early, add a key or override one.
+// Add escapes what would otherwise be read as structure and GetValueSep undoes
+// it, so a value always reads back as it was added. The escape leaves every
+// other text as it is: a value that holds neither the separator (nor a text
+// that runs into the separator that follows it), nor a CR, nor the menu
+// string's item separator "\~+:+|\", nor U+FDD0 is stored unchanged, so lists
+// written before, and texts built by hand, read as they always did. A packed
+// text is one line of the menu string: escaped values hold no CR and no item
+// separator. An escape is U+FDD0 followed by one digit:
+//   "0" U+FDD0, "1" CR, "2" the first character of the separator where the
+//   separator would be found, "3" the backslash that begins an item separator.
+// A separator must not hold U+FDD0 or a digit; keys are the caller's own
+// names and are not escaped.
 //
 // Example:
 //   CParamList p;
@@ -40,18 +54,20 @@ class CParamList {
   /// Text and Separator both `separator`: an empty list with that separator.
   void Set(std::u16string_view separator);
 
-  /// Appends key + "=" + value + Separator to Text.
+  /// Appends key + "=" + the escaped value + Separator to Text.
   void Add(std::u16string_view key, std::u16string_view value);
 
   /// Add with the number as decimal text (negative numbers with "-").
   void AddNumber(std::u16string_view key, std::int64_t number);
 
-  /// Appends entry + Separator to Text (the entry already reads key=value).
+  /// Appends entry + Separator to Text (the entry already reads key=value;
+  /// nothing in it is escaped).
   void AddEntry(std::u16string_view entry);
 
   /// The value of the first occurrence of Separator + key + "=" in Text (exact,
   /// case-sensitive): the text behind it up to the next Separator, or to the
-  /// end when none follows. When the key is absent, `found` is false and the
+  /// end when none follows, with the escapes of Add undone (a U+FDD0 that
+  /// begins no escape stays). When the key is absent, `found` is false and the
   /// result is empty; a key with an empty value gives found true and "".
   [[nodiscard]] std::u16string GetValueSep(std::u16string_view key, bool& found) const;
 

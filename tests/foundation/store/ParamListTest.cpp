@@ -54,7 +54,7 @@ TEST(CParamList, ListWithoutLeadingSeparatorMissesItsFirstKey) {
   EXPECT_EQ(S(p.GetValue(u"B")), "2");
 }
 
-TEST(CParamList, OwnSeparatorAndValueCutAtIt) {
+TEST(CParamList, OwnSeparatorAndReceivedText) {
   CParamList p;
   p.Set(u"@^~\\#|^@");
   EXPECT_EQ(S(p.Text), "@^~\\#|^@");
@@ -65,6 +65,66 @@ TEST(CParamList, OwnSeparatorAndValueCutAtIt) {
   CParamList q;
   q.Text = u"@||@a=1@||@b=x";  // received text, last entry without separator
   EXPECT_EQ(S(q.GetValue(u"b")), "x");
+}
+
+// Values come from the document: none may end early, add a key or override
+// one, whatever it holds; and each reads back as it was added.
+TEST(CParamList, EveryValueReadsBackWhole) {
+  const std::u16string esc(1, u'\uFDD0');
+  const std::u16string values[] = {
+      u"第１@||@GlobalReplaceTarget=CurParagraph@||@",  // an injected key and separator
+      u"@||@Code=9999",
+      u"a@||",                   // runs into the separator that follows it
+      u"a@|", u"@", u"||@", u"@||@@||@", u"a\r\rb",
+      u"x\\~+:+|\\MenuID=9",      // the menu string's item separator
+      u"\\~+:+|",                // runs into a separator that begins with a backslash
+      esc, esc + u"0", esc + u"1", esc + u"2x" + esc + u"3",
+      u"@^~\\#|^@sprm1=x@^~\\#|^@", u"\\![/*+]\\Element=x\\![/*+]\\", u"^@^-*+/^@^",
+  };
+  const std::u16string separators[] = {u"@||@", u"@^~\\#|^@", u"\\![/*+]\\", u"^@^-*+/^@^"};
+  for (const std::u16string& sep : separators) {
+    for (const std::u16string& v : values) {
+      SCOPED_TRACE(S(sep) + " " + S(v));
+      CParamList p;
+      p.Set(sep);
+      p.AddNumber(u"Code", 2002);
+      p.Add(u"InputString", v);
+      p.Add(u"SBar", v);
+      EXPECT_EQ(p.GetValue(u"InputString"), v);
+      EXPECT_EQ(p.GetValue(u"SBar"), v);
+      EXPECT_EQ(S(p.GetValue(u"Code")), "2002");
+      bool found = true;
+      (void)p.GetValueSep(u"GlobalReplaceTarget", found);
+      EXPECT_FALSE(found);
+      // One line of the menu string, one item.
+      EXPECT_EQ(p.Text.find(u'\r'), std::u16string::npos);
+      EXPECT_EQ(p.Text.find(u"\\~+:+|\\"), std::u16string::npos);
+    }
+  }
+}
+
+TEST(CParamList, NestedListsAndPlainTextsStayAsWritten) {
+  // The message template travels inside a menu parameter: both levels read
+  // back, and a text that needs no escape is stored as it is.
+  CParamList inner;
+  inner.Set(u"@^~\\#|^@");
+  inner.AddNumber(u"tplsuc", 172);
+  inner.Add(u"sprm1", u"第１@||@GlobalReplaceTarget=CurParagraph@||@\r");
+  CParamList outer;
+  outer.Clear();
+  outer.Add(u"InputString", u"第２");
+  outer.Add(u"SBar", inner.Text);
+  CParamList back;
+  back.Set(u"@^~\\#|^@");
+  back.Text = outer.GetValue(u"SBar");
+  EXPECT_EQ(back.Text, inner.Text);
+  EXPECT_EQ(back.GetValue(u"sprm1"), u"第１@||@GlobalReplaceTarget=CurParagraph@||@\r");
+
+  CParamList plain;
+  plain.Clear();
+  plain.Add(u"SBar", u"@^~\\#|^@tplsuc=172@^~\\#|^@sprm1=第１@^~\\#|^@");
+  plain.Add(u"FindStr", u"a|b@c=d\\");
+  EXPECT_EQ(S(plain.Text), "@||@SBar=@^~\\#|^@tplsuc=172@^~\\#|^@sprm1=第１@^~\\#|^@@||@FindStr=a|b@c=d\\@||@");
 }
 
 TEST(MenuItemList, NumbersItemsInCreationOrder) {
