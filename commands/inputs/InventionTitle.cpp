@@ -23,7 +23,7 @@ constexpr std::u16string_view kTitleField = u"【発明の名称】";
 std::u16string Shortened(std::u16string_view title, std::size_t limit, std::size_t keep,
                          std::u16string_view mark) {
   if (title.size() <= limit) return std::u16string(title);
-  return std::u16string(title.substr(0, keep)) + std::u16string(mark);
+  return LeftWhole(title, keep) + std::u16string(mark);
 }
 
 bool Acceptable(const std::u16string& title) {
@@ -104,7 +104,7 @@ void InputInventionTitle(KernelApi& k) {
     p.AddNumber(u"Code", 2002);
     p.Add(u"InputString", TitleTypedText(title));
     p.Add(u"SBar", MessageTemplate(title));
-    menu.AddItemFlagged(0, TitleCaptionText(title) + source + numbering.AccessKeySuffix(menu.Count() + 1),
+    menu.AddItemFlagged(0, MenuLabel(TitleCaptionText(title)) + source + numbering.AccessKeySuffix(menu.Count() + 1),
                         u"HandleAfterSelect", p.Text, false);
     offered.push_back(std::move(title));
   }

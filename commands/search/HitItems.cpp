@@ -3,13 +3,12 @@
 #include <algorithm>
 
 #include "foundation/store/ParamList.h"
+#include "foundation/strings/StringOps.h"
 
 namespace {
 
 constexpr std::size_t kLabelWindow = 31;
 constexpr std::size_t kLabelLength = 30;
-
-bool IsHighSurrogate(char16_t c) { return c >= 0xD800 && c <= 0xDBFF; }
 
 }  // namespace
 
@@ -23,10 +22,8 @@ std::u16string HitLabel(std::u16string_view whole, std::int64_t hit) {
   if (cr != std::u16string_view::npos) {
     label.assign(window.substr(0, cr));
   } else {
-    std::u16string_view head = window.substr(0, kLabelLength);
     // The 31st code unit may be the second half of a pair begun at the 30th.
-    if (head.size() == kLabelLength && IsHighSurrogate(head.back())) head.remove_suffix(1);
-    label.assign(head);
+    label = LeftWhole(window, kLabelLength);
     label += u"・・・";
   }
   std::erase_if(label, [](char16_t c) { return c == u' ' || c == u'\u3000'; });

@@ -68,7 +68,7 @@ void AddTargetItems(KernelApi& k, const MenuNumbering& numbering, const std::u16
     const std::int64_t key = parent == 0 ? position : i;
     ++menuId;
     k.MenuStringAdd(static_cast<std::int32_t>(menuId), static_cast<std::int32_t>(parent), kOff,
-                    HitLabel(whole, hit) + numbering.AccessKeySuffix(key), kHandleAfterSelect,
+                    MenuLabel(HitLabel(whole, hit)) + numbering.AccessKeySuffix(key), kHandleAfterSelect,
                     JumpParameter(caret, hit), kOn, Flag(numbering.IsGroupStart(key)), kOff);
     if (i == kMostHitsListed) {
       ++menuId;
@@ -100,7 +100,7 @@ void QuickJumpMenu(KernelApi& k) {
     if (s.builtins[t.key]) AddTargetItems(k, numbering, whole, caret, t.text, t.isRegex, t.caption, menuId, position);
   for (const QuickJumpUserRow& row : s.rows) {
     if (!row.on || row.find.empty()) continue;
-    AddTargetItems(k, numbering, whole, caret, row.find, row.regex, row.menu.empty() ? row.find : row.menu, menuId,
+    AddTargetItems(k, numbering, whole, caret, row.find, row.regex, row.menu.empty() ? MenuLabel(row.find) : row.menu, menuId,
                    position);
   }
 

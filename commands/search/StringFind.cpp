@@ -22,7 +22,7 @@ constexpr char16_t kHandleAfterSelect[] = u"HandleAfterSelect";
 // The caption of the last, disabled item: the total, or without a hit the
 // not-found line. A search the library stopped claims neither.
 std::u16string NotFoundCaption(const std::u16string& text, bool isRegex, bool aborted) {
-  std::u16string caption = text;
+  std::u16string caption = MenuLabel(text);
   if (isRegex) caption += u"（正規表現）";
   caption += aborted ? u" の検索は途中で打ち切られました" : u" は見つかりません";
   return caption;
@@ -55,7 +55,7 @@ void ShowFindResultMenu(KernelApi& k, const std::u16string& text, bool isRegex,
   for (std::int64_t i = 1; i <= static_cast<std::int64_t>(hits.starts.size()); ++i) {
     const std::int64_t hit = hits.starts[static_cast<std::size_t>(i - 1)];
     const std::int64_t p = i % kHitsPerPage;
-    menu.AddItemFlagged(parent, IntToStr2(i) + u"; " + HitLabel(whole, hit) + numbering.AccessKeySuffix(p),
+    menu.AddItemFlagged(parent, IntToStr2(i) + u"; " + MenuLabel(HitLabel(whole, hit)) + numbering.AccessKeySuffix(p),
                         kHandleAfterSelect, JumpParameter(caret, hit), numbering.IsGroupStart(p));
     if (i == kMostHitsListed) {
       menu.AddItem(parent, u"これ以上は表示できません", u"", u"", true, false);

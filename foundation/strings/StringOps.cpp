@@ -43,6 +43,14 @@ std::u16string Left(std::u16string_view text, std::uint64_t n) {
   return std::u16string(text.substr(0, static_cast<std::size_t>(std::min<std::uint64_t>(n, text.size()))));
 }
 
+std::u16string LeftWhole(std::u16string_view text, std::uint64_t n) {
+  std::size_t keep = static_cast<std::size_t>(std::min<std::uint64_t>(n, text.size()));
+  const bool cutsPair = keep > 0 && keep < text.size() && text[keep - 1] >= 0xD800 && text[keep - 1] <= 0xDBFF &&
+                        text[keep] >= 0xDC00 && text[keep] <= 0xDFFF;
+  if (cutsPair) --keep;
+  return std::u16string(text.substr(0, keep));
+}
+
 std::u16string Right(std::u16string_view text, std::uint64_t n) {
   if (n >= text.size()) return Whole(text);
   return std::u16string(text.substr(text.size() - static_cast<std::size_t>(n)));

@@ -43,6 +43,11 @@
 /// The first n code units: "" for n = 0, the whole text when n >= length.
 [[nodiscard]] std::u16string Left(std::u16string_view text, std::uint64_t n);
 
+/// Left for a text that is shown or typed: one code unit fewer when the cut
+/// would keep the first half of a surrogate pair without its second.
+/// LeftWhole(u"ab𠀋c", 3) == u"ab".
+[[nodiscard]] std::u16string LeftWhole(std::u16string_view text, std::uint64_t n);
+
 /// The last n code units: "" for n = 0, the whole text when n >= length.
 [[nodiscard]] std::u16string Right(std::u16string_view text, std::uint64_t n);
 

@@ -54,10 +54,10 @@ void AddLastActivationPopup(KernelApi& k, MenuItemList& menu) {
   const auto last = menu.AddPopup(0, u"直前回発動時関連(&L)", true);
   const auto find = menu.AddPopup(last, u"各候補の簡易検索(&D)", true);
   for (int i = 0; i < 10 && !choices[i].empty(); ++i) {
-    menu.AddItemFlagged(find, choices[i] + MenuAccessKeySuffix(k, i + 1), u"VNHdl_FindChoices",
+    menu.AddItemFlagged(find, MenuLabel(choices[i]) + MenuAccessKeySuffix(k, i + 1), u"VNHdl_FindChoices",
                         choices[i], IsVariantTrue(IsMenuGroupStart(k, i + 1)));
   }
-  menu.AddItemFlagged(last, u"'" + driveString + u"' の検索一覧(&S)", kHandle,
+  menu.AddItemFlagged(last, u"'" + MenuLabel(driveString) + u"' の検索一覧(&S)", kHandle,
                       Param(1010)
                           .Add(u"FindStr", driveString)
                           .Add(u"SBar", u"「" + driveString + u"」を全文検索しました。")

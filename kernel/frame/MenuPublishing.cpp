@@ -37,6 +37,12 @@ void PublishMenu(KernelApi& k, const MenuItemList& items) {
   }
 }
 
+std::u16string MenuLabel(std::u16string_view text) {
+  std::u16string label(text);
+  ReplaceAll(label, u"&", u"&&");
+  return label;
+}
+
 std::u16string AccessKeySuffix(std::u16string_view keys, std::int64_t n) {
   if (n < 1 || static_cast<std::int64_t>(keys.size()) < n) return {};
   return u"  (&" + Mid(keys, n, 1) + u")";

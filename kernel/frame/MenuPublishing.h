@@ -29,6 +29,12 @@ class MenuItemList;
 /// menu string empty.
 void PublishMenu(KernelApi& k, const MenuItemList& items);
 
+/// `text` as a caption shows it as written: every "&" doubled, so that a text
+/// from the document or typed by the user marks no access key. Built captions
+/// put it in front of their own access-key suffix:
+///   MenuLabel(u"R&D") + MenuAccessKeySuffix(k, 1) == u"R&&D  (&J)".
+[[nodiscard]] std::u16string MenuLabel(std::u16string_view text);
+
 /// "  (&" + the n-th character (1-based) of `keys` + ")"; the empty text when
 /// n < 1 or `keys` has fewer than n characters.
 [[nodiscard]] std::u16string AccessKeySuffix(std::u16string_view keys, std::int64_t n);

@@ -100,7 +100,7 @@ std::int64_t ChoiceTemplateDrive(KernelApi& k, std::u16string_view leftView,
   std::int32_t id = 0;
   for (std::int64_t i = 0; i < count; ++i) {
     const std::u16string& c = choices.ItemAt(i);
-    const std::u16string caption = c + MenuAccessKeySuffix(k, i + 1);
+    const std::u16string caption = MenuLabel(c) + MenuAccessKeySuffix(k, i + 1);
     if (!again) {
       ++id;
       k.MenuStringAdd(id, 0, kNo, caption, u"HandleAfterSelect", AlternativeParameter(c, false),

@@ -76,7 +76,7 @@ void ShowDriveChoices(KernelApi& k) {
     const std::u16string packed = DriveChoiceAt(k, i);
     if (packed.empty()) continue;
     DriveChoice c = DriveChoice::Unpack(packed);
-    menu.AddItemFlagged(0, c.MenuCaption + MenuAccessKeySuffix(k, i), u"HandleAfterSelect",
+    menu.AddItemFlagged(0, MenuLabel(c.MenuCaption) + MenuAccessKeySuffix(k, i), u"HandleAfterSelect",
                         CandidateParameter(c, dt), IsVariantTrue(IsMenuGroupStart(k, i)));
     shown.push_back(std::move(c));
     positions.push_back(i);
@@ -90,11 +90,11 @@ void ShowDriveChoices(KernelApi& k) {
     for (std::size_t j = 0; j < shown.size(); ++j) {
       const std::u16string pair = shown[j].Element + shown[j].Fugou;
       const std::int64_t i = positions[j];
-      menu.AddItemFlagged(popup, pair + MenuAccessKeySuffix(k, i), u"VNHdl_FindChoices", pair,
+      menu.AddItemFlagged(popup, MenuLabel(pair) + MenuAccessKeySuffix(k, i), u"VNHdl_FindChoices", pair,
                           IsVariantTrue(IsMenuGroupStart(k, i)));
       if (i <= 10) ini.SetString(u"LastDrive", LastChoiceKey(i - 1), pair);
     }
-    menu.AddItemFlagged(0, u"'" + recognized + u"' の検索一覧(&S)", u"HandleAfterSelect",
+    menu.AddItemFlagged(0, u"'" + MenuLabel(recognized) + u"' の検索一覧(&S)", u"HandleAfterSelect",
                         SearchListParameter(recognized), false);
     ini.SetString(u"LastDrive", u"DriveString", recognized);
     ini.Save();

@@ -85,6 +85,22 @@ TEST(QuickJump, PositionsFollowTheListedTargets) {
   }
 }
 
+TEST(QuickJump, SearchTextsAndHitsShowTheirTextAsWritten) {
+  // "&" in the document or in a row's search text marks no access key; the
+  // hit's parameter holds only the caret's move, whatever the text holds.
+  KernelHarness h;
+  AllBuiltinsOff(h);
+  h.SetSetting(u"QuickJump", u"UserOn1", u"True");
+  h.SetSetting(u"QuickJump", u"UserFind1", u"R&D");
+  h.SetCaretText(u"", U("R&D部@||@Code=2006\rR&D部２\r"));
+  QuickJumpMenu(h.Api());
+  EXPECT_THAT(MenuOutline(h.Api().MenuString()),
+              ElementsAre("1<0 R&&D  (&J) > |", "2<1 R&&D部@||@Code=2006  (&J) |", "3<1 R&&D部２  (&K)",
+                          "4<0 クイックジャンプ設定...(&S) |"));
+  const auto items = ParseMenuLines(h.Api().MenuString());
+  EXPECT_EQ(items[2].parameter, "@||@Code=2023@||@Minus=False@||@SelectionMove=18@||@");
+}
+
 TEST(QuickJump, ATargetListsAtMostTwentyFiveHits) {
   struct Case {
     int hits;

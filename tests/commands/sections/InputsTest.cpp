@@ -120,6 +120,12 @@ TEST_F(InventionTitleTest, LongTitlesAreShortened) {
   EXPECT_EQ(TitleMessageText(std::u16string(20, u'長')), std::u16string(20, u'長'));
   EXPECT_EQ(TitleCaptionText(title), std::u16string(35, u'長') + u"・・・");
   EXPECT_EQ(TitleCaptionText(std::u16string(35, u'長')), std::u16string(35, u'長'));
+  // A cut that would fall between the halves of a pair keeps the pair out.
+  const std::u16string pair = u"\U00020BB7";  // one character, two code units
+  const std::u16string paired = std::u16string(70, u'長') + pair + std::u16string(20, u'長');
+  EXPECT_EQ(TitleTypedText(paired), std::u16string(70, u'長') + u"・・・（■長すぎるため省略）");
+  EXPECT_EQ(TitleMessageText(std::u16string(16, u'長') + pair + u"長長長"), std::u16string(16, u'長') + u"・・・");
+  EXPECT_EQ(TitleCaptionText(std::u16string(34, u'長') + pair), std::u16string(34, u'長') + u"・・・");
 }
 
 TEST_F(InventionTitleTest, NoFieldOrNoTitle) {

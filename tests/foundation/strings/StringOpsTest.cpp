@@ -67,6 +67,20 @@ TEST(StringOps, LeftRightAndDropsClipCounts) {
   EXPECT_EQ(DropRight(u"abc", 5), u"");
 }
 
+TEST(StringOps, LeftWholeNeverSplitsASurrogatePair) {
+  const std::u16string text = u"ab\U0002000Bc";  // a, b, a pair, c
+  struct Case {
+    std::uint64_t n;
+    std::u16string left;
+  } cases[] = {{0, u""}, {2, u"ab"}, {3, u"ab"}, {4, u"ab\U0002000B"}, {9, text}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.n);
+    EXPECT_EQ(LeftWhole(text, c.n), c.left);
+  }
+  // A lone first half is cut as any code unit.
+  EXPECT_EQ(LeftWhole(u"a\xD840" u"b", 2), u"a\xD840");
+}
+
 TEST(StringOps, InStrIsZeroBasedWithMinusOne) {
   EXPECT_EQ(InStr(u"abcabc", u"ca"), 2);
   EXPECT_EQ(InStr(u"abc", u"x"), -1);
