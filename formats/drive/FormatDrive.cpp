@@ -128,8 +128,12 @@ std::int64_t MatchDriveAtCaret(CRegex& re, const std::u16string& pattern, const 
   for (std::int64_t s = std::max<std::int64_t>(0, n - static_cast<std::int64_t>(kDriveStringReach)); s <= n; ++s)
     starts.push_back(s);
   const std::int64_t count = re.ExecuteGlobalAtStarts(pattern, left, starts);
-  for (std::int64_t i = 0; i < count; ++i)
+  for (std::int64_t i = 0; i < count; ++i) {
+    // A placeholder that lost its group (written inside a character class,
+    // "[<cn>]") leaves a pattern that can tell no number: it never matches.
+    if (re.SubMatchCount(i) < 1) return -1;
     if (re.MatchFirstIndex(i) + re.MatchLength(i) == n) return i;
+  }
   return -1;
 }
 

@@ -50,7 +50,9 @@ struct DrivePattern {
 /// kDriveStringReach characters before the caret, and ends exactly at the
 /// caret (so neither a match before a line feed nor one of an alternative
 /// the final "$" does not bind counts). Returns its index among re.Matches(),
-/// or -1 when there is none or the pattern does not compile. Each start of
+/// or -1 when there is none, the pattern does not compile, or it holds no
+/// capture group (the placeholder written inside a character class, "[<cn>]":
+/// such a drive string tells no number and never matches). Each start of
 /// the reach is tried as an anchored match with the whole text in view for
 /// look-behinds and anchors.
 [[nodiscard]] std::int64_t MatchDriveAtCaret(CRegex& re, const std::u16string& pattern,

@@ -55,4 +55,18 @@ TEST_F(VnwordFormatDrive, ClaimExpandedThroughTheStartingFormat) {
   EXPECT_THAT(settings, HasSubstr("option\\lastformatdrivetime="));
 }
 
+TEST_F(VnwordFormatDrive, ADriveStringWithoutANumberGroupLetsTheActivationGoOn) {
+  // Former fault: a hand-edited drive string with its placeholder inside a
+  // character class made every activation after a digit fail (0x8000FFFF).
+  std::ofstream(root_ / "C" / "dot" / "vnkt_reg.ini", std::ios::binary)
+      << "\xEF\xBB\xBF"
+      << "Format_Claim\\0101=x\r\n"
+      << "Format_Claim\\01d=[<cn>]\r\n";
+  std::ofstream(root_ / "D" / "doc" / "a.txt", std::ios::binary) << "【０００１】\n装置は容器１０と蓋２０とを備える。２０\n";
+  const auto lines = RunLines({"--root", root_.string(), "--dot", "C:\\dot", "--caret-after", "。２０", "--drive", "101",
+                               (root_ / "D" / "doc" / "a.txt").string()});
+  EXPECT_THAT(lines, Contains("event: TypeText(\"蓋２０\")"));
+  EXPECT_THAT(lines, Contains("document: 装置は容器１０と蓋２０とを備える。蓋２０|"));
+}
+
 }  // namespace

@@ -161,6 +161,21 @@ TEST_F(FormatDriveTest, TypedStringEndsAtTheCaretWithinReach) {
   }
 }
 
+TEST_F(FormatDriveTest, ADriveStringThatCanTellNoNumberNeverMatches) {
+  // Former fault: the placeholder inside a character class leaves no group,
+  // and every activation after a digit or N threw from the format drive.
+  testing_formats::WriteStartingFormats(h, {{u"<～した>。", u"[<cn>]", u""}, {u"<～した>。", u"☆☆<cn>", u""}});
+  for (const char16_t* typed : {u"部品2", u"部品１２", u"部品N", u"部品ｎ"}) {
+    SCOPED_TRACE(S(typed));
+    EXPECT_EQ(Drive(typed), 0);
+    EXPECT_THAT(h.DocumentEvents(), IsEmpty());
+    EXPECT_EQ(h.Status(), u"");
+  }
+  // A later format with a number group still matches.
+  EXPECT_EQ(Drive(u"☆☆9"), 1);
+  EXPECT_THAT(h.DocumentEvents(), ElementsAre("SelectionExpand(3, 0)", "SelectionExpand(0, 0)"));
+}
+
 TEST_F(FormatDriveTest, BlocksThatCannotBeQuoted) {
   // Claim 1 has only its heading.
   EXPECT_EQ(Drive(u"請求項1においては、", u"【請求項１】\r【請求項２】\r請求項１の装置。\r"), 1);
