@@ -1,6 +1,8 @@
 // recognition/commands/ClaimTermCorrespondenceCommand.cpp - the two texts of the check and the typed report.
 #include "recognition/commands/ClaimTermCorrespondenceCommand.h"
 
+#include <algorithm>
+
 #include "recognition/snapshot/PatternSnapshot.h"
 #include "foundation/regex/Regex.h"
 #include "foundation/strings/BstrList.h"
@@ -22,12 +24,13 @@ std::u16string After(const std::u16string& text, std::u16string_view sep) {
   return at == std::u16string::npos ? text : text.substr(at + sep.size());
 }
 
+bool IsBlank(char16_t c) { return c == u' ' || c == u'\u3000'; }
+
 std::u16string TrimBlanks(const std::u16string& text) {
-  auto blank = [](char16_t c) { return c == u' ' || c == u'\u3000'; };
   std::size_t b = 0;
   std::size_t e = text.size();
-  while (b < e && blank(text[b])) ++b;
-  while (e > b && blank(text[e - 1])) --e;
+  while (b < e && IsBlank(text[b])) ++b;
+  while (e > b && IsBlank(text[e - 1])) --e;
   return text.substr(b, e - b);
 }
 
@@ -42,7 +45,9 @@ std::u16string ClaimsTextForCorrespondence(const std::u16string& wholeText, bool
     std::u16string body = re.SubMatchValue(i, 0);
     if (body.empty()) continue;
     body = TrimBlanks(Before(Before(body, u"\f"), u"\r\r"));
-    if (body.empty()) continue;
+    // A claim still to be written holds no more than spaces and paragraph
+    // marks: it has no terms, and "flc1" goes on to the next claim.
+    if (std::all_of(body.begin(), body.end(), [](char16_t c) { return IsBlank(c) || c == u'\r'; })) continue;
     claims += body + u"\r";
     if (firstOnly) break;
   }

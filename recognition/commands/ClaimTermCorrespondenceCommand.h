@@ -9,8 +9,9 @@
 /// 【請求項N】 heading (N in half-width or full-width digits without a leading
 /// zero) up to the next "【", cut before its first form feed and its first
 /// empty paragraph, without leading and trailing half- and full-width
-/// spaces; each non-empty body followed by "\r". With `firstOnly` only the
-/// first non-empty body.
+/// spaces; each non-empty body followed by "\r" (a body of nothing but
+/// spaces and paragraph marks, a claim still to be written, is empty). With
+/// `firstOnly` only the first non-empty body.
 [[nodiscard]] std::u16string ClaimsTextForCorrespondence(const std::u16string& wholeText, bool firstOnly);
 
 /// The embodiment section of `wholeText`: what follows 【発明の実施の形態】,

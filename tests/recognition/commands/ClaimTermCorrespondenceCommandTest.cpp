@@ -26,6 +26,9 @@ TEST(ClaimsTextForCorrespondence, TakesTheClaimBodies) {
       {"cut at a page break", "【請求項１】Ａ。\f【書類名】", false, "Ａ。\r"},
       {"blank bodies contribute nothing", "【請求項１】　 【請求項２】Ｂ。", false, "Ｂ。\r"},
       {"flc1 takes the first non-empty body", "【請求項１】【請求項２】Ｂ。【請求項３】Ｃ。", true, "Ｂ。\r"},
+      // A draft's claim 1 still to be written: its heading, then a paragraph mark.
+      {"a body of paragraph marks and spaces is empty", "【請求項１】\r【請求項２】\rＢ。\r", true, "\rＢ。\r\r"},
+      {"marks and spaces mixed", "【請求項１】\r　\r 【請求項２】Ｂ。", false, "Ｂ。\r"},
       {"no claims", "本文のみ", false, ""},
   };
   for (const Case& c : cases) {
@@ -56,14 +59,29 @@ TEST(EmbodimentTextForCorrespondence, CutsAtTheHeadings) {
 using CheckClaimTermCorrespondenceTest = CommandFixture;
 
 TEST_F(CheckClaimTermCorrespondenceTest, TypesTheReportOnce) {
-  const char* doc =
+  const std::string embodiment =
       "【書類名】明細書\r【発明を実施するための形態】\r制御手段としての制御部１０が動作する。モータ２が回る。\r"
-      "【書類名】特許請求の範囲\r【請求項１】\r制御手段と、モータと、ギアとを備える装置。\r"
-      "【請求項２】\r前記モータが回転する請求項１に記載の装置。\r";
-  h.SetCaretText(U(doc), U(""));
-  CheckClaimTermCorrespondence(h.Api(), false);
-  EXPECT_THAT(h.events, ElementsAre("TypeText(　■　■不明■（ギア）\r　■　■不明■（装置）\r"
-                                    "　２　モータ\r　１０　制御部（制御手段）)"));
+      "【書類名】特許請求の範囲\r";
+  struct Case {
+    const char* note;
+    std::string claims;
+    bool firstOnly;
+  } cases[] = {
+      {"fl: every claim", "【請求項１】\r制御手段と、モータと、ギアとを備える装置。\r"
+                          "【請求項２】\r前記モータが回転する請求項１に記載の装置。\r", false},
+      // Former fault: claim 1 of a draft, its heading and a paragraph mark,
+      // counted as text, and flc1 typed nothing.
+      {"flc1 passes over a claim still to be written",
+       "【請求項１】\r【請求項２】\r制御手段と、モータと、ギアとを備える装置。\r", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.note);
+    h.events.clear();
+    h.SetCaretText(U(embodiment + c.claims), U(""));
+    CheckClaimTermCorrespondence(h.Api(), c.firstOnly);
+    EXPECT_THAT(h.events, ElementsAre("TypeText(　■　■不明■（ギア）\r　■　■不明■（装置）\r"
+                                      "　２　モータ\r　１０　制御部（制御手段）)"));
+  }
   EXPECT_TRUE(ui.Errors().empty());
 }
 
