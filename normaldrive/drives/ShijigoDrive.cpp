@@ -1,6 +1,7 @@
 // normaldrive/drives/ShijigoDrive.cpp
 #include "normaldrive/drives/ShijigoDrive.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "kernel/api/KernelApi.h"
@@ -42,6 +43,24 @@ std::vector<std::pair<std::size_t, std::size_t>> Sentences(const std::u16string&
     }
   }
   return out;
+}
+
+bool IsHiragana(char16_t c) { return c >= u'\u3041' && c <= u'\u309F'; }
+
+// A name found before a particle that is written in hiragana alone is a
+// piece of the kana around it (こ of このとき, そ of そして, ここ of ここで),
+// unless it ends in a guard word, which the search saw masked (つまみ, ばね).
+bool IsKanaFragment(const std::u16string& name, bool endsMasked) {
+  return !endsMasked && std::all_of(name.begin(), name.end(), IsHiragana);
+}
+
+// The endings of する among the terminators: what stands before them names an
+// action (開閉し, 変更する, 接続され), not an element.
+bool StartsWithVerbEnding(std::u16string_view run) {
+  for (const std::u16string_view ending : {u"し", u"する", u"すれ", u"され", u"させ", u"せしめ", u"せしむ"}) {
+    if (run.starts_with(ending)) return true;
+  }
+  return false;
 }
 
 std::int64_t SuccessMessage(bool elementOnly, std::int64_t wanted) {
@@ -109,6 +128,9 @@ std::int64_t ShijigoDrive(KernelApi& k, const std::u16string& demonstrative, boo
 
       const std::int64_t s = re.MatchFirstIndex(i);
       const std::u16string text = re.MatchValue(i);
+      const auto at = static_cast<std::size_t>(s);
+      // The search ran on the masked window; the engine reads the text itself.
+      const bool endsMasked = searched[at] != window[at];
       std::vector<BstrTriple> slots;
       if (numeralHit) {
         BstrTriplePair pair;
@@ -116,8 +138,7 @@ std::int64_t ShijigoDrive(KernelApi& k, const std::u16string& demonstrative, boo
         slots = {pair.First, pair.Second};
       } else {
         BstrTriple r;
-        EdeRecognize(set, r, window.substr(0, static_cast<std::size_t>(s)) + text.substr(0, 1) + u"１", 1,
-                     u"", true, u"");
+        EdeRecognize(set, r, window.substr(0, at + 1) + u"１", 1, u"", true, u"");
         slots = {r};
       }
       for (BstrTriple& r : slots) {
@@ -125,6 +146,9 @@ std::int64_t ShijigoDrive(KernelApi& k, const std::u16string& demonstrative, boo
         if (elementOnly) {
           r.Second.clear();
           if (!numeralHit && std::u16string_view(kStopList).find(u"/" + r.First + u"/") != std::u16string_view::npos)
+            continue;
+          if (!numeralHit && (IsKanaFragment(r.First, endsMasked) ||
+                              StartsWithVerbEnding(std::u16string_view(text).substr(1))))
             continue;
         }
         const std::u16string key = demonstrative + r.First + r.Second;

@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 
 #include "tests/host/VnwordHostTest.h"
 
@@ -200,6 +201,38 @@ TEST_F(VnwordActivation, TheCommandWindowWaitsForTheDeletedRevisionGuard) {
   EXPECT_EQ(std::count(lines.begin(), lines.end(), "dialog: 205 -> 1"), 1);  // the second command's
   EXPECT_THAT(lines, Not(Contains(StartsWith("event: HLDelete"))));
   EXPECT_THAT(lines, Contains(StartsWith("status: varnoke発動（コマンドドライブ）。コマンド文字列「exp」")));
+}
+
+TEST_F(VnwordActivation, ElementOnlyDemonstrativesOnTheSampleApplication) {
+  // Former fault: typed after このとき、 in the embodiment, the demonstrative
+  // took a piece of its own sentence (このこ, このそ, 当該こ, 前記こ) or an
+  // action (終了 of 終了する) as the element name.
+  std::ifstream in(fs::path(VN_SOURCE_DIR) / "examples" / "sample-application" / "application.txt", std::ios::binary);
+  const std::string application{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  const std::string place = "このとき、表示部";
+  const std::size_t at = application.find(place);
+  ASSERT_NE(at, std::string::npos);
+  struct Case {
+    const char* opening;  // what stands in place of このとき、
+    const char* demonstrative;
+    const char* result;   // the typed text, or the first menu item
+  } cases[] = {
+      {"このとき、", "この", "event: TypeText(\"この散水処理\")"},
+      {"そして、", "この", "event: TypeText(\"この散水処理\")"},
+      {"このとき、", "当該", "event: TypeText(\"当該散水処理\")"},
+      {"このとき、", "前記", "menu: 1. 前記散水処理  (&J)"},
+  };
+  for (const Case& c : cases) {
+    const std::string typed = std::string(c.opening) + c.demonstrative;
+    SCOPED_TRACE(typed);
+    Settings("Option\\ElementOnlyMode=3\n");
+    const std::string document = application.substr(0, at) + typed + application.substr(at + std::string("このとき、").size());
+    const auto lines = Activate(document, typed);
+    EXPECT_THAT(lines, Contains(c.result));
+    for (const char* fragment : {"こ\"", "そ\"", "ここ\"", "こ  (&", "ここ  (&", "終了"}) {
+      EXPECT_THAT(lines, Not(Contains(testing::HasSubstr(std::string(c.demonstrative) + fragment))));
+    }
+  }
 }
 
 TEST_F(VnwordActivation, CompletionsNeitherDoubleNorMisplaceText) {

@@ -93,6 +93,33 @@ TEST(ShijigoDrive, TheDemonstrativeItselfIsNotSearched) {
   }
 }
 
+TEST(ShijigoDrive, ElementOnlyOffersNamesNotPiecesOfTheWords) {
+  // Former fault: before a particle or an ending of する the drive took any
+  // text as a name: こ of このとき, そ of そして, ここ of ここで, the action
+  // 開閉 of 開閉し, and a filler of the masked つまみ (ま｜).
+  struct Case {
+    const char* demonstrative;
+    const char* left;
+    std::vector<std::string> captions;
+  } cases[] = {
+      {"この", "ケース10は箱である。\rこのとき、この", {"この箱"}},
+      {"この", "ケース10は箱である。\rそして、この", {"この箱"}},
+      {"当該", "ケース10は箱である。\rこのとき、当該", {"当該箱"}},
+      {"前記", "ケース10は箱である。\rここで、前記", {"前記箱", "前記ケース"}},
+      {"前記", "弁は開閉し、水を通す。蓋は接続される。前記", {"前記蓋", "前記水", "前記弁"}},
+      {"この", "弁を変更することができる。このとき、この", {"この弁"}},
+      // Names written in hiragana that a guard word holds stay names.
+      {"前記", "つまみを回す。ばねが縮む。ここで、前記", {"前記ばね", "前記つまみ"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.left);
+    DriveHarness h;
+    h.SetCaretText(U(c.left), U("。"));
+    EXPECT_EQ(ShijigoDrive(h.Api(), U(c.demonstrative), true), static_cast<std::int64_t>(c.captions.size()));
+    EXPECT_THAT(h.Captions(), ElementsAreArray(c.captions));
+  }
+}
+
 TEST(ShijigoDrive, SettingsAndSearchedText) {
   struct Case {
     const char* name;
