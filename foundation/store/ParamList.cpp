@@ -1,5 +1,7 @@
 #include "foundation/store/ParamList.h"
 
+#include <optional>
+
 #include "foundation/strings/Numbers.h"
 
 namespace {
@@ -45,16 +47,16 @@ std::u16string Unescaped(std::u16string_view text, std::u16string_view separator
   for (std::size_t i = 0; i < text.size(); ++i) {
     const char16_t c = text[i];
     const char16_t code = i + 1 < text.size() && c == kEscape ? text[i + 1] : u'\0';
-    char16_t plain = 0;
+    std::optional<char16_t> plain;
     if (code == u'0') plain = kEscape;
     else if (code == u'1') plain = u'\r';
     else if (code == u'2' && !separator.empty()) plain = separator.front();
     else if (code == u'3') plain = kMenuItemSeparator.front();
-    if (plain == 0) {
-      out += c;
-    } else {
-      out += plain;
+    if (plain) {
+      out += *plain;
       ++i;
+    } else {
+      out += c;
     }
   }
   return out;

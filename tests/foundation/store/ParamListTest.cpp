@@ -80,8 +80,10 @@ TEST(CParamList, EveryValueReadsBackWhole) {
       u"\\~+:+|",                // runs into a separator that begins with a backslash
       esc, esc + u"0", esc + u"1", esc + u"2x" + esc + u"3",
       u"@^~\\#|^@sprm1=x@^~\\#|^@", u"\\![/*+]\\Element=x\\![/*+]\\", u"^@^-*+/^@^",
+      std::u16string(u"x\0@||@y", 7),
   };
-  const std::u16string separators[] = {u"@||@", u"@^~\\#|^@", u"\\![/*+]\\", u"^@^-*+/^@^"};
+  const std::u16string separators[] = {u"@||@", u"@^~\\#|^@", u"\\![/*+]\\", u"^@^-*+/^@^",
+                                       std::u16string(u"\0@||@", 5)};  // found by fuzz_param_list
   for (const std::u16string& sep : separators) {
     for (const std::u16string& v : values) {
       SCOPED_TRACE(S(sep) + " " + S(v));
