@@ -2,8 +2,10 @@
 //
 // Fields: 0 the packed text (as a menu item's Parameter or an option file
 // brings it), 1 a key, 2 a separator (the standard one when absent), 3 a value.
-// Looks the key up in the text as received, then builds a one-entry list and
-// checks that the value comes back whenever the format can carry it.
+// Looks the key up in the text as received, then builds a list and checks
+// that the value comes back whole, whatever it holds, and that a menu
+// parameter holds no CR and no item separator of the menu string.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -29,14 +31,27 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   built.Add(key, value);
   built.AddNumber(value, static_cast<std::int64_t>(in.Number(1)) - 0x80000000LL);
   built.AddEntry(in.Text(0));
-  // Nothing is escaped: the value comes back only when neither it nor the
-  // key runs into the separator.
+  // Values are escaped: the value comes back whenever the key does not run
+  // into the separator and the separator holds no character of an escape.
   const std::u16string& sep = built.Separator;
-  const bool carried = !sep.empty() && (key + u"=" + value + sep).find(sep) == key.size() + 1 + value.size() &&
-                       (sep + key + u"=").find(sep, 1) == std::u16string::npos;
+  const bool escapable = std::none_of(sep.begin(), sep.end(), [](char16_t c) {
+    return c == u'\uFDD0' || (c >= u'0' && c <= u'9');
+  });
+  const bool carried = !sep.empty() && escapable && (sep + key + u"=").find(sep, 1) == std::u16string::npos;
   const std::u16string back = built.GetValueSep(key, found);
   if (carried) {
     fuzzing::Check(found && back == value, "a value added to a fresh list reads back");
   }
+
+  CParamList menu;
+  menu.Clear();
+  menu.AddNumber(u"Code", 2002);
+  menu.Add(u"InputString", value);
+  menu.Add(u"SBar", value);
+  fuzzing::Check(menu.GetValue(u"InputString") == value && menu.GetValue(u"SBar") == value &&
+                     menu.GetValue(u"Code") == u"2002",
+                 "a menu parameter carries every value whole");
+  fuzzing::Check(menu.Text.find(u'\r') == std::u16string::npos && menu.Text.find(u"\\~+:+|\\") == std::u16string::npos,
+                 "a menu parameter is one line of one item of the menu string");
   return 0;
 }

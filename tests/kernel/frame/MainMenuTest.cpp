@@ -124,6 +124,9 @@ TEST(MenuPublishing, AccessKeysAndGroupStarts) {
   for (std::int64_t n : {0, -1, 11}) EXPECT_EQ(AccessKeySuffix(u"JKL;UI7890", n), u"") << n;
   EXPECT_EQ(AccessKeySuffix(u"", 1), u"");
   EXPECT_EQ(DigitAccessKeySuffix(10), u"  (&0)");
+  // A text from the document marks no access key of its own.
+  EXPECT_EQ(MenuLabel(u"R&D&&x&"), u"R&&D&&&&x&&");
+  EXPECT_EQ(MenuLabel(u"装置"), u"装置");
 
   struct Case {
     const char* beginGroup;  // nullptr: the default
