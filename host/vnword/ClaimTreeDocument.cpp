@@ -1,20 +1,70 @@
 // host/vnword/ClaimTreeDocument.cpp - the CT events written into the claim-tree report.
 #include "host/vnword/ClaimTreeDocument.h"
 
+#include <algorithm>
+
 #include "kernel/api/VarnokeEvents.h"
+#include "platform/os/Utf8.h"
 
 namespace {
 
 const std::u16string& Str(const HostEvent& e, std::size_t i) { return std::get<std::u16string>(e.args[i]); }
 std::int32_t Int(const HostEvent& e, std::size_t i) { return std::get<std::int32_t>(e.args[i]); }
 
-// The code units [start, start + length) of `text`, clamped to the text.
-std::u16string Part(const std::u16string& text, std::int32_t start, std::int32_t length) {
-  if (start < 0 || length <= 0 || static_cast<std::size_t>(start) >= text.size()) return {};
-  return text.substr(static_cast<std::size_t>(start), static_cast<std::size_t>(length));
+// A paragraph as printed: "> " and its text, emphasised stretches between "**".
+std::string ParagraphLine(const std::u16string& text, const std::vector<bool>& emphasised) {
+  if (text.empty()) return ">";
+  std::string line = "> ";
+  std::size_t from = 0;
+  while (from < text.size()) {
+    std::size_t to = from;
+    while (to < text.size() && emphasised[to] == emphasised[from]) ++to;
+    const std::string piece = platform::Utf16ToUtf8(std::u16string_view(text).substr(from, to - from));
+    line += emphasised[from] ? "**" + piece + "**" : piece;
+    from = to;
+  }
+  return line;
+}
+
+// A table cell as printed: its text on one line.
+std::string Cell(const std::u16string& text) {
+  std::string out;
+  for (const char c : platform::Utf16ToUtf8(text)) {
+    if (c == '\r' || c == '\n') {
+      out += " / ";
+    } else {
+      out += c;
+    }
+  }
+  return out;
 }
 
 }  // namespace
+
+void ClaimTreeDocument::Type(std::u16string_view text, std::int32_t start, std::int32_t length) {
+  const std::size_t begin = static_cast<std::size_t>(std::clamp<std::int64_t>(start, 0, static_cast<std::int64_t>(text.size())));
+  const std::size_t end =
+      length <= 0 ? begin : static_cast<std::size_t>(std::min<std::int64_t>(std::int64_t{start} + length, static_cast<std::int64_t>(text.size())));
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == u'\r') {
+      entries.push_back(ParagraphLine(paragraph, emphasised));
+      paragraph.clear();
+      emphasised.clear();
+      continue;
+    }
+    paragraph += text[i];
+    emphasised.push_back(i >= begin && i < end);
+  }
+}
+
+void ClaimTreeDocument::AddLine(std::string line) {
+  if (!paragraph.empty()) {
+    entries.push_back(ParagraphLine(paragraph, emphasised));
+    paragraph.clear();
+    emphasised.clear();
+  }
+  entries.push_back(std::move(line));
+}
 
 bool IsClaimTreeEvent(int dispid) {
   return dispid == DISPID_CTDocAdd || dispid == DISPID_TypeDocTitle || dispid == DISPID_CTTypeText ||
@@ -28,29 +78,31 @@ bool ApplyClaimTreeEvent(std::vector<ClaimTreeDocument>& reports, const HostEven
     return true;
   }
   if (reports.empty()) return false;
-  std::vector<std::string>& out = reports.back().entries;
+  ClaimTreeDocument& report = reports.back();
   switch (event.dispid) {
     case DISPID_TypeDocTitle:
-      out.push_back("title " + QuoteText(Str(event, 0)) + " for " + QuoteText(Str(event, 1)));
+      report.AddLine("title " + QuoteText(Str(event, 0)) + " for " + QuoteText(Str(event, 1)));
       return true;
     case DISPID_CTTypeText:
       // Word types a form feed as a page break.
-      out.push_back(Str(event, 0) == u"\f" ? std::string("page break") : "text " + QuoteText(Str(event, 0)));
+      if (Str(event, 0) == u"\f") {
+        report.AddLine("page break");
+      } else {
+        report.Type(Str(event, 0));
+      }
       return true;
     case DISPID_CTAddTable:
-      out.push_back("table of " + std::to_string(Int(event, 0)) + " rows");
+      report.AddLine("table of " + std::to_string(Int(event, 0)) + " rows");
       return true;
     case DISPID_CTTypeInTable:
-      out.push_back("row " + QuoteText(Str(event, 0)) + " " + QuoteText(Str(event, 1)) + " " +
-                    QuoteText(Str(event, 2)) + (Int(event, 3) != 0 ? " end of table" : ""));
+      report.AddLine("| " + Cell(Str(event, 0)) + " | " + Cell(Str(event, 1)) + " | " + Cell(Str(event, 2)) + " |");
+      if (Int(event, 3) != 0) report.AddLine("end of table");
       return true;
     case DISPID_CTTypeTextRevTree:
-      out.push_back("reverse " + QuoteText(Str(event, 0)) + " claim " +
-                    QuoteText(Part(Str(event, 0), 0, Int(event, 1))));
+      report.Type(Str(event, 0), 0, Int(event, 1));
       return true;
     case DISPID_CTTypeTextTree:
-      out.push_back("tree " + QuoteText(Str(event, 0)) + " claim " +
-                    QuoteText(Part(Str(event, 0), Int(event, 1), Int(event, 2))));
+      report.Type(Str(event, 0), Int(event, 1), Int(event, 2));
       return true;
     default:
       return false;
@@ -61,5 +113,6 @@ std::vector<std::string> PrintedClaimTreeReport(const ClaimTreeDocument& report)
   std::vector<std::string> out{"report: claim tree"};
   if (!report.layout.Empty()) out.push_back("report: layout " + DescribePageSetup(report.layout));
   for (const std::string& entry : report.entries) out.push_back("report: " + entry);
+  if (!report.paragraph.empty()) out.push_back("report: " + ParagraphLine(report.paragraph, report.emphasised));
   return out;
 }

@@ -69,12 +69,12 @@ class Parser {
       cl.version = true;
       return true;
     }
-    if (name == "deletions-inline") {
+    if (name == "deletions-inline" || name == "events") {
       if (inScript) {
         error_ = "option --" + name + " cannot stand in a script";
         return false;
       }
-      cl.deletionsInline = true;
+      (name == "events" ? cl.events : cl.deletionsInline) = true;
       return true;
     }
     if (name == "caret") {
@@ -200,7 +200,7 @@ class Parser {
 };
 
 bool TakesNoValue(const std::string& name) {
-  return name == "version" || name == "deletions-inline" || name == "help";
+  return name == "version" || name == "deletions-inline" || name == "events" || name == "help";
 }
 
 }  // namespace
@@ -270,5 +270,6 @@ std::string UsageText() {
          "  --save OUT.txt            write the document afterwards\n"
          "  --version                 print the Varnoke object's Version text\n"
          "  --deletions-inline        the view shows deleted revisions inline (the kernel's guard stops)\n"
+         "  --events                  also print every event the kernel fires, as \"event: Name(args)\" (for tests)\n"
          "  --help, -h                print this text\n";
 }

@@ -18,6 +18,7 @@
 //     --save OUT.txt            write the document afterwards
 //     --version                 print the Varnoke object's Version text
 //     --deletions-inline        the view shows deleted revisions inline
+//     --events                  also print every event fired ("event: ...")
 //     --help, -h                print the usage
 //
 // Caret, selection, word version, drive, command, pick and save are steps run
@@ -58,6 +59,7 @@ struct CommandLine {
   bool version = false;
   bool help = false;  // --help or -h: print the usage, run nothing
   bool deletionsInline = false;  // the view shows deleted revisions inline
+  bool events = false;  // print every event fired as "event: Name(args)"
   std::vector<Step> steps;
 };
 

@@ -3,20 +3,13 @@
 #include <algorithm>
 
 #include "kernel/api/VarnokeEvents.h"
+#include "host/vnword/WordColours.h"
 #include "platform/os/Utf8.h"
 
 namespace {
 
 const std::u16string& Str(const HostEvent& e, std::size_t i) { return std::get<std::u16string>(e.args[i]); }
 std::int32_t Int(const HostEvent& e, std::size_t i) { return std::get<std::int32_t>(e.args[i]); }
-
-std::string Colour(std::int32_t index) {
-  switch (index) {
-    case 7: return "yellow";
-    case 3: return "turquoise";
-    default: return "colour " + std::to_string(index);
-  }
-}
 
 }  // namespace
 
@@ -76,7 +69,7 @@ std::vector<std::string> PrintedReport(const ReportDocument& report) {
     }
     std::string line = "report: line " + QuoteText(l.left) + " " + platform::Utf16ToUtf8(l.element + l.numeral) +
                        " " + QuoteText(l.right);
-    if (l.highlight != 0) line += " " + Colour(l.highlight);
+    if (l.highlight != 0) line += " " + WordColourName(l.highlight);
     if (l.pink > 0) line += " pink " + QuoteText(l.left.substr(l.left.size() - static_cast<std::size_t>(l.pink)));
     if (l.rightAligned) line += " right";
     out.push_back(std::move(line));

@@ -44,6 +44,6 @@ bool ApplyReportEvent(std::vector<ReportDocument>& reports, const HostEvent& eve
 
 /// The report as printed lines, each beginning "report: ": `new for "SOURCE"`,
 /// `title "TITLE"`, then per line `section "TEXT"` or `line "LEFT" ELEMENT+NUMERAL
-/// "RIGHT"` followed by the colour (yellow, turquoise or "colour N"), `pink "TEXT"`
+/// "RIGHT"` followed by the colour (WordColourName: yellow, turquoise …), `pink "TEXT"`
 /// and `right` where they apply, and last `finish "JUMP TEXT"`, or `not finished`.
 [[nodiscard]] std::vector<std::string> PrintedReport(const ReportDocument& report);

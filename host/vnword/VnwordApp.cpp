@@ -9,6 +9,7 @@
 #include "host/vnword/CommandLine.h"
 #include "host/vnword/DocumentFile.h"
 #include "host/vnword/VnwordSession.h"
+#include "host/vnword/WordColours.h"
 #include "platform/os/FileSystem.h"
 #include "platform/os/ShellFolders.h"
 #include "platform/os/Utf8.h"
@@ -144,6 +145,7 @@ class App {
     if (!doc) return Fail(error);
     word_.documents.push_back(std::move(*doc));
     word_.deletionsShownInline = cl.deletionsInline;
+    session_.PrintEvents(cl.events);
 
     SessionEnvironment env;
     env.dotFolder = cl.dotFolder.empty() ? DefaultDotFolder() : platform::Utf8ToUtf16(cl.dotFolder);
@@ -311,7 +313,7 @@ std::vector<std::string> HighlightLines(const Document& doc) {
   std::vector<std::string> lines;
   for (const auto& span : doc.Highlights().Spans(doc.Length())) {
     std::string line = "highlight: " + std::to_string(span.begin) + "-" + std::to_string(span.end) +
-                       " " + std::to_string(span.value) + " ";
+                       " " + WordColourName(span.value) + " ";
     for (char c : platform::Utf16ToUtf8(doc.Text(span.begin, span.end - span.begin))) {
       if (c == '\r') {
         line += " / ";

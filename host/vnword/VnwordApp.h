@@ -24,8 +24,8 @@ int RunVnword(const std::vector<std::string>& args, std::ostream& out, std::ostr
 [[nodiscard]] std::string DocumentLine(const class Document& doc);
 
 /// One "highlight: BEGIN-END COLOUR TEXT" line per highlighted stretch of the
-/// document, in text order (positions in code units, END excluded, the Word
-/// colour index in decimal); none when nothing is highlighted.
+/// document, in text order (positions in code units, END excluded, the
+/// colour by name as WordColourName gives it); none when nothing is highlighted.
 [[nodiscard]] std::vector<std::string> HighlightLines(const class Document& doc);
 /// "revision: ins|del START-END text" per tracked revision in document order,
 /// then "struck: START-END text" per converted deletion.

@@ -340,7 +340,7 @@ bool VnwordSession::Version(std::u16string& version, std::string& error) {
 }
 
 HRESULT VnwordSession::OnEvent(const HostEvent& event) {
-  out_ << "event: " << FormatEvent(event) << '\n';
+  if (printEvents_) out_ << "event: " << FormatEvent(event) << '\n';
   switch (ApplyEvent(word_, event)) {
     case EventOutcome::BadArgs:
       out_ << "error: event " << event.dispid << " arrived with arguments it does not declare\n";

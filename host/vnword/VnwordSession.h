@@ -8,7 +8,9 @@
 // "event: ...". RecognizedStr is never typed here: the drives type a chosen
 // candidate themselves.
 //
-// Output lines (UTF-8, one fact each): "event: Name(args)", "status: text",
+// Output lines (UTF-8, one fact each): "event: Name(args)" (only while
+// PrintEvents is on: what the events did shows in the documents printed at
+// the end), "status: text",
 // "menu: <indent>ID. caption [flags]", "next: name" (VBA_RevDelVisibleConvert
 // is then run: RevTraceReset, RevTrace per revision, DeleteRevisionConvert;
 // VBA_PrintOnlyPageRev and VBA_PrintOnlyPageDecoration1 to 4: PageLog(-1, -1),
@@ -83,6 +85,11 @@ class VnwordSession {
 
   [[nodiscard]] const std::vector<MenuEntry>& Menu() const { return menu_; }
 
+  /// Whether every fired event is printed as "event: Name(args)" (off at
+  /// first). Events the Word side cannot decode or carry out are printed
+  /// ("error:", "failed:") either way.
+  void PrintEvents(bool on) { printEvents_ = on; }
+
  private:
   bool Call(std::u16string_view member, std::vector<OwnedVariant> args, std::string& error);
   bool FillCondition(std::string& error);
@@ -111,6 +118,7 @@ class VnwordSession {
   std::vector<MenuEntry> menu_;
   std::u16string lastNextCommand_;
   int nextDepth_ = 0;
+  bool printEvents_ = false;
 };
 
 /// "8007000E"-style text of an HRESULT for messages.

@@ -89,7 +89,7 @@ EventOutcome ApplyEvent(WordSide& word, const HostEvent& event) {
   if (!word.claimTreeReports.empty()) {
     ClaimTreeDocument& report = word.claimTreeReports.back();
     if (event.dispid == DISPID_SelectionHome) {
-      report.entries.push_back("caret home");
+      report.AddLine("caret home");
       return EventOutcome::Done;
     }
     if (ApplyPageEvent(report.layout, event)) return EventOutcome::Done;

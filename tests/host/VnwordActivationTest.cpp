@@ -49,7 +49,7 @@ class VnwordActivation : public VnwordHostTest {
                                const std::string& answers = "", bool deletionsInline = false) {
     std::ofstream(root_ / "D" / "doc" / "a.txt", std::ios::binary) << document;
     std::ofstream(root_ / "answers.txt", std::ios::binary) << answers;
-    std::vector<std::string> args{"--root", root_.string(), "--dot", "C:\\dot", "--answers",
+    std::vector<std::string> args{"--root", root_.string(), "--events", "--dot", "C:\\dot", "--answers",
                                   (root_ / "answers.txt").string()};
     if (deletionsInline) args.push_back("--deletions-inline");
     args.insert(args.end(), steps.begin(), steps.end());

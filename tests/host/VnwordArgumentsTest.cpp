@@ -80,8 +80,9 @@ TEST_F(VnwordArguments, WrongFilesAndNumbersAreRefused) {
       {{"--root", root_.string(), "--drive", "4294967397", document_}, "32-bit"},
       {{"--root", root_.string(), "--word-version", "4294969312", document_}, "32-bit"},
   };
-  for (const Case& c : cases) {
+  for (Case& c : cases) {
     SCOPED_TRACE(c.mentions);
+    c.args.insert(c.args.begin(), "--events");
     const Outcome r = Vnword(c.args);
     EXPECT_EQ(r.code, 2);
     EXPECT_THAT(r.err, HasSubstr(c.mentions));
@@ -100,7 +101,7 @@ TEST_F(VnwordArguments, ALineBreakInTheNeedleIsAParagraphBreak) {
 TEST_F(VnwordArguments, TemplateFolderThatCannotHoldTheSettingsIsReported) {
   fs::remove_all(root_ / "C");
   std::ofstream(root_ / "C", std::ios::binary) << "a file where drive C's folder would be";
-  const Outcome r = Vnword({"--root", root_.string(), "--dot", "C:\\dot", "--caret-after", "\r制御", "--drive",
+  const Outcome r = Vnword({"--root", root_.string(), "--events", "--dot", "C:\\dot", "--caret-after", "\r制御", "--drive",
                         "101", document_});
   EXPECT_EQ(r.code, 0) << r.err;  // the run goes on
   EXPECT_THAT(r.err, HasSubstr("the template folder C:\\dot"));
@@ -121,7 +122,7 @@ TEST_F(VnwordArguments, TemplateFolderAsAHostFolderOrUnderTheRoot) {
   // A host folder was taken as a Windows path under the root
   // (drives/C/home/me/vnkt), and the user's own folder stayed empty.
   const fs::path own = root_ / "t";
-  const Outcome host = Vnword({"--root", root_.string(), "--dot", own.string(), "--caret-after", "\r制御", "--drive",
+  const Outcome host = Vnword({"--root", root_.string(), "--events", "--dot", own.string(), "--caret-after", "\r制御", "--drive",
                            "101", document_});
   EXPECT_EQ(host.code, 0) << host.err;
   EXPECT_THAT(host.out, HasSubstr("event: TypeText(\"制御部１０\")"));

@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -34,7 +35,7 @@ class VnwordClaimTree : public VnwordHostTest {
   fs::path Document() const { return root_ / "D" / "doc" / "claim-tree.txt"; }
   std::vector<std::string> Run(const std::vector<std::string>& steps, const std::string& answers) {
     std::ofstream(root_ / "answers.txt", std::ios::binary) << answers;
-    std::vector<std::string> args{"--root", root_.string(), "--dot", "C:\\dot", "--answers",
+    std::vector<std::string> args{"--root", root_.string(), "--events", "--dot", "C:\\dot", "--answers",
                                   (root_ / "answers.txt").string()};
     args.insert(args.end(), steps.begin(), steps.end());
     args.push_back(Document().string());
@@ -60,13 +61,24 @@ TEST_F(VnwordClaimTree, TheCommandPrintsTheReportDocumentAndItsSummary) {
                        "footer 28.346460, layout mode 1, line pitch 15");
   EXPECT_EQ(report[2], "report: title \"請求項従属解析レポート\" for \"claim-tree.txt\"");
   EXPECT_THAT(lines, Not(Contains(StartsWith("layout: "))));
-  EXPECT_THAT(report, AllOf(Contains("report: row \"３\" \"1,2\" \"請求項１又は２に記載の\""),
-                            Contains("report: row \"５\" \"3,4\" \"請求項３又は４に記載の\" end of table"),
-                            Contains("report: text \"請求項の数（米国式の数え方）;7\\r\""),
-                            Contains("report: reverse \"５┬４─３┬２─１\\r　│　　　└１\\r　└３┬２─１\\r　　　└１\\r\\r\" "
-                                     "claim \"５\""),
-                            Contains(StartsWith("report: tree \"　独１：　Ａを備える装置。\\r　　│　\" claim \"１\"")),
-                            Contains(StartsWith("report: tree \"　　　　└─５：　")), Contains("report: caret home")));
+  // The report reads as the document: a paragraph a line, the claim numbers
+  // the report emphasises between "**", a table row a line.
+  EXPECT_THAT(report, AllOf(Contains("report: | ３ | 1,2 | 請求項１又は２に記載の |"),
+                            Contains("report: | ５ | 3,4 | 請求項３又は４に記載の |"), Contains("report: end of table"),
+                            Contains("report: > 請求項の数（米国式の数え方）;7"), Contains("report: caret home")));
+  EXPECT_THAT(report, Not(Contains(HasSubstr("\\r"))));
+  const auto from = [&](const std::string& first, std::ptrdiff_t count) {
+    const auto at = std::find(report.begin(), report.end(), first);
+    return at == report.end() ? std::vector<std::string>{}
+                              : std::vector<std::string>(at, at + std::min<std::ptrdiff_t>(count, report.end() - at));
+  };
+  EXPECT_THAT(from("report: > **５**┬４─３┬２─１", 5),
+              ElementsAre("report: > **５**┬４─３┬２─１", "report: > 　│　　　└１", "report: > 　└３┬２─１",
+                          "report: > 　　　└１", "report: >"));
+  EXPECT_THAT(from("report: > 　独**１**：　Ａを備える装置。", 3),
+              ElementsAre("report: > 　独**１**：　Ａを備える装置。", "report: > 　　│　",
+                          "report: > 　　├─**２**：　Ｂを備える"));
+  EXPECT_THAT(report, Contains(StartsWith("report: > 　　　　└─**５**：　")));
   // The reverse tree and the tree each start on a page of their own.
   EXPECT_THAT(report, Contains("report: page break"));
   EXPECT_THAT(lines, Contains(AllOf(StartsWith("msgbox: 請求項従属ツリー | 請求項の従属解析が完了しました。"),

@@ -40,7 +40,7 @@ class VnwordFigures : public VnwordHostTest {
   // saves the document to out.txt.
   std::vector<std::string> Run(const std::vector<std::string>& steps, const std::string& answers) {
     std::ofstream(root_ / "answers.txt", std::ios::binary) << answers;
-    std::vector<std::string> args{"--root", root_.string(), "--dot", "C:\\dot", "--answers",
+    std::vector<std::string> args{"--root", root_.string(), "--events", "--dot", "C:\\dot", "--answers",
                                   (root_ / "answers.txt").string(), "--caret-after", "本体を"};
     args.insert(args.end(), steps.begin(), steps.end());
     args.insert(args.end(), {"--save", (root_ / "out.txt").string(), (root_ / "D" / "doc" / "a.txt").string()});

@@ -38,7 +38,7 @@ TEST_F(VnwordFormatDrive, ClaimExpandedThroughTheStartingFormat) {
       << "【請求項３】\n　前記容器は樹脂製である請求項１に記載の装置。\n"
       << "【書類名】明細書\n【発明を実施するための形態】\n【０００５】\n"
       << "　装置１は、容器１０と蓋２０とを備える。請求項3においては、\n";
-  const auto lines = RunLines({"--root", root_.string(), "--dot", "C:\\dot", "--caret-after",
+  const auto lines = RunLines({"--root", root_.string(), "--events", "--dot", "C:\\dot", "--caret-after",
                                "請求項3においては、", "--drive", "101", (root_ / "D" / "doc" / "a.txt").string()});
   std::vector<std::string> events;
   for (const std::string& l : lines)

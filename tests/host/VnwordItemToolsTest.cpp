@@ -29,7 +29,7 @@ class VnwordItemTools : public VnwordHostTest {
   }
   std::vector<std::string> Run(const std::vector<std::string>& steps, const std::string& answers) {
     std::ofstream(root_ / "answers.txt", std::ios::binary) << answers;
-    std::vector<std::string> args{"--root", root_.string(), "--dot", "C:\\dot", "--answers",
+    std::vector<std::string> args{"--root", root_.string(), "--events", "--dot", "C:\\dot", "--answers",
                                   (root_ / "answers.txt").string()};
     args.insert(args.end(), steps.begin(), steps.end());
     args.insert(args.end(), {"--save", (root_ / "saved.txt").string(), Document().string()});

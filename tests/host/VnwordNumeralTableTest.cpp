@@ -47,7 +47,7 @@ class VnwordNumeralTable : public VnwordHostTest {
   }
   std::vector<std::string> Run(const std::vector<std::string>& steps, const std::string& answers) {
     std::ofstream(root_ / "answers.txt", std::ios::binary) << answers;
-    std::vector<std::string> args{"--root", root_.string(), "--dot", "C:\\dot", "--answers",
+    std::vector<std::string> args{"--root", root_.string(), "--events", "--dot", "C:\\dot", "--answers",
                                   (root_ / "answers.txt").string()};
     args.insert(args.end(), steps.begin(), steps.end());
     args.push_back(Document().string());
@@ -80,6 +80,24 @@ TEST_F(VnwordNumeralTable, TheCommandPrintsTheReportAndItsSummary) {
   EXPECT_EQ(lines.back(), "document: |【書類名】明細書");
 }
 
+// The report was printed twice: once as the events that typed it, once as
+// the report document. A user now reads it once; the events are there with
+// --events, one report line per event that typed a line.
+TEST_F(VnwordNumeralTable, WithoutEventsTheReportIsPrintedOnce) {
+  std::ofstream(root_ / "answers.txt", std::ios::binary) << "OK\n";
+  std::vector<std::string> args{"--root", root_.string(), "--dot", "C:\\dot", "--answers",
+                                (root_ / "answers.txt").string(), "--caret", "0", "--command", "ft",
+                                Document().string()};
+  const auto plain = RunLines(args);
+  EXPECT_THAT(plain, Not(Contains(StartsWith("event: "))));
+  const auto reportLines = Starting(plain, "report: line ");
+  EXPECT_THAT(reportLines, Not(IsEmpty()));
+  args.insert(args.begin(), "--events");
+  const auto traced = RunLines(args);
+  EXPECT_EQ(Starting(traced, "event: FTTypeText(").size(), reportLines.size());
+  EXPECT_EQ(Starting(traced, "report: "), Starting(plain, "report: "));
+}
+
 TEST_F(VnwordNumeralTable, ASelectionRunIsTitledAsSuch) {
   const auto lines = Run({"--select", "96:130", "--command", "ft"}, "はい\nOK\n");
   EXPECT_THAT(lines, Contains(StartsWith("msgbox: varnoke  簡易符号表の作成 | 選択範囲が設定されています。")));
@@ -99,7 +117,7 @@ TEST_F(VnwordNumeralTable, ASplitAtDocumentNamesGivesOneSectionPerPart) {
 TEST_F(VnwordNumeralTable, WithDeletionsShownInlineTheMenuPathStopsAtTheGuard) {
   std::ostringstream out, err;
   std::istringstream terminal("escape\n");
-  const std::vector<std::string> args{"--root", root_.string(), "--dot", "C:\\dot", "--deletions-inline", "--caret",
+  const std::vector<std::string> args{"--root", root_.string(), "--events", "--dot", "C:\\dot", "--deletions-inline", "--caret",
                                       "0", "--drive", "103", "--pick", "簡易符号表の自動作成(&T)",
                                       Document().string()};
   ASSERT_EQ(RunVnword(args, out, err, &terminal), 0) << err.str();

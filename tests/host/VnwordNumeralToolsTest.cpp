@@ -34,7 +34,7 @@ class VnwordNumeralTools : public VnwordHostTest {
 
   std::vector<std::string> Run(const std::vector<std::string>& steps, const std::string& answers) {
     std::ofstream(root_ / "answers.txt", std::ios::binary) << answers;
-    std::vector<std::string> args{"--root", root_.string(), "--dot", "C:\\dot", "--answers",
+    std::vector<std::string> args{"--root", root_.string(), "--events", "--dot", "C:\\dot", "--answers",
                                   (root_ / "answers.txt").string()};
     args.insert(args.end(), steps.begin(), steps.end());
     args.insert(args.end(), {"--save", (root_ / "saved.txt").string(), Document().string()});
@@ -54,10 +54,10 @@ TEST_F(VnwordNumeralTools, SlideTenToThirtyByFive) {
   const auto lines = Run({"--caret-after", "架台４０", "--command", "frep"},
                          "#255|259=10|260=30|256=5|select:379=2|置換え実行\nはい\nOK\nOK\n");
   EXPECT_THAT(Starting(lines, "highlight:"),
-              ElementsAre(HasSubstr(" 7 １５"),   // 散水装置１０ in the first paragraph
-                          HasSubstr(" 7 １５"), HasSubstr(" 7 １７"), HasSubstr(" 7 ２５"), HasSubstr(" 7 ３５"),
-                          HasSubstr(" 6 ３２"), HasSubstr(" 6 ３５"), HasSubstr(" 16 ５"), HasSubstr(" 16 ４０"),
-                          HasSubstr(" 7 ２５"), HasSubstr(" 7 ２７ａ"), HasSubstr(" 7 ２７ｂ"), HasSubstr(" 7 １７")));
+              ElementsAre(HasSubstr(" yellow １５"),   // 散水装置１０ in the first paragraph
+                          HasSubstr(" yellow １５"), HasSubstr(" yellow １７"), HasSubstr(" yellow ２５"), HasSubstr(" yellow ３５"),
+                          HasSubstr(" red ３２"), HasSubstr(" red ３５"), HasSubstr(" gray-25 ５"), HasSubstr(" gray-25 ４０"),
+                          HasSubstr(" yellow ２５"), HasSubstr(" yellow ２７ａ"), HasSubstr(" yellow ２７ｂ"), HasSubstr(" yellow １７")));
   EXPECT_THAT(lines, Contains(StartsWith("msgbox: 置換え前の干渉チェック | 置き換えた場合に干渉する符号を見つけました(３２)。")));
   EXPECT_THAT(lines, Contains(StartsWith("msgbox: 符号の置換え | 符号の置換えが完了しました。 / 文書中から13箇所の符号が検出され、"
                                          "指定された範囲を満たす9箇所の符号を置き換えました（黄でマーク）。")));
@@ -70,7 +70,7 @@ TEST_F(VnwordNumeralTools, SlideTenToThirtyByFive) {
 
 TEST_F(VnwordNumeralTools, ZeroOrLessInGreen) {
   const auto lines = Run({"--command", "frep"}, "#255|259=10|260=12|256=-10|select:379=0|置換え実行\nはい\nOK\n");
-  EXPECT_THAT(Starting(lines, "highlight:"), IsSupersetOf({HasSubstr(" 11 ０"), HasSubstr(" 7 ２")}));
+  EXPECT_THAT(Starting(lines, "highlight:"), IsSupersetOf({HasSubstr(" green ０"), HasSubstr(" yellow ２")}));
   EXPECT_THAT(lines, Contains(HasSubstr("置換えの結果、ゼロ又はマイナスとなってしまった符号（2箇所）がありました（特に緑でマーク）。")));
   EXPECT_THAT(Saved(), HasSubstr("散水装置０は、本体２と、ノズル２０と"));
 }
@@ -78,7 +78,7 @@ TEST_F(VnwordNumeralTools, ZeroOrLessInGreen) {
 TEST_F(VnwordNumeralTools, MarkingOnlyMarks) {
   const auto lines = Run({"--command", "fm"}, "#255|259=20|260=22|マークする\nOK\n");
   EXPECT_THAT(Starting(lines, "highlight:"),
-              ElementsAre(HasSubstr(" 7 ２０"), HasSubstr(" 7 ２０"), HasSubstr(" 7 ２２ａ"), HasSubstr(" 7 ２２ｂ")));
+              ElementsAre(HasSubstr(" yellow ２０"), HasSubstr(" yellow ２０"), HasSubstr(" yellow ２２ａ"), HasSubstr(" yellow ２２ｂ")));
   EXPECT_THAT(lines, Not(Contains(StartsWith("event: TypeText"))));
   EXPECT_THAT(lines, Contains(StartsWith("msgbox: 符号のマーク | 符号のマークが完了しました。")));
   std::ifstream original(Document(), std::ios::binary);

@@ -47,7 +47,7 @@ class VnwordParagraphTools : public VnwordHostTest {
     const fs::path doc = root_ / "D" / "doc" / r.fixture;
     fs::copy_file(kFixtures / r.fixture, doc, fs::copy_options::overwrite_existing);
     std::ofstream(root_ / "answers.txt", std::ios::binary | std::ios::trunc) << r.answers;
-    std::vector<std::string> args{"--root", root_.string(), "--dot", "C:\\dot", "--answers",
+    std::vector<std::string> args{"--root", root_.string(), "--events", "--dot", "C:\\dot", "--answers",
                                   (root_ / "answers.txt").string()};
     args.insert(args.end(), r.steps.begin(), r.steps.end());
     const fs::path saved = root_ / "saved.txt";

@@ -49,7 +49,7 @@ class VnwordPrint : public VnwordHostTest {
   std::vector<std::string> Run(const std::vector<std::string>& steps, const std::string& answers,
                                const fs::path& document) {
     std::ofstream(root_ / "answers.txt", std::ios::binary) << answers;
-    std::vector<std::string> args{"--root", root_.string(), "--dot", "C:\\dot", "--answers",
+    std::vector<std::string> args{"--root", root_.string(), "--events", "--dot", "C:\\dot", "--answers",
                                   (root_ / "answers.txt").string()};
     args.insert(args.end(), steps.begin(), steps.end());
     args.push_back(document.string());

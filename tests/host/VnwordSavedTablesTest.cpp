@@ -62,7 +62,7 @@ class VnwordSavedTables : public VnwordHostTest {
   std::vector<std::string> Run(const std::string& fixture, const std::string& command, const std::string& answers) {
     if (!fs::exists(Doc(fixture))) fs::copy_file(kFixtures / fixture, Doc(fixture));
     std::ofstream(root_ / "answers.txt", std::ios::binary) << answers;
-    return RunLines({"--root", root_.string(), "--dot", "C:\\dot", "--answers", (root_ / "answers.txt").string(),
+    return RunLines({"--root", root_.string(), "--events", "--dot", "C:\\dot", "--answers", (root_ / "answers.txt").string(),
                      "--command", command, Doc(fixture).string()});
   }
 };

@@ -60,7 +60,7 @@ class VnwordSearch : public testing::Test {
   // Runs vnword on the sample with `steps` (after the caret step) and `answers`.
   std::vector<std::string> Run(const std::vector<std::string>& steps, const std::string& answers) {
     std::ofstream(root_ / "answers.txt", std::ios::binary) << answers;
-    std::vector<std::string> args{"--root", root_.string(), "--dot", "C:\\dot", "--answers",
+    std::vector<std::string> args{"--root", root_.string(), "--events", "--dot", "C:\\dot", "--answers",
                                   (root_ / "answers.txt").string(), "--caret-after", "【発明の効果】"};
     args.insert(args.end(), steps.begin(), steps.end());
     args.push_back((root_ / "D" / "doc" / "a.txt").string());

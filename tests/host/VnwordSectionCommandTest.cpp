@@ -39,7 +39,7 @@ class VnwordSectionCommand : public VnwordHostTest {
   // run with the caret after "ここに".
   std::vector<std::string> Run(const std::vector<std::string>& steps) {
     std::ofstream(root_ / "D" / "doc" / "a.txt", std::ios::binary) << kDocument;
-    std::vector<std::string> args{"--root", root_.string(), "--dot", "C:\\dot", "--caret-after", "ここに"};
+    std::vector<std::string> args{"--root", root_.string(), "--events", "--dot", "C:\\dot", "--caret-after", "ここに"};
     args.insert(args.end(), steps.begin(), steps.end());
     args.push_back((root_ / "D" / "doc" / "a.txt").string());
     std::vector<std::string> kept;

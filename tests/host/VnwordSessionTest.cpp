@@ -157,6 +157,7 @@ struct SessionFixture : testing::Test {
     };
     word.documents.emplace_back(u"doc.txt", u"前文\r本体の");
     word.Active().Select(5, 5);
+    session.PrintEvents(true);
     std::string error;
     EXPECT_TRUE(session.Connect(platform::ComPtr<IDispatch>(static_cast<IDispatch*>(&kernel)),
                                 error))

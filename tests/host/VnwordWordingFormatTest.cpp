@@ -34,7 +34,7 @@ class VnwordWordingFormat : public VnwordHostTest {
   }
   std::vector<std::string> Run(const std::vector<std::string>& steps, const std::string& answers) {
     std::ofstream(root_ / "answers.txt", std::ios::binary) << answers;
-    std::vector<std::string> args{"--root", root_.string(), "--dot", "C:\\dot", "--answers",
+    std::vector<std::string> args{"--root", root_.string(), "--events", "--dot", "C:\\dot", "--answers",
                                   (root_ / "answers.txt").string(), "--caret", "0"};
     args.insert(args.end(), steps.begin(), steps.end());
     args.push_back(Document().string());
