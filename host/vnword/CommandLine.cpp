@@ -271,5 +271,8 @@ std::string UsageText() {
          "  --version                 print the Varnoke object's Version text\n"
          "  --deletions-inline        the view shows deleted revisions inline (the kernel's guard stops)\n"
          "  --events                  also print every event the kernel fires, as \"event: Name(args)\" (for tests)\n"
-         "  --help, -h                print this text\n";
+         "  --help, -h                print this text\n"
+         "exit status: 0 every step was carried out; 1 a call or a step failed; 2 wrong arguments, or an input\n"
+         "  file refused (a folder, too large, a document not in its encoding); 3 a dialog, message box or file\n"
+         "  dialog got no usable answer (it was closed as its title-bar button would, and the run went on)\n";
 }

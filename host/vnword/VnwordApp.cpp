@@ -139,7 +139,7 @@ class App {
       std::u16string version;
       if (!session_.Version(version, error)) return Fail(error);
       out_ << platform::Utf16ToUtf8(version) << '\n';
-      if (cl.document.empty()) return 0;
+      if (cl.document.empty()) return kExitDone;
     }
     auto doc = LoadTextDocument(cl.document, style_, error);
     if (!doc) return Fail(error);
@@ -172,7 +172,15 @@ class App {
       }
     }
     PrintDocument();
-    return 0;
+    // A dialog nobody answered was closed as its title-bar button would:
+    // the run went another way than the script meant, and a script must be
+    // able to tell.
+    if (const std::size_t unanswered = ui.Errors().size(); unanswered != 0) {
+      err_ << "vnword: " << unanswered << (unanswered == 1 ? " dialog was" : " dialogs were")
+           << " left without a usable answer (see the \"error:\" lines); exit status " << kExitNoAnswer << '\n';
+      return kExitNoAnswer;
+    }
+    return kExitDone;
   }
 
  private:
@@ -273,7 +281,7 @@ class App {
 
   int Fail(const std::string& error) {
     err_ << "vnword: " << error << '\n';
-    return 1;
+    return kExitFailed;
   }
 
   std::ostream& out_;
@@ -350,11 +358,11 @@ int RunVnword(const std::vector<std::string>& args, std::ostream& out, std::ostr
   const auto cl = ParseCommandLine(args, error);
   if (!cl) {
     err << "vnword: " << error << '\n' << UsageText();
-    return 2;
+    return kExitArguments;
   }
   if (cl->help) {
     out << UsageText();
-    return 0;
+    return kExitDone;
   }
   // A folder or an oversized file named as a file is a wrong argument; a
   // document that is missing fails as a step that cannot be carried out.
@@ -366,7 +374,7 @@ int RunVnword(const std::vector<std::string>& args, std::ostream& out, std::ostr
   }
   if (!problem.empty()) {
     err << "vnword: " << problem << '\n';
-    return 2;
+    return kExitArguments;
   }
   App app(out, err, terminal);
   return app.Run(*cl);

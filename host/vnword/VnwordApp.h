@@ -6,16 +6,25 @@
 #include <string>
 #include <vector>
 
+/// vnword's exit statuses (printed by --help).
+inline constexpr int kExitDone = 0;        ///< every step was carried out
+inline constexpr int kExitFailed = 1;      ///< a call or a step failed
+inline constexpr int kExitArguments = 2;   ///< wrong arguments, or an input file vnword refuses
+inline constexpr int kExitNoAnswer = 3;    ///< a dialog, message box or file dialog got no usable answer
+
 /// Runs vnword with the arguments after the program name (see CommandLine.h),
-/// printing facts to out and problems to err. Returns 0 on success (and for
-/// --help, which prints the usage to out), 1 when a call or a step fails (a
-/// failing HRESULT, a missing menu item, an unreadable document), 2 for
-/// wrong arguments (with the usage text) and for a document, answers or
-/// script file that is a folder or larger than its limit. A template folder
+/// printing facts to out and problems to err. Returns kExitDone on success
+/// (and for --help, which prints the usage to out), kExitFailed when a call
+/// or a step fails (a failing HRESULT, a missing menu item, an unreadable
+/// document), kExitArguments for wrong arguments (with the usage text) and
+/// for a document, answers or script file that is a folder or larger than
+/// its limit, or a document whose text is not in its encoding. A template folder
 /// or root that cannot hold the settings file is reported on err at
 /// start-up; the run goes on without settings, writing nothing elsewhere. Dialogs without an
 /// answer in --answers are asked on terminal (questions go to err); with a null
-/// terminal they close as their title-bar button would.
+/// terminal they close as their title-bar button would. A dialog closed so,
+/// or whose answer could not be played, lets the run go on and ends it with
+/// kExitNoAnswer (unless a step failed).
 int RunVnword(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
               std::istream* terminal = nullptr);
 

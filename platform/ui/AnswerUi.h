@@ -3,7 +3,8 @@
 //
 // Every modal dialog and file dialog takes the next line of the answers
 // stream (DialogSteps.h grammar for dialogs; a path, "" or "cancel" for file
-// dialogs). When the stream has no line left and a terminal is attached
+// dialogs, refused and asked again where Windows' dialog would refuse the
+// name: FileNameRules.h). When the stream has no line left and a terminal is attached
 // (`question` set), the dialog is described on `question` and the line is
 // read from `terminal`; otherwise the missing answer is recorded as an error
 // and the dialog is closed as the title-bar button would. Malformed lines are
@@ -36,8 +37,13 @@ class AnswerUi : public UiBackend {
   /// Drops every AnswerNext answer that no dialog took.
   void DropPresetAnswers() { preset_.clear(); }
 
-  /// What the terminal shows for a dialog: its title, its texts and its
-  /// visible buttons, one per line, UTF-8.
+  /// What the terminal shows for a dialog, UTF-8, one line each: its id and
+  /// title; each visible control an answer can name with its id (buttons as
+  /// "#ID [caption]", check boxes and options with their state, edits with
+  /// their text, lists, combo boxes and tabs with their rows and the one
+  /// selected), those of its visible pages too; the texts it shows; and how
+  /// an answer line names them, so the answers-file form can be written from
+  /// what is shown.
   [[nodiscard]] static std::string Describe(const DialogWindow& dialog);
 
  protected:

@@ -16,7 +16,9 @@
 // the dialog offered and its answer are recorded as
 //   filedialog: open|save TITLE (folder "DIR", name "FILE", filter "Label|*.ext") -> PATH (at X,Y)
 // (the proposed folder and file name, the filter's U+0000 shown as "|"), or
-// "-> cancel"; a path that does not fit a buffer of `maxFile` characters
+// "-> cancel"; with the backend's fileDialogRules a name Windows' dialog
+// refuses (FileNameRules.h) is recorded as "-> PATH (refused: WHY)" and the
+// next answer taken; a path that does not fit a buffer of `maxFile` characters
 // (its terminating U+0000 included) fails the dialog as Windows does, and is
 // recorded as "-> PATH (too long for the buffer)".
 #pragma once

@@ -1,7 +1,9 @@
 #include "platform/ui/UiBackend.h"
 
+#include "platform/os/FileSystem.h"
 #include "platform/os/Utf8.h"
 #include "platform/ui/FileDialog.h"
+#include "platform/ui/FileNameRules.h"
 
 namespace platform {
 
@@ -178,14 +180,30 @@ bool UiBackend::RunFileDialog(OPENFILENAMEW& ofn, bool save) {
     if (c == u'\0') c = u'|';
   const std::u16string offered =
       u" (folder \"" + ofn.initialDir + u"\", name \"" + ofn.file + u"\", filter \"" + filter + u"\")";
-  std::optional<std::u16string> answer = AnswerFileDialog(ofn, save);
-  if (answer && !answer->empty() && !ofn.defExt.empty()) {
-    // A name typed without an extension gets the dialog's default one.
-    const auto name = answer->find_last_of(u"\\/");
-    const std::u16string_view last =
-        name == std::u16string::npos ? std::u16string_view(*answer)
-                                     : std::u16string_view(*answer).substr(name + 1);
-    if (last.find(u'.') == std::u16string_view::npos) *answer += u"." + ofn.defExt;
+  std::optional<std::u16string> answer;
+  for (;;) {
+    answer = AnswerFileDialog(ofn, save);
+    std::u16string refusal;
+    if (answer && !answer->empty() && fileDialogRules) {
+      // Windows' dialog hands back a full path; a folder typed opens it.
+      *answer = InDialogFolder(ofn.initialDir, *answer);
+      if (IsFolder(*answer)) refusal = u"a folder, no file";
+    }
+    if (answer && !answer->empty() && refusal.empty() && !ofn.defExt.empty()) {
+      // A name typed without an extension gets the dialog's default one.
+      const auto name = answer->find_last_of(u"\\/");
+      const std::u16string_view last =
+          name == std::u16string::npos ? std::u16string_view(*answer)
+                                       : std::u16string_view(*answer).substr(name + 1);
+      if (last.find(u'.') == std::u16string_view::npos) *answer += u"." + ofn.defExt;
+    }
+    if (!answer || !fileDialogRules) break;
+    // Windows' dialog keeps itself open on a name it cannot take, says why
+    // and lets the user type another.
+    if (refusal.empty()) refusal = FileDialogRefusal(ofn, save, *answer);
+    if (refusal.empty()) break;
+    Record("filedialog", (save ? u"save " : u"open ") + ofn.title + offered + u" -> " + *answer + u" (refused: " +
+                             refusal + u")");
   }
   if (answer && !SameFolder(FolderOf(*answer), ofn.initialDir)) notify(CDN_FOLDERCHANGE);
   const bool tooLong = answer && ofn.maxFile != 0 && answer->size() + 1 > ofn.maxFile;

@@ -79,6 +79,14 @@ class UiBackend {
   bool clipboardLocked = false;
   bool clipboardOpen = false;
   int beeps = 0;
+  /// When true, a file dialog keeps Windows' rules for the name typed
+  /// (FileNameRules.h): a relative answer lies in the dialog's folder, and a
+  /// device name, a path beyond MAX_PATH or, where the caller asks for an
+  /// existing file, a missing one is refused ("-> PATH (refused: WHY)" in
+  /// the transcript) and the next answer is taken. The host's backend plays
+  /// a user on these rules; a test's scripted answers are taken as given
+  /// unless it sets this.
+  bool fileDialogRules = false;
   /// The desktop window (GetDesktopWindow): its rectangle is screen.desktop.
   Window desktopWindow;
   /// The screen's device context that GetDC hands out, filled from `screen`.
