@@ -25,6 +25,10 @@ struct HtmlMacro {
 [[nodiscard]] std::optional<HtmlMacro> FindHtmlMacro(std::u16string_view name);
 
 /// The body as the macros pass it: the text with "&", "<" and ">" escaped
-/// and every paragraph mark as "<BR>" + CR (an empty document is "<BR>\r").
-/// Other characters (page breaks, tabs) stay as they are.
+/// and every paragraph mark as "<BR>" + CR (an empty document is "<BR>\r");
+/// underlined characters (plain or thick) between "<U>" and "</U>", italic
+/// ones between "<I>" and "</I>", the tags nested (a tag that ends inside
+/// the other closes it and opens it again; "<U>" opens first where both
+/// begin), open across paragraph marks as far as the decoration goes. Other
+/// characters (page breaks, tabs) and formats (highlights) stay as they are.
 [[nodiscard]] std::u16string DocumentHtmlBody(const Document& doc);

@@ -7,6 +7,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/os/CodePage.h"
+#include "platform/os/Utf8.h"
 #include "tests/host/VnwordHostTest.h"
 
 namespace fs = std::filesystem;
@@ -96,4 +98,40 @@ TEST_F(VnwordHtmlExport, AnUnsavedDocumentIsRefusedAndNoMacroRuns) {
   EXPECT_THAT(lines, Contains(HasSubstr("アーカイブHTML生成は、Word文書を保存してから実行する必要があります。")));
   EXPECT_THAT(lines, Not(Contains(StartsWith("next:"))));
   EXPECT_THAT(lines, Not(Contains(StartsWith("call:"))));
+}
+
+// Italic and underline never reached HtmlCreate, so the italic question and
+// the removal of "<I>" on No could not be reached through the Word side.
+TEST_F(VnwordHtmlExport, DecorationsReachTheExportAndTheItalicQuestion) {
+  // 【発明の名称】R&D<試験>装置: R&D underlined, 装置 italic.
+  const std::vector<std::string> steps{"--decoration", "underline:16:19", "--decoration", "italic:23:25",
+                                       "--command", "html"};
+  struct Case {
+    const char* answer;
+    const char* title;
+  } cases[] = {
+      {"はい", "【発明の名称】<U>R&amp;D</U>&lt;試験&gt;<I>装置</I><BR>\r\n"},
+      {"いいえ", "【発明の名称】<U>R&amp;D</U>&lt;試験&gt;装置<BR>\r\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.answer);
+    fs::remove(root_ / "D" / "doc" / "spec.txt_html.htm");
+    const auto lines = Run(steps, std::string(c.answer) + "\n\nいいえ\n\n");
+    EXPECT_THAT(lines, Contains(AllOf(StartsWith("msgbox: HTMLの作成 | 現在の文書に、斜体で装飾されている文字が見つかりました。"),
+                                      HasSubstr(std::string("-> ") + c.answer))));
+    EXPECT_THAT(lines, Contains(HasSubstr("HTML作成処理が終了しました。")));
+    // The file is in code page 932.
+    EXPECT_THAT(Bytes(root_ / "D" / "doc" / "spec.txt_html.htm"), HasSubstr(platform::Utf16ToAnsi(platform::Utf8ToUtf16(c.title))));
+  }
+}
+
+// A heading underlined in the brief description keeps its tags in the
+// drawings section the export builds from it.
+TEST_F(VnwordHtmlExport, TheDrawingsSectionKeepsAnUnderlinedHeadingsTags) {
+  std::ofstream(Doc(), std::ios::binary | std::ios::trunc) << "【書類名】明細書\n【図面の簡単な説明】\n【図１】斜視図である。\n";
+  // "【図１】" of the third paragraph (code units 20 to 24) underlined.
+  const auto lines = Run({"--decoration", "underline:20:24", "--command", "html"}, "\nはい\nいいえ\nいいえ\n\n");
+  EXPECT_THAT(lines, Contains(HasSubstr("文書内容から【図面の簡単な説明】を検出しましたが、【書類名】図面 がありませんでした。")));
+  EXPECT_THAT(Bytes(root_ / "D" / "doc" / "spec.txt_html.htm"),
+              HasSubstr(platform::Utf16ToAnsi(u"【書類名】図面<BR>\r\n<U>【図１】</U><BR>\r\n")));
 }
