@@ -4,8 +4,8 @@
 #include <string>
 
 #include "host/vnword/PdfFile.h"
+#include "host/vnword/PictureFile.h"
 #include "kernel/api/VarnokeEvents.h"
-#include "platform/os/FileSystem.h"
 #include "platform/os/Utf8.h"
 #include "platform/ui/ShellServices.h"
 
@@ -145,9 +145,8 @@ EventOutcome ApplyEvent(WordSide& word, const HostEvent& event) {
       if (const auto text = ClipboardText()) word.Active().TypeText(*text);
       return EventOutcome::Done;
     case DISPID_FigInsert: {
-      const std::u16string& file = Str(event, 1);
-      if (!platform::PathExists(file) || platform::IsFolder(file)) {
-        word.lastFailure = u"the picture file " + file + u" cannot be read";
+      if (std::u16string problem = PictureFileProblem(Str(event, 1)); !problem.empty()) {
+        word.lastFailure = std::move(problem);
         return EventOutcome::Failed;
       }
       std::u16string inserted;

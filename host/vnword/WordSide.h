@@ -79,7 +79,7 @@ enum class EventOutcome {
 /// DeleteAllBookmark, FigInsert (over the selection: the header and a
 /// paragraph mark when there is a header, kPictureMark, a paragraph mark, and
 /// a page break "\f" when asked; Failed, changing nothing, when the picture
-/// file is missing or a folder), FigHeaderTextBoxInsert (a text box in
+/// file is missing, a folder or no picture Word can insert: PictureFile.h), FigHeaderTextBoxInsert (a text box in
 /// textBoxes), DocAdd (a new document "文書N" holding the text, CR between
 /// paragraphs, blank for "NODELETE", made active with the caret at its end)
 /// and the layout events DocFmtSet, PageNumAdd and PrintView (kept in the

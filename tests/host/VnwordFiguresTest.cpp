@@ -28,7 +28,8 @@ class VnwordFigures : public VnwordHostTest {
   void SetUp() override {
     MakeRoot("vn-host-figures");
     fs::create_directories(root_ / "D" / "figs");
-    for (const char* name : {"fig1.png", "fig2.jpg"}) std::ofstream(root_ / "D" / "figs" / name) << "image";
+    std::ofstream(root_ / "D" / "figs" / "fig1.png", std::ios::binary) << "\x89PNG\r\n\x1A\n picture";
+    std::ofstream(root_ / "D" / "figs" / "fig2.jpg", std::ios::binary) << "\xFF\xD8\xFF\xE0 picture";
     std::ofstream(root_ / "D" / "doc" / "a.txt", std::ios::binary) << "【図面の簡単な説明】\n"
                                                                       "【図１】斜視図である。\n"
                                                                       "【図２】側面図である。\n"
@@ -90,6 +91,20 @@ TEST_F(VnwordFigures, APictureWordCannotReadIsReportedAsNotPasted) {
                                     HasSubstr("fig3.png を、【図３】 として貼り付けることができませんでした。"))));
   EXPECT_THAT(lines, Contains(HasSubstr("2枚のイメージファイルを貼り付けました。（！）1枚のイメージファイルは")));
   EXPECT_THAT(Saved(), HasSubstr("本体を【図１】\n\xEF\xBF\xBC\n【図２】\n\xEF\xBF\xBC\n示す。\n"));
+}
+
+// A text saved as fig2.png was pasted as 【図２】: Word refuses a file that
+// holds no picture, so the report of a picture it cannot insert was never
+// reached with such a file.
+TEST_F(VnwordFigures, AFileThatHoldsNoPictureIsNotPasted) {
+  fs::remove(root_ / "D" / "figs" / "fig2.jpg");
+  std::ofstream(root_ / "D" / "figs" / "fig2.png", std::ios::binary) << "not a png";
+  const auto lines = Run({"--command", "fps"}, "はい\nD:\\figs\\fig1.png\n#1\nはい\nOK\n");
+  EXPECT_THAT(lines, Contains("failed: the file D:\\figs\\fig2.png is no picture Word can insert (PNG, GIF, BMP or JPEG)"));
+  EXPECT_THAT(lines, Contains(AllOf(StartsWith("newdoc: "),
+                                    HasSubstr("fig2.png を、【図２】 として貼り付けることができませんでした。"))));
+  EXPECT_THAT(lines, Contains(HasSubstr("1枚のイメージファイルを貼り付けました。（！）1枚のイメージファイルは")));
+  EXPECT_THAT(Saved(), HasSubstr("本体を【図１】\n\xEF\xBF\xBC\n示す。\n"));
 }
 
 TEST_F(VnwordFigures, SinglePaste) {

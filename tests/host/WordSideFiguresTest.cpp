@@ -13,7 +13,7 @@ class WordSideFigures : public TempRootTest {
   void SetUp() override {
     TempRootTest::SetUp();
     ASSERT_TRUE(platform::CreateFolders(u"D:\\figs"));
-    ASSERT_TRUE(platform::WriteFileAtomic(u"D:\\figs\\a.png", "image"));
+    ASSERT_TRUE(platform::WriteFileAtomic(u"D:\\figs\\a.png", "\x89PNG\r\n\x1A\n...."));
     word.documents.emplace_back(u"d", u"前後");
     word.Active().Select(1, 1);
   }
@@ -42,6 +42,33 @@ TEST_F(WordSideFigures, FigInsertPutsHeaderPictureAndBreaksAtTheCaret) {
     EXPECT_EQ(ApplyEvent(w, FigInsert(c.header, u"D:\\figs\\a.png", c.pageChange)), EventOutcome::Done);
     EXPECT_EQ(w.Active().Text(), c.text);
     EXPECT_EQ(w.Active().SelStart(), c.text.size() - 2);  // before 後
+  }
+}
+
+TEST_F(WordSideFigures, WordInsertsAPictureByWhatTheFileHolds) {
+  const struct {
+    const char16_t* file;
+    std::string bytes;
+    bool inserted;
+  } cases[] = {
+      {u"D:\\figs\\b.gif", "GIF89a....", true},
+      {u"D:\\figs\\c.jpg", "\xFF\xD8\xFF\xE0....", true},
+      {u"D:\\figs\\d.bmp", "BM......", true},
+      {u"D:\\figs\\e.dat", "GIF87a", true},  // the name does not matter
+      {u"D:\\figs\\fig2.png", "not a png", false},
+      {u"D:\\figs\\empty.png", "", false},
+      {u"D:\\figs\\cut.png", "\x89PNG", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(static_cast<int>(&c - cases));
+    ASSERT_TRUE(platform::WriteFileAtomic(c.file, c.bytes));
+    WordSide w;
+    w.documents.emplace_back(u"d", u"前後");
+    EXPECT_EQ(ApplyEvent(w, FigInsert(u"", c.file, 0)), c.inserted ? EventOutcome::Done : EventOutcome::Failed);
+    EXPECT_EQ(w.Active().Text().size(), c.inserted ? 5u : 3u);
+    if (!c.inserted) {
+      EXPECT_NE(w.lastFailure.find(u"is no picture Word can insert"), std::u16string::npos);
+    }
   }
 }
 
