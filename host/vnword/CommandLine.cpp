@@ -135,6 +135,16 @@ class Parser {
                             "<= END, got '" + *value + "'";
         return false;
       }
+    } else if (name == "ime") {
+      step.kind = StepKind::Ime;
+      if (!need()) return false;
+      if (*value == "on" || *value == "off" || value->rfind("on:", 0) == 0) {
+        step.number = *value == "off" ? 0 : 1;
+        if (value->size() > 3) step.text = value->substr(3);
+      } else {
+        error_ = "option --ime needs on, off or on:TEXT, got '" + *value + "'";
+        return false;
+      }
     } else if (name == "word-version") {
       step.kind = StepKind::WordVersion;
       if (!number32(step.number)) return false;
@@ -261,6 +271,9 @@ std::string UsageText() {
          "  --revision ins|del:START:END   a tracked insertion or deletion over code units START to END (repeatable)\n"
          "  --decoration underline|thick|highlight|italic:START:END   that character format over code units\n"
          "                            START to END (repeatable); pages end at each page break (form feed)\n"
+         "  --ime on|off|on:TEXT      the input method is on (with TEXT being composed, not yet in the document)\n"
+         "                            or off for the calls that follow; an activation (drive 101) with it on\n"
+         "                            first flashes the input-method flush window (dialog 411)\n"
          "  --word-version YEAR       WordVersion (default 2016)\n"
          "  --drive CODE              call VarnokeKernel with CODE (repeatable, in order)\n"
          "  --command TEXT            drive 102: TEXT and Enter typed into the command window\n"

@@ -9,6 +9,7 @@
 //     --select START:END
 //     --revision ins|del:START:END   a tracked revision (repeatable)
 //     --decoration underline|thick|highlight|italic:START:END   a character format (repeatable)
+//     --ime on|off|on:TEXT      the input method on (TEXT being composed) or off
 //     --word-version YEAR       (default 2016)
 //     --drive CODE              (repeatable, in order)
 //     --command TEXT            drive 102: TEXT and Enter typed into the command window
@@ -21,7 +22,7 @@
 //     --events                  also print every event fired ("event: ...")
 //     --help, -h                print the usage
 //
-// Caret, selection, word version, drive, command, pick and save are steps run
+// Caret, selection, input method, word version, drive, command, pick and save are steps run
 // in the order given; a script's lines are steps too ("--drive 101" or
 // "drive 101"; the rest of the line after the option is its one argument).
 // Drive codes and the word version are 32-bit numbers, as the calls take
@@ -36,14 +37,15 @@
 #include <string>
 #include <vector>
 
-enum class StepKind { Caret, CaretAfter, Select, Revision, Decoration, WordVersion, Drive, Command, Pick, Save };
+enum class StepKind { Caret, CaretAfter, Select, Revision, Decoration, WordVersion, Drive, Command, Pick, Save, Ime };
 
 struct Step {
   StepKind kind = StepKind::Drive;
   long long number = 0;  // Caret: position; Select, Revision, Decoration: start; WordVersion: year; Drive: code
   long long number2 = 0; // Select, Revision, Decoration: end; CaretAfter: occurrence (1 = first)
   std::string text;      // CaretAfter, Command, Pick: the text; Save: the path; Revision: ins or del;
-                         // Decoration: underline, thick, highlight or italic
+                         // Decoration: underline, thick, highlight or italic; Ime: the text being
+                         // composed (number 1: the input method is on, 0: off)
 };
 
 /// The largest script and answers files read (bytes).

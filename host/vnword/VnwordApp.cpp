@@ -230,6 +230,11 @@ class App {
         doc.AddDecoration(code, static_cast<std::size_t>(step.number), static_cast<std::size_t>(step.number2));
         return true;
       }
+      case StepKind::Ime:
+        // What the open-status query of the focus window's input method answers.
+        ui_->ime.open = step.number != 0;
+        ui_->ime.composition = step.number != 0 ? platform::Utf8ToUtf16(step.text) : std::u16string();
+        return true;
       case StepKind::WordVersion:
         return session_.SetWordVersion(static_cast<std::int32_t>(step.number), error);
       case StepKind::Drive:

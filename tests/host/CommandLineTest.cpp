@@ -49,6 +49,7 @@ TEST(CommandLine, WrongArgumentsAreNamed) {
       {{"a.txt", "--drive", "4294967397"}, "32-bit"},
       {{"a.txt", "--drive", "-2147483649"}, "32-bit"},
       {{"a.txt", "--word-version", "4294969312"}, "32-bit"},
+      {{"a.txt", "--ime", "open"}, "--ime needs on, off or on:TEXT"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.mentions);

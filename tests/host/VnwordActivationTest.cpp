@@ -273,3 +273,31 @@ TEST_F(VnwordActivation, CompletionsNeitherDoubleNorMisplaceText) {
     EXPECT_EQ(lines.back(), c.paragraph);
   }
 }
+
+// No option opened the input method, so the flush window an activation
+// shows while it is open could not be reached through the Word side.
+TEST_F(VnwordActivation, AnOpenInputMethodIsFlushedBeforeAnActivationOnly) {
+  const std::string doc = "【０００１】\n装置は、制御部１０を備える。\n制御\n";
+  struct Case {
+    std::vector<std::string> steps;
+    std::vector<std::string> shown;  // the input method's lines and dialog 411
+  } cases[] = {
+      {{"--ime", "on:せいぎょ", "--caret-after", "\r制御", "--drive", "101"}, {"ime: flush せいぎょ", "dialog: 411 -> 0"}},
+      {{"--ime", "on", "--caret-after", "\r制御", "--drive", "101"}, {"dialog: 411 -> 0"}},
+      {{"--ime", "on:せいぎょ", "--ime", "off", "--caret-after", "\r制御", "--drive", "101"}, {}},
+      {{"--caret-after", "\r制御", "--drive", "101"}, {}},
+      // Only the activation at the caret flushes it, not the command window.
+      {{"--ime", "on:せいぎょ", "--command", "hld"}, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::PrintToString(c.steps));
+    const auto lines = Run(doc, c.steps);
+    std::vector<std::string> shown;
+    for (const std::string& l : lines)
+      if (l.rfind("ime: ", 0) == 0 || l.rfind("dialog: 411", 0) == 0) shown.push_back(l);
+    EXPECT_EQ(shown, c.shown);
+  }
+  // The activation still completes after the window.
+  EXPECT_THAT(Run(doc, {"--ime", "on:せいぎょ", "--caret-after", "\r制御", "--drive", "101"}),
+              Contains("event: TypeText(\"制御部１０\")"));
+}
