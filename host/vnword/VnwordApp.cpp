@@ -1,6 +1,5 @@
 #include "host/vnword/VnwordApp.h"
 
-#include <cctype>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -28,25 +27,42 @@ std::u16string UserFolder() {
 
 std::u16string DefaultDotFolder() { return UserFolder() + u"\\AppData\\Roaming\\Microsoft\\Templates"; }
 
-// The Windows folder of a host file when it lies under the file-system root
-// ("<root>/D/a/b.txt" is D:\a); empty otherwise (a document with no folder).
-std::u16string WindowsFolderOf(const std::string& hostFile) {
-  std::error_code ec;
-  const auto folder = std::filesystem::weakly_canonical(hostFile, ec).parent_path();
-  const auto root = std::filesystem::weakly_canonical(platform::FileSystemRoot(), ec);
-  if (ec) return u"";
-  const auto relative = folder.lexically_relative(root);
-  auto it = relative.begin();
-  if (relative.empty() || it == relative.end()) return u"";
-  const std::string drive = it->string();
-  if (drive.size() != 1 || !std::isalpha(static_cast<unsigned char>(drive[0]))) return u"";
-  std::string path = drive + ":";
-  for (++it; it != relative.end(); ++it) {
+// The Windows path of a host folder below `base`, which the kernel sees as
+// `drive` (a drive letter and ":"); empty when the folder is not below it.
+std::u16string WindowsPathBelow(const std::filesystem::path& folder, const std::filesystem::path& base,
+                                const std::string& drive) {
+  const auto relative = folder.lexically_relative(base);
+  if (relative.empty() || *relative.begin() == "..") return u"";
+  std::string path = drive;
+  for (const auto& part : relative) {
+    if (part == ".") continue;
     path += '\\';
-    path += it->string();
+    path += part.string();
   }
   if (path.size() == 2) path += "\\";
   return platform::Utf8ToUtf16(path);
+}
+
+// The Windows folder of a host file: under the file-system root
+// ("<root>/D/a/b.txt" is D:\a), else inside a host folder mapped to a drive
+// (`mapped`, seen as `mappedLetter`:); empty otherwise (a document with no folder).
+std::u16string WindowsFolderOf(const std::string& hostFile, char16_t mappedLetter, const std::string& mapped) {
+  std::error_code ec;
+  const auto folder = std::filesystem::weakly_canonical(hostFile, ec).parent_path();
+  if (ec) return u"";
+  const auto root = std::filesystem::weakly_canonical(platform::FileSystemRoot(), ec);
+  if (!ec) {
+    const auto relative = folder.lexically_relative(root);
+    const std::string drive = relative.empty() ? "" : relative.begin()->string();
+    // Drive folders are named by the upper-case letter (platform::HostPath).
+    if (drive.size() == 1 && drive[0] >= 'A' && drive[0] <= 'Z') {
+      return WindowsPathBelow(folder, root / drive, drive + ":");
+    }
+  }
+  if (mapped.empty()) return u"";
+  const auto base = std::filesystem::weakly_canonical(mapped, ec);
+  if (ec) return u"";
+  return WindowsPathBelow(folder, base, std::string(1, static_cast<char>(mappedLetter)) + ":");
 }
 
 // A line break in a needle typed on the command line is a paragraph break:
@@ -149,19 +165,20 @@ class App {
 
     SessionEnvironment env;
     env.dotFolder = cl.dotFolder.empty() ? DefaultDotFolder() : platform::Utf8ToUtf16(cl.dotFolder);
+    char16_t mappedLetter = 0;
     if (cl.dotFolder.rfind('/', 0) == 0) {
       // A host folder: the kernel keeps building Windows paths, on a drive
       // that lies in that folder.
-      const char16_t letter = FreeDriveLetter();
-      platform::MapDrive(letter, cl.dotFolder);
-      env.dotFolder = std::u16string(1, letter) + u":";
+      mappedLetter = FreeDriveLetter();
+      platform::MapDrive(mappedLetter, cl.dotFolder);
+      env.dotFolder = std::u16string(1, mappedLetter) + u":";
     }
     if (!cl.rootGiven || !cl.rootFolder.empty()) {
       if (const std::string problem = SettingsFileProblem(env.dotFolder); !problem.empty()) {
         err_ << "vnword: " << problem << ": settings are not kept\n";
       }
     }
-    env.docFolder = WindowsFolderOf(cl.document);
+    env.docFolder = WindowsFolderOf(cl.document, mappedLetter, mappedLetter != 0 ? cl.dotFolder : std::string());
     env.docName = word_.documents.front().Name();
     if (!session_.SetEnvironment(env, error)) return Fail(error);
 

@@ -135,6 +135,34 @@ TEST_F(VnwordArguments, TemplateFolderAsAHostFolderOrUnderTheRoot) {
   EXPECT_EQ(SettingsFilesUnder(root_), std::vector<std::string>{(root_ / "C" / "vnkt" / "vnkt_reg.ini").string()});
 }
 
+// A document inside the host folder given to --dot had no folder for the
+// kernel (DocFolder was computed against the root only): the commands that
+// write beside it refused it as never saved.
+TEST_F(VnwordArguments, ADocumentInsideTheHostTemplateFolderHasItsFolder) {
+  const fs::path own = root_ / "own";
+  fs::create_directories(own / "case 1");
+  const fs::path document = own / "case 1" / "a.txt";
+  fs::copy_file(document_, document);
+  std::ofstream(root_ / "answers.txt", std::ios::binary) << "OK\nいいえ\nOK\n";
+  const Outcome r = Vnword({"--root", root_.string(), "--dot", own.string(), "--answers",
+                            (root_ / "answers.txt").string(), "--caret", "0", "--command", "ftx", document.string()});
+  EXPECT_EQ(r.code, 0) << r.err;
+  EXPECT_THAT(r.out, testing::Not(HasSubstr("保存してから実行する必要があります")));
+  EXPECT_TRUE(fs::exists(own / "case 1" / "a.txt_fugouinfo.xml")) << r.out;
+  EXPECT_TRUE(fs::exists(own / "vnkt_reg.ini"));
+
+  // A folder "e" under the root is no drive (drive E: is the folder "E"):
+  // the document there has no folder, rather than E:\'s.
+  fs::create_directories(root_ / "e");
+  fs::copy_file(document_, root_ / "e" / "a.txt");
+  std::ofstream(root_ / "answers.txt", std::ios::binary | std::ios::trunc) << "OK\n";
+  const Outcome lower = Vnword({"--root", root_.string(), "--dot", "C:\\dot", "--answers",
+                                (root_ / "answers.txt").string(), "--caret", "0", "--command", "ftx",
+                                (root_ / "e" / "a.txt").string()});
+  EXPECT_THAT(lower.out, HasSubstr("保存してから実行する必要があります"));
+  EXPECT_FALSE(fs::exists(root_ / "E"));
+}
+
 TEST_F(VnwordArguments, RegistryProblemsSayWhy) {
   const std::string saved = std::getenv("VARNOKE_REGISTRY");
   const std::string corrupt = (root_ / "corrupt.txt").string();
