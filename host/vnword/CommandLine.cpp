@@ -65,6 +65,20 @@ class Parser {
       if (name == "root") cl.rootGiven = true;
       return true;
     }
+    if (name == "encoding") {
+      if (inScript) {
+        error_ = "option --" + name + " cannot stand in a script";
+        return false;
+      }
+      if (!need()) return false;
+      const std::optional<TextEncoding> encoding = EncodingNamed(*value);
+      if (!encoding) {
+        error_ = "option --encoding needs utf-8 or cp932, got '" + *value + "'";
+        return false;
+      }
+      cl.encoding = *encoding;
+      return true;
+    }
     if (name == "version") {
       cl.version = true;
       return true;
@@ -266,6 +280,9 @@ std::string UsageText() {
          "                            A Windows path (C:\\vnkt) lies under --root; a host folder (/home/me/vnkt)\n"
          "                            is used as it is, the kernel seeing it as a drive of its own\n"
          "  --root DIR                the folder that holds the drives of Windows paths\n"
+         "  --encoding utf-8|cp932    the document's encoding (default utf-8); a byte-order mark names its own\n"
+         "                            (UTF-8, UTF-16). A text not in it is refused with the byte offset and\n"
+         "                            the encoding it likely is in; --save writes the encoding read\n"
          "  --caret N | --caret-after TEXT [--nth K]   put the caret at code unit N, or after the K-th occurrence of TEXT\n"
          "  --select START:END        select a range instead\n"
          "  --revision ins|del:START:END   a tracked insertion or deletion over code units START to END (repeatable)\n"

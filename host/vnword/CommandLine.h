@@ -5,6 +5,7 @@
 //                               host folder ("/…") mapped to a drive of its own
 //                               (default: a per-user folder)
 //     --root DIR                folder that holds the drives of Windows paths
+//     --encoding utf-8|cp932    the document's encoding when it has no byte-order mark
 //     --caret N | --caret-after TEXT [--nth K]
 //     --select START:END
 //     --revision ins|del:START:END   a tracked revision (repeatable)
@@ -37,6 +38,8 @@
 #include <string>
 #include <vector>
 
+#include "host/vnword/TextEncoding.h"
+
 enum class StepKind { Caret, CaretAfter, Select, Revision, Decoration, WordVersion, Drive, Command, Pick, Save, Ime };
 
 struct Step {
@@ -62,6 +65,7 @@ struct CommandLine {
   bool help = false;  // --help or -h: print the usage, run nothing
   bool deletionsInline = false;  // the view shows deleted revisions inline
   bool events = false;  // print every event fired as "event: Name(args)"
+  TextEncoding encoding = TextEncoding::Utf8;  // of a document without a byte-order mark
   std::vector<Step> steps;
 };
 

@@ -8,8 +8,9 @@
 
 #include "platform/os/Utf8.h"
 
-std::optional<Document> LoadTextDocument(const std::string& path, TextFileStyle& style,
-                                         std::string& error) {
+std::optional<Document> LoadTextDocument(const std::string& path, TextEncoding asked, TextFileStyle& style,
+                                         std::string& error, bool* notInEncoding) {
+  if (notInEncoding) *notInEncoding = false;
   std::error_code ec;
   const auto status = std::filesystem::status(path, ec);
   if (!ec && std::filesystem::is_directory(status)) {
@@ -36,36 +37,16 @@ std::optional<Document> LoadTextDocument(const std::string& path, TextFileStyle&
     error = "cannot read document " + path;
     return std::nullopt;
   }
-  style = TextFileStyle{};
-  if (bytes.rfind("\xEF\xBB\xBF", 0) == 0) {
-    style.byteOrderMark = true;
-    bytes.erase(0, 3);
-  }
-  style.crlf = bytes.find("\r\n") != std::string::npos;
-  const std::u16string raw = platform::Utf8ToUtf16(bytes);
-  std::u16string text;
-  text.reserve(raw.size());
-  for (std::size_t i = 0; i < raw.size(); ++i) {
-    if (raw[i] == u'\r' && i + 1 < raw.size() && raw[i + 1] == u'\n') continue;
-    text += raw[i] == u'\n' ? u'\r' : raw[i];
+  std::string problem;
+  const std::optional<std::u16string> text = DecodeDocumentText(bytes, asked, style, problem);
+  if (!text) {
+    error = "cannot read document " + path + ": " + problem;
+    if (notInEncoding) *notInEncoding = true;
+    return std::nullopt;
   }
   const std::u16string name =
       platform::Utf8ToUtf16(std::filesystem::path(path).filename().string());
-  return Document(name, text);
-}
-
-std::string DocumentFileText(const Document& doc, const TextFileStyle& style) {
-  std::u16string text = doc.Text();
-  std::u16string out;
-  out.reserve(text.size() + text.size() / 16);
-  for (char16_t c : text) {
-    if (c == u'\r') {
-      out += style.crlf ? u"\r\n" : u"\n";
-    } else {
-      out += c;
-    }
-  }
-  return (style.byteOrderMark ? "\xEF\xBB\xBF" : "") + platform::Utf16ToUtf8(out);
+  return Document(name, *text);
 }
 
 bool SaveTextDocument(const Document& doc, const TextFileStyle& style, const std::string& path,
@@ -73,7 +54,14 @@ bool SaveTextDocument(const Document& doc, const TextFileStyle& style, const std
   const std::filesystem::path target(path);
   std::filesystem::path temp = target;
   temp += ".vnword-tmp";
-  const std::string bytes = DocumentFileText(doc, style);
+  std::string problem;
+  const std::optional<std::string> encoded = EncodeDocumentText(doc.Text(), style, problem);
+  if (!encoded) {
+    error = "cannot write " + path + " in " + std::string(EncodingName(style.encoding)) + ": " + problem +
+            "; nothing was written";
+    return false;
+  }
+  const std::string& bytes = *encoded;
   {
     std::ofstream out(temp, std::ios::binary | std::ios::trunc);
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));

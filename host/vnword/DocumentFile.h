@@ -1,11 +1,9 @@
-// host/vnword/DocumentFile.h - a document as a UTF-8 text file, one line a paragraph.
+// host/vnword/DocumentFile.h - a document as a text file, one line a paragraph.
 //
-// Reading: a UTF-8 byte-order mark is dropped, LF and CRLF become the CR
-// paragraph mark, and the last line needs no line end. Writing turns each
-// paragraph mark back into the file's line end (CRLF when the file read used
-// it), restores the mark when the file had one, and replaces the target only
-// once the whole text is written (temporary file in the same folder, renamed
-// over it), so a failed save never leaves half a file.
+// The bytes are read and written as DocumentText.h says (encodings, line
+// ends, byte-order mark). Writing replaces the target only once the whole
+// text is written (temporary file in the same folder, renamed over it), so
+// a failed save never leaves half a file.
 #pragma once
 
 #include <cstdint>
@@ -13,25 +11,23 @@
 #include <string>
 
 #include "host/vnword/Document.h"
-
-struct TextFileStyle {
-  bool crlf = false;
-  bool byteOrderMark = false;
-};
+#include "host/vnword/DocumentText.h"
 
 /// The largest document file read (bytes): some twenty times a long application.
 inline constexpr std::uintmax_t kMaxDocumentBytes = 64u << 20;
 
-/// The document in path, named by the file's name; nullopt with error set when
-/// the file cannot be read, is no regular file (a folder) or is larger than
-/// kMaxDocumentBytes.
-[[nodiscard]] std::optional<Document> LoadTextDocument(const std::string& path,
-                                                       TextFileStyle& style, std::string& error);
+/// The document in path, named by the file's name, read in `asked` unless a
+/// byte-order mark names the encoding; nullopt with error set when the file
+/// cannot be read, is no regular file (a folder), is larger than
+/// kMaxDocumentBytes, or is not in its encoding (then `notInEncoding`, when
+/// given, is set and the error names the file, the byte offset and the
+/// likely encoding).
+[[nodiscard]] std::optional<Document> LoadTextDocument(const std::string& path, TextEncoding asked,
+                                                       TextFileStyle& style, std::string& error,
+                                                       bool* notInEncoding = nullptr);
 
-/// The document's text as file lines (without writing anything).
-[[nodiscard]] std::string DocumentFileText(const Document& doc, const TextFileStyle& style);
-
-/// Writes the document to path; false with error set when it cannot, in which
-/// case path is unchanged.
+/// Writes the document to path in `style`; false with error set when it
+/// cannot (or the encoding cannot hold the text), in which case path is
+/// unchanged.
 bool SaveTextDocument(const Document& doc, const TextFileStyle& style, const std::string& path,
                       std::string& error);

@@ -69,7 +69,10 @@ std::vector<std::string> PrintedReport(const ReportDocument& report) {
     }
     std::string line = "report: line " + QuoteText(l.left) + " " + platform::Utf16ToUtf8(l.element + l.numeral) +
                        " " + QuoteText(l.right);
-    if (l.highlight != 0) line += " " + WordColourName(l.highlight);
+    if (l.highlight != 0) {
+      line += ' ';
+      line += WordColourName(l.highlight);
+    }
     if (l.pink > 0) line += " pink " + QuoteText(l.left.substr(l.left.size() - static_cast<std::size_t>(l.pink)));
     if (l.rightAligned) line += " right";
     out.push_back(std::move(line));

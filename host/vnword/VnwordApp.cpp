@@ -157,7 +157,12 @@ class App {
       out_ << platform::Utf16ToUtf8(version) << '\n';
       if (cl.document.empty()) return kExitDone;
     }
-    auto doc = LoadTextDocument(cl.document, style_, error);
+    bool notInEncoding = false;
+    auto doc = LoadTextDocument(cl.document, cl.encoding, style_, error, &notInEncoding);
+    if (!doc && notInEncoding) {
+      err_ << "vnword: " << error << '\n';
+      return kExitArguments;
+    }
     if (!doc) return Fail(error);
     word_.documents.push_back(std::move(*doc));
     word_.deletionsShownInline = cl.deletionsInline;

@@ -72,6 +72,21 @@ std::u16string AnsiToUtf16(std::string_view bytes) {
   return out;
 }
 
+std::optional<std::u16string> AnsiToUtf16Exact(std::string_view bytes, std::size_t& badOffset) {
+  Converter conv("UTF-16LE", "CP932");
+  const char* in = bytes.data();
+  std::size_t left = bytes.size();
+  std::string le;
+  if (conv.Run(in, left, le) != 0) {
+    badOffset = static_cast<std::size_t>(in - bytes.data());
+    return std::nullopt;
+  }
+  std::u16string out;
+  out.reserve(le.size() / 2);
+  AppendUtf16Le(out, le);
+  return out;
+}
+
 std::string Utf16ToAnsi(std::u16string_view text) {
   return Utf16ToAnsi(text, [](char32_t) { return std::string(1, kAnsiDefaultChar); });
 }

@@ -9,7 +9,9 @@
 // code page's default character, as the Windows converters do.
 #pragma once
 
+#include <cstddef>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -31,6 +33,11 @@ inline constexpr char16_t kAnsiUnicodeDefaultChar = u'\u30FB';
 /// double-byte character at the end, becomes kAnsiUnicodeDefaultChar.
 /// NUL bytes are kept (callers cut at them).
 [[nodiscard]] std::u16string AnsiToUtf16(std::string_view bytes);
+
+/// Code page 932 bytes to UTF-16 for a reader that must lose nothing: nullopt
+/// at the first byte that begins no character of the code page (or a
+/// double-byte character cut at the end), its offset in `badOffset`.
+[[nodiscard]] std::optional<std::u16string> AnsiToUtf16Exact(std::string_view bytes, std::size_t& badOffset);
 
 /// UTF-16 to code page 932 bytes. A character that the code page cannot
 /// represent (a surrogate pair or a lone surrogate counts as one) becomes

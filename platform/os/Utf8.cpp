@@ -50,7 +50,7 @@ std::u16string Utf8ToUtf16(std::string_view s) {
   return out;
 }
 
-bool IsValidUtf8(std::string_view s) {
+std::size_t FirstInvalidUtf8Byte(std::string_view s) {
   // A well-formed text decodes without U+FFFD unless it holds U+FFFD itself;
   // decide by the byte patterns directly.
   size_t i = 0;
@@ -75,17 +75,19 @@ bool IsValidUtf8(std::string_view s) {
       if (c == 0xF0) lo = 0x90;
       if (c == 0xF4) hi = 0x8F;
     } else {
-      return false;
+      return i;
     }
-    if (i + len > n) return false;
-    if (at(i + 1) < lo || at(i + 1) > hi) return false;
+    if (i + len > n) return i;
+    if (at(i + 1) < lo || at(i + 1) > hi) return i;
     for (size_t k = 2; k < len; ++k) {
-      if ((at(i + k) & 0xC0) != 0x80) return false;
+      if ((at(i + k) & 0xC0) != 0x80) return i;
     }
     i += len;
   }
-  return true;
+  return std::string_view::npos;
 }
+
+bool IsValidUtf8(std::string_view s) { return FirstInvalidUtf8Byte(s) == std::string_view::npos; }
 
 std::string Utf16ToUtf8(std::u16string_view s) {
   std::string out;

@@ -6,6 +6,7 @@
 // becomes U+FFFD, so a damaged file can still be read and reported.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -17,6 +18,10 @@ namespace platform {
 /// True when the bytes are well-formed UTF-8 (no overlong form, no surrogate,
 /// nothing above U+10FFFF, no cut sequence). The empty text is well-formed.
 [[nodiscard]] bool IsValidUtf8(std::string_view utf8);
+
+/// The offset of the first byte that begins no well-formed sequence (as
+/// IsValidUtf8 judges); std::string_view::npos for a well-formed text.
+[[nodiscard]] std::size_t FirstInvalidUtf8Byte(std::string_view utf8);
 
 /// UTF-16 to UTF-8. A lone surrogate becomes U+FFFD.
 [[nodiscard]] std::string Utf16ToUtf8(std::u16string_view utf16);

@@ -50,6 +50,7 @@ TEST(CommandLine, WrongArgumentsAreNamed) {
       {{"a.txt", "--drive", "-2147483649"}, "32-bit"},
       {{"a.txt", "--word-version", "4294969312"}, "32-bit"},
       {{"a.txt", "--ime", "open"}, "--ime needs on, off or on:TEXT"},
+      {{"a.txt", "--encoding", "latin1"}, "--encoding needs utf-8 or cp932"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.mentions);

@@ -152,8 +152,8 @@ TEST(DocumentFile, AFolderIsNoDocument) {
   // Reading a folder threw from inside the stream and aborted vnword.
   TextFileStyle style;
   std::string error;
-  EXPECT_FALSE(LoadTextDocument(std::filesystem::temp_directory_path().string(), style, error));
+  EXPECT_FALSE(LoadTextDocument(std::filesystem::temp_directory_path().string(), TextEncoding::Utf8, style, error));
   EXPECT_NE(error.find("it is a folder"), std::string::npos) << error;
-  EXPECT_FALSE(LoadTextDocument("/nonexistent/a.txt", style, error));
+  EXPECT_FALSE(LoadTextDocument("/nonexistent/a.txt", TextEncoding::Utf8, style, error));
   EXPECT_NE(error.find("cannot read document"), std::string::npos) << error;
 }

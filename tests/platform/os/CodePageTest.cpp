@@ -56,24 +56,49 @@ TEST(CodePage, ReadsDefaultCharacterForInvalidBytes) {
   EXPECT_TRUE(platform::AnsiToUtf16(std::string("a\0b", 3)) == std::u16string(u"a\0b", 3));
 }
 
-TEST(Utf8, RecognisesWellFormedText) {
+TEST(CodePage, AnExactReadStopsAtTheFirstByteOfNoCharacter) {
   const struct {
     std::string bytes;
-    bool valid;
+    std::size_t bad;  // npos: read whole
   } cases[] = {
-      {"", true},
-      {"plain", true},
-      {"\xE8\xA6\x81\xE7\xB4\xA0", true},  // 要素
-      {"\xF0\x9F\x98\x80", true},
-      {"\x97\x76\x91\x66", false},          // code page 932
-      {"\xC0\xAF", false},                  // overlong
-      {"\xED\xA0\x80", false},              // surrogate
-      {"\xE8\xA6", false},                  // cut sequence
-      {"\xF4\x90\x80\x80", false},          // above U+10FFFF
+      {"a\x97\x76\x91\x66", std::string::npos},  // a要素
+      {std::string("a\0b", 3), std::string::npos},
+      {"ab\xA0", 2},
+      {"\x97\x76\x85\x40", 2},  // a row the code page leaves empty
+      {"\x97\x76\x97", 2},      // lead byte cut at the end
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(::testing::PrintToString(c.bytes));
-    EXPECT_EQ(platform::IsValidUtf8(c.bytes), c.valid);
+    std::size_t bad = 99;
+    const auto text = platform::AnsiToUtf16Exact(c.bytes, bad);
+    EXPECT_EQ(text.has_value(), c.bad == std::string::npos);
+    if (text) {
+      EXPECT_EQ(*text, platform::AnsiToUtf16(c.bytes));
+    } else {
+      EXPECT_EQ(bad, c.bad);
+    }
+  }
+}
+
+TEST(Utf8, RecognisesWellFormedText) {
+  const struct {
+    std::string bytes;
+    std::size_t bad;  // the first byte of no sequence; npos: well-formed
+  } cases[] = {
+      {"", std::string::npos},
+      {"plain", std::string::npos},
+      {"\xE8\xA6\x81\xE7\xB4\xA0", std::string::npos},  // 要素
+      {"\xF0\x9F\x98\x80", std::string::npos},
+      {"\x97\x76\x91\x66", 0},          // code page 932
+      {"ab\xC0\xAF", 2},                  // overlong
+      {"\xED\xA0\x80", 0},              // surrogate
+      {"\xE8\xA6\x81\xE8\xA6", 3},      // cut sequence
+      {"\xF4\x90\x80\x80", 0},          // above U+10FFFF
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::PrintToString(c.bytes));
+    EXPECT_EQ(platform::IsValidUtf8(c.bytes), c.bad == std::string::npos);
+    EXPECT_EQ(platform::FirstInvalidUtf8Byte(c.bytes), c.bad);
   }
 }
 
