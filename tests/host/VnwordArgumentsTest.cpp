@@ -58,6 +58,10 @@ TEST_F(VnwordArguments, HelpPrintsTheUsage) {
     EXPECT_EQ(r.code, 0);
     EXPECT_THAT(r.out, HasSubstr("usage: vnword"));
     EXPECT_THAT(r.out, HasSubstr("/home/me/vnkt"));  // both forms of the template folder
+    for (const char* option : {"--events", "--ime on|off|on:TEXT", "--encoding utf-8|cp932"})
+      EXPECT_THAT(r.out, HasSubstr(option));
+    EXPECT_THAT(r.out, HasSubstr("exit status: 0 every step was carried out; 1 a call or a step failed; 2 wrong"));
+    EXPECT_THAT(r.out, HasSubstr("; 3 a dialog, message box or file\n  dialog got no usable answer"));
     EXPECT_EQ(r.err, "");
   }
 }
