@@ -68,7 +68,8 @@ void DescribeControls(const DialogWindow& dialog, std::string& out) {
         break;
       case ControlKind::Edit:
       case ControlKind::RichEdit:
-        out += "  " + id + (c->kind == ControlKind::RichEdit ? " rich edit " : " edit ") + Quoted(c->text) + off + "\n";
+        out += "  " + id + (c->kind == ControlKind::RichEdit ? " rich edit " : " edit ") + Quoted(c->text) +
+               ((c->style & kReadOnly) != 0 ? " (read-only)" : "") + off + "\n";
         break;
       case ControlKind::ComboBox:
         out += "  " + id + " combo " + Quoted(c->text) + Items(*c) + off + "\n";
