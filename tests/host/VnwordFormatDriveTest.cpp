@@ -63,7 +63,7 @@ TEST_F(VnwordFormatDrive, ADriveStringWithoutANumberGroupLetsTheActivationGoOn) 
       << "Format_Claim\\0101=x\r\n"
       << "Format_Claim\\01d=[<cn>]\r\n";
   std::ofstream(root_ / "D" / "doc" / "a.txt", std::ios::binary) << "【０００１】\n装置は容器１０と蓋２０とを備える。２０\n";
-  const auto lines = RunLines({"--root", root_.string(), "--dot", "C:\\dot", "--caret-after", "。２０", "--drive", "101",
+  const auto lines = RunLines({"--events", "--root", root_.string(), "--dot", "C:\\dot", "--caret-after", "。２０", "--drive", "101",
                                (root_ / "D" / "doc" / "a.txt").string()});
   EXPECT_THAT(lines, Contains("event: TypeText(\"蓋２０\")"));
   EXPECT_THAT(lines, Contains("document: 装置は容器１０と蓋２０とを備える。蓋２０|"));

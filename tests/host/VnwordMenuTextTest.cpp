@@ -29,7 +29,7 @@ class VnwordMenuText : public VnwordHostTest {
     std::ofstream(root_ / "C" / "dot" / "vnkt_reg.ini", std::ios::binary) << "\xEF\xBB\xBF" << settings;
     std::ofstream(root_ / "D" / "doc" / "a.txt", std::ios::binary) << document;
     std::ofstream(root_ / "answers.txt", std::ios::binary) << answers;
-    std::vector<std::string> args{"--root", root_.string(), "--dot", "C:\\dot", "--answers",
+    std::vector<std::string> args{"--events", "--root", root_.string(), "--dot", "C:\\dot", "--answers",
                                   (root_ / "answers.txt").string()};
     args.insert(args.end(), steps.begin(), steps.end());
     args.push_back((root_ / "D" / "doc" / "a.txt").string());
