@@ -19,7 +19,10 @@
 //   cpu_ms, bare_cpu_ms, cpu_vs_bare
 //                  the same in the thread's processor time, which other
 //                  programs on a busy machine disturb less than the clock;
-//   menu_items     the items of the menu the activation published.
+//   menu_items     the items of the menu the activation published;
+//   settings_writes, settings_parses
+//                  files put in place (the settings file's saves) and
+//                  parses of the settings file, per activation.
 #include <time.h>
 
 #include <chrono>
@@ -29,61 +32,22 @@
 
 #include <benchmark/benchmark.h>
 
-#include "bench/gen/PatentDocGenerator.h"
+#include "bench/drives/ActivationFixture.h"
 #include "bench/support/BareScan.h"
 #include "bench/support/VsBareScan.h"
 #include "comserver/com/CVarnoke.h"
 #include "comserver/com/ServerRegistration.h"
-#include "foundation/store/IniFile.h"
+#include "foundation/store/IniParse.h"
 #include "host/vnword/VnwordSession.h"
 #include "host/vnword/WordSide.h"
-#include "installers/shared/DefaultSettings.h"
 #include "platform/com/ComPtr.h"
 #include "platform/com/ComRuntime.h"
+#include "platform/os/AtomicFileWriter.h"
 #include "tests/support/TempRoot.h"
 
 namespace {
 
-enum Typed { kNamePrefix = 0, kNumeral = 1, kDemonstrative = 2 };
-
-struct Application {
-  std::u16string text;  // the document with what the user typed at the caret
-  std::size_t caret = 0;
-};
-
-Application Make(std::size_t chars, Typed typed) {
-  vnbench::PatentDocOptions options;
-  options.TargetChars = chars;
-  const vnbench::GeneratedApplication app = vnbench::GeneratePatentApplication(options);
-  std::size_t at = app.Text.rfind(u'\r', app.Text.size() * 95 / 100);
-  if (at == std::u16string::npos) at = app.Text.size();
-  const vnbench::GeneratedElement& e = app.Elements[app.Elements.size() / 2];
-  const std::u16string what = typed == kNamePrefix ? e.Name.substr(0, 2)
-                              : typed == kNumeral  ? e.Numeral
-                                                   : std::u16string(u"前記");
-  Application a;
-  a.text = app.Text.substr(0, at) + u"\r" + what + app.Text.substr(at);
-  a.caret = at + 1 + what.size();
-  return a;
-}
-
-// The settings file of a user who has worked with the add-in for a while.
-void WriteSettingsInUse() {
-  CIniFile ini(u"C:\\dot\\vnkt_reg.ini");
-  for (const DefaultSetting& s : DefaultSettingsEntries()) ini.SetString(s.section, s.key, s.value);
-  const std::u16string piece =
-      u"前記第１の部材と前記第２の部材とを連結する連結部材をさらに備えることを特徴とする請求項";
-  for (int format = 20; format < 120; ++format) {
-    for (int p = 1; p <= 10; ++p) {
-      const std::u16string key = std::u16string(u"f") + static_cast<char16_t>(u'0' + format / 100) +
-                                 static_cast<char16_t>(u'0' + format / 10 % 10) +
-                                 static_cast<char16_t>(u'0' + format % 10) + u"_" +
-                                 static_cast<char16_t>(u'0' + p / 10) +
-                                 static_cast<char16_t>(u'0' + p % 10);
-      ini.SetString(u"Format_Stored", key, piece);
-    }
-  }
-}
+using vnbench::Typed;
 
 double ThreadCpuMs() {
   timespec t{};
@@ -104,7 +68,7 @@ void RunActivation(benchmark::State& state, Typed typed) {
     state.SkipWithError("no temporary root");
     return;
   }
-  WriteSettingsInUse();
+  vnbench::WriteSettingsInUse(u"C:\\dot\\vnkt_reg.ini");
   std::vector<DWORD> cookies;
   for (const auto& c : ServerClasses()) {
     platform::ComPtr<IUnknown> factory;
@@ -114,7 +78,7 @@ void RunActivation(benchmark::State& state, Typed typed) {
     cookies.push_back(cookie);
   }
   {
-    const Application app = Make(chars, typed);
+    const vnbench::ActivationDocument app = vnbench::MakeActivationDocument(chars, typed);
     WordSide word;
     word.documents.emplace_back(u"bench.docx", app.text);
     NullBuffer sink;
@@ -140,6 +104,8 @@ void RunActivation(benchmark::State& state, Typed typed) {
       if (!session.Drive(101, error)) state.SkipWithError(error.c_str());  // fills the pattern cache
       using Clock = std::chrono::steady_clock;
       std::vector<double> callMs, bareMs, callCpu, bareCpu;
+      const std::uint64_t renames = platform::AtomicRenameCount();
+      const std::uint64_t parses = IniParseCount();
       for (auto _ : state) {
         restore();
         const auto t0 = Clock::now();
@@ -164,14 +130,17 @@ void RunActivation(benchmark::State& state, Typed typed) {
       state.counters["bare_cpu_ms"] = bareCpuMedian;
       state.counters["cpu_vs_bare"] = bareCpuMedian > 0 ? cpu / bareCpuMedian : 0;
       state.counters["menu_items"] = static_cast<double>(session.Menu().size());
+      const double calls = static_cast<double>(state.iterations());
+      state.counters["settings_writes"] = static_cast<double>(platform::AtomicRenameCount() - renames) / calls;
+      state.counters["settings_parses"] = static_cast<double>(IniParseCount() - parses) / calls;
     }
   }
   for (DWORD c : cookies) CoRevokeClassObject(c);
 }
 
-void BM_ActivateNormal(benchmark::State& state) { RunActivation(state, kNamePrefix); }
-void BM_ActivateNumeral(benchmark::State& state) { RunActivation(state, kNumeral); }
-void BM_ActivateDemonstrative(benchmark::State& state) { RunActivation(state, kDemonstrative); }
+void BM_ActivateNormal(benchmark::State& state) { RunActivation(state, Typed::kNamePrefix); }
+void BM_ActivateNumeral(benchmark::State& state) { RunActivation(state, Typed::kNumeral); }
+void BM_ActivateDemonstrative(benchmark::State& state) { RunActivation(state, Typed::kDemonstrative); }
 
 BENCHMARK(BM_ActivateNormal)->Arg(200'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ActivateNumeral)->Arg(200'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond);

@@ -7,7 +7,9 @@
 #include "comserver/com/ConditionReaders.h"
 #include "comserver/com/VndllVersion.h"
 #include "doctools/RevisionTrace.h"
+#include "foundation/store/IniFileSession.h"
 #include "foundation/store/VersionText.h"
+#include "kernel/frame/Messages.h"
 #include "normaldrive/choices/FindChoices.h"
 #include "output/html/HtmlGenerator.h"
 #include "output/print/PageLog.h"
@@ -16,6 +18,17 @@
 #include "recognition/ede/EdePatternLoading.h"
 
 namespace {
+
+// One call of the Word side that runs an operation: its stores on the
+// settings file share one reading of it and write their changes once, when
+// the operation returns (or ends with an error).
+template <class F>
+HRESULT RunOperation(KernelApi& k, F&& operation) {
+  return platform::Guarded([&]() -> HRESULT {
+    const IniFileSession settings(SettingsFilePath(k));
+    return operation();
+  });
+}
 
 HRESULT InvokeVarnokeKernel(IVarnoke& s, const platform::DispatchArgs& a, VARIANT*) {
   a.Expect(1);
@@ -180,31 +193,31 @@ HRESULT CVarnoke::get_NextCommand(BSTR* v) { return Guarded([&] { return CopyOut
 HRESULT CVarnoke::CreatePctE(BSTR) { return S_OK; }
 
 HRESULT CVarnoke::VarnokeKernel(std::int32_t driveCode) {
-  return Guarded([&] {
+  return RunOperation(*this, [&] {
     DispatchDriveCode(*this, driveCode);
     return S_OK;
   });
 }
 HRESULT CVarnoke::Varnoke_HandleAfterSelect(BSTR prm) {
-  return Guarded([&] {
+  return RunOperation(*this, [&] {
     DispatchAction(*this, BstrToString(prm));
     return S_OK;
   });
 }
 HRESULT CVarnoke::FindChoices(BSTR choicesStr) {
-  return Guarded([&] {
+  return RunOperation(*this, [&] {
     ::FindChoices(*this, BstrToString(choicesStr));
     return S_OK;
   });
 }
 HRESULT CVarnoke::ClaimFigNewInfo(BSTR caption, std::int32_t num) {
-  return Guarded([&] {
+  return RunOperation(*this, [&] {
     ::ClaimFigNewInfo(*this, BstrToString(caption), num);
     return S_OK;
   });
 }
 HRESULT CVarnoke::PatternModifyByReg() {
-  return Guarded([&] {
+  return RunOperation(*this, [&] {
     ApplyEdePrm(static_cast<CMPatternObject&>(*MPattern_.Get()).Patterns(), state_.DotFolder, u"", u"",
                 u"", u"");
     return S_OK;
@@ -213,38 +226,38 @@ HRESULT CVarnoke::PatternModifyByReg() {
 // WithFugouXml counts only as VARIANT_TRUE (-1): a 1 from the Word side is
 // false. A type other than 0, 1 and 2 is refused unheard.
 HRESULT CVarnoke::HtmlCreate(BSTR htmlSource, std::int32_t htmlType, VARIANT_BOOL withFugouXml) {
-  return Guarded([&] {
+  return RunOperation(*this, [&] {
     return ::GenerateHtml(*this, BstrToString(htmlSource), htmlType, withFugouXml == VARIANT_TRUE) ? S_OK
                                                                                                    : E_INVALIDARG;
   });
 }
 
 HRESULT CVarnoke::RevTraceReset() {
-  return Guarded([&] {
+  return RunOperation(*this, [&] {
     ::RevTraceReset(*this);
     return S_OK;
   });
 }
 HRESULT CVarnoke::RevTrace(std::int32_t revType, std::int32_t rangeStart, std::int32_t rangeEnd) {
-  return Guarded([&] {
+  return RunOperation(*this, [&] {
     ::RevTrace(*this, revType, rangeStart, rangeEnd);
     return S_OK;
   });
 }
 HRESULT CVarnoke::PageLog(std::int32_t fromPage, std::int32_t toPage) {
-  return Guarded([&] {
+  return RunOperation(*this, [&] {
     ::PageLog(*this, fromPage, toPage);
     return S_OK;
   });
 }
 HRESULT CVarnoke::PagePrint(BSTR prm, std::int32_t totalPage) {
-  return Guarded([&] {
+  return RunOperation(*this, [&] {
     ::PagePrint(*this, BstrToString(prm), totalPage);
     return S_OK;
   });
 }
 HRESULT CVarnoke::DeleteRevisionConvert() {
-  return Guarded([&] {
+  return RunOperation(*this, [&] {
     ::DeleteRevisionConvert(*this);
     return S_OK;
   });

@@ -2,16 +2,11 @@
 
 #include <stdexcept>
 
-#include "foundation/store/IniParse.h"
+#include "foundation/store/IniFileIo.h"
+#include "foundation/store/IniFileSession.h"
 #include "foundation/store/ParamList.h"
-#include "foundation/store/TextFile.h"
-#include "foundation/strings/BstrList.h"
 #include "foundation/strings/Numbers.h"
 #include "foundation/strings/StringOps.h"
-#include "platform/os/AtomicFileWriter.h"
-#include "platform/os/FileSystem.h"
-#include "platform/os/FolderLock.h"
-#include "platform/os/Utf8.h"
 
 namespace {
 
@@ -51,48 +46,6 @@ bool Storable(std::u16string_view section, std::u16string_view key, std::u16stri
   return key.find_first_of(u"=\\") == std::u16string_view::npos;
 }
 
-std::int64_t FindIn(const std::vector<IniSection>& sections, std::u16string_view lowered) {
-  for (std::size_t i = 0; i < sections.size(); ++i) {
-    if (sections[i].Name == lowered) return static_cast<std::int64_t>(i);
-  }
-  return -1;
-}
-
-void SetIn(std::vector<IniSection>& sections, std::u16string_view section, std::u16string_view key,
-           std::u16string_view value) {
-  const std::u16string name = Lowered(section);
-  const auto i = FindIn(sections, name);
-  if (i < 0) {
-    IniSection s;
-    s.Name = name;
-    s.SetValue(key, value);
-    sections.push_back(std::move(s));
-  } else {
-    sections[static_cast<std::size_t>(i)].SetValue(key, value);
-  }
-}
-
-// The settings of the file whose whole content `file` has just been read.
-// A file with the byte-order mark is parsed from those bytes (and the parse
-// of the same bytes reused); any other is read the way that converts it.
-SharedIniSections ParseFile(std::u16string_view path, const platform::FileBytes& file) {
-  constexpr std::string_view kBom = "\xEF\xBB\xBF";
-  if (file.status == platform::ReadStatus::Ok && file.bytes.starts_with(kBom))
-    return ParseIniBytes(path, file.bytes);
-  return std::make_shared<const std::vector<IniSection>>(ParseIniLines(ReadTextFileLines(path)));
-}
-
-std::u16string Serialise(const std::vector<IniSection>& sections) {
-  BstrList lines;
-  for (const auto& s : sections) {
-    const std::u16string section = Lowered(s.Name);
-    for (const auto& [key, value] : s.Entries) {
-      lines.Add(section + u"\\" + Lowered(key) + u"=" + value);
-    }
-  }
-  return lines.Join(u"\r\n");
-}
-
 std::u16string PieceKey(std::u16string_view key, int digits, std::int64_t n) {
   return std::u16string(key) + (digits == 2 ? IntToStr2(n) : IntToStr4(n));
 }
@@ -103,7 +56,7 @@ CIniFile::CIniFile(std::u16string_view path) { Open(path); }
 
 CIniFile::~CIniFile() {
   try {
-    Save();
+    SaveChanges(/*explicitSave=*/false);
   } catch (...) {
     // Nothing may leave a destructor; the changes are lost as with a failed write.
   }
@@ -152,46 +105,33 @@ void CIniFile::Load(std::u16string_view path) {
   changes_.clear();
   modified_ = false;
   if (!HasFile()) return;
-  // Creating the file, or converting one without byte-order mark in place,
-  // writes it: under the lock of its writers, so that no save of another
-  // process in between is overwritten.
-  const platform::FolderLock lock(path_);
-  const platform::FileBytes file = platform::ReadFileBytes(path_);
-  if (file.status == platform::ReadStatus::NotFound) {
-    WriteTextFileUtf8(path_, u"");
-    return;
-  }
-  shared_ = ParseFile(path_, file);
+  IniFileSession* session = IniFileSession::For(path_);
+  shared_ = session != nullptr ? session->Content() : ReadIniFile(path_);
   owned_ = false;
 }
 
-bool CIniFile::Save() {
+bool CIniFile::Save() { return SaveChanges(/*explicitSave=*/true); }
+
+bool CIniFile::SaveChanges(bool explicitSave) {
   if (!modified_) return true;
   if (!HasFile()) {
     changes_.clear();
     modified_ = false;
     return true;
   }
-  // Apply this store's changes onto what the file holds now, so that the
-  // writes of other stores on the same file since this one loaded survive;
-  // the lock keeps other processes from writing between the read and the
-  // rename.
-  const platform::FolderLock lock(path_);
-  if (lock.Status() == platform::FolderLock::State::Busy) return false;
-  if (lock.Status() == platform::FolderLock::State::Held) platform::RemoveStaleTemporaryFiles(path_);
-  const platform::FileBytes now = platform::ReadFileBytes(path_);
-  if (now.status == platform::ReadStatus::Failed) return false;
-  std::vector<IniSection> merged;
-  if (now.status == platform::ReadStatus::Ok) merged = *ParseFile(path_, now);
-  for (const auto& c : changes_) {
-    if (!c.erase) {
-      SetIn(merged, c.section, c.key, c.value);
-    } else if (const auto i = FindIn(merged, c.section); i >= 0) {
-      merged[static_cast<std::size_t>(i)].RemoveKey(c.key);
-    }
+  IniFileSession* session = IniFileSession::For(path_);
+  if (session != nullptr && !explicitSave) {
+    // Let go inside a call: the call's session writes the changes at its end.
+    session->Defer(changes_);
+    changes_.clear();
+    modified_ = false;
+    return true;
   }
-  if (!WriteTextFileUtf8(path_, Serialise(merged))) return false;
-  own_ = std::move(merged);
+  // Apply this store's changes onto what the file holds now, so that the
+  // writes of other stores on the same file since this one loaded survive.
+  IniWriteResult result = session != nullptr ? session->WriteNow(changes_) : WriteIniChanges(path_, changes_);
+  if (!result.ok) return false;
+  own_ = std::move(result.merged);
   shared_.reset();
   owned_ = true;
   changes_.clear();
@@ -244,8 +184,8 @@ std::u16string CIniFile::GetLongString4(std::u16string_view section, std::u16str
 bool CIniFile::SetString(std::u16string_view section, std::u16string_view key,
                          std::u16string_view value) {
   if (!Storable(section, key, value)) return false;
-  SetIn(Writable(), section, key, value);
-  changes_.push_back(Change{Lowered(section), Lowered(key), std::u16string(value), false});
+  SetIniValue(Writable(), section, key, value);
+  changes_.push_back(IniChange{Lowered(section), Lowered(key), std::u16string(value), false});
   modified_ = true;
   return true;
 }
@@ -262,7 +202,7 @@ void CIniFile::DeleteKey(std::u16string_view section, std::u16string_view key) {
   const auto i = FindSection(section);
   if (i < 0) return;
   Writable()[static_cast<std::size_t>(i)].RemoveKey(key);
-  changes_.push_back(Change{Lowered(section), Lowered(key), {}, true});
+  changes_.push_back(IniChange{Lowered(section), Lowered(key), {}, true});
   modified_ = true;
 }
 
@@ -367,7 +307,7 @@ bool CIniFile::ImportOptionLong(std::u16string_view text, std::u16string_view lo
 // ---- Sections ------------------------------------------------------------------
 
 std::int64_t CIniFile::FindSection(std::u16string_view name) const {
-  return FindIn(Sections(), Lowered(name));
+  return FindIniSection(Sections(), Lowered(name));
 }
 
 IniSection CIniFile::SectionAt(std::int64_t index) const {

@@ -36,6 +36,12 @@
 // that waits more than five seconds for the lock fails (false, the store
 // keeps its changes); on a file system without locks saves run unlocked.
 //
+// Inside a kernel call (an IniFileSession of the file runs on the thread,
+// IniFileSession.h) the stores of the call read the file once between them,
+// and a store let go with changes hands them to the session, which writes
+// the changes of all of them at the call's end in one replacement; an
+// explicit Save still writes at once and reports its failure.
+//
 // Values never carry a line break into the file: SetString refuses a value
 // with CR, LF, U+0000 or half of a surrogate pair without its other half
 // (UTF-8 has no form for it), and a name that would not read back as the
@@ -63,6 +69,7 @@
 #include <string_view>
 #include <vector>
 
+#include "foundation/store/IniFileIo.h"
 #include "foundation/store/IniSection.h"
 
 class CIniFile {
@@ -78,6 +85,7 @@ class CIniFile {
   CIniFile(const CIniFile&) = delete;
   CIniFile& operator=(const CIniFile&) = delete;
   /// Save (a failure cannot be reported here and is lost), then releases all.
+  /// Inside a session of the file the changes go to the session instead.
   ~CIniFile();
 
   /// Empty path, no sections, nothing changed. The file is not touched.
@@ -86,7 +94,8 @@ class CIniFile {
   /// When `path` is exactly the path already open, nothing happens (nothing is
   /// read again). Otherwise the open store is saved first, then `path` is
   /// loaded: its settings are read, or, when no file exists there, the file is
-  /// created at once holding only the byte-order mark. After loading the store
+  /// created at once holding only the byte-order mark (inside a session of
+  /// the file: the session's settings, the file read at its first store). After loading the store
   /// is not modified. Returns false when the save of the previous file failed
   /// (the new path is loaded all the same).
   bool Open(std::u16string_view path);
@@ -99,6 +108,8 @@ class CIniFile {
   /// or could not be written: the file is then unchanged and the store stays
   /// modified with its changes, so a later Save can try again; also false
   /// when another process held the file's lock for more than five seconds.
+  /// Inside a session of the file the changes it holds are written with this
+  /// store's, at once.
   bool Save();
 
   /// The path now open (empty before the first open).
@@ -194,14 +205,10 @@ class CIniFile {
   [[nodiscard]] std::int64_t SectionCount() const { return static_cast<std::int64_t>(Sections().size()); }
 
  private:
-  struct Change {
-    std::u16string section;  // lower case
-    std::u16string key;      // lower case
-    std::u16string value;
-    bool erase = false;
-  };
-
   void Load(std::u16string_view path);
+  // Save; a store let go (not `explicitSave`) while a session of its file
+  // runs hands its changes to the session instead (IniFileSession.h).
+  bool SaveChanges(bool explicitSave);
   bool HasFile() const;
   void SetPieces(std::u16string_view section, std::u16string_view key, std::u16string_view value,
                  int digits, int limit);
@@ -219,5 +226,5 @@ class CIniFile {
   std::vector<IniSection> own_;                            // when owned_
   bool owned_ = true;
   bool modified_ = false;
-  std::vector<Change> changes_;  // what Save applies onto the file's current content
+  std::vector<IniChange> changes_;  // what Save applies onto the file's current content
 };

@@ -1,6 +1,7 @@
 // foundation/store/IniParse.cpp - the settings of a settings file's bytes, parsed once while the file stays the same.
 #include "foundation/store/IniParse.h"
 
+#include <atomic>
 #include <deque>
 #include <mutex>
 #include <unordered_map>
@@ -25,6 +26,8 @@ struct Parsed {
 // Settings files of the module (one per template folder in use).
 constexpr std::size_t kKeptFiles = 4;
 
+std::atomic<std::uint64_t> parses{0};
+
 std::mutex& CacheMutex() {
   static std::mutex m;
   return m;
@@ -38,6 +41,7 @@ std::deque<Parsed>& Cache() {
 }  // namespace
 
 std::vector<IniSection> ParseIniLines(const BstrList& lines) {
+  parses.fetch_add(1, std::memory_order_relaxed);
   std::vector<IniSection> sections;
   std::unordered_map<std::u16string, std::size_t> sectionAt;
   std::vector<std::unordered_map<std::u16string, std::size_t>> keyAt;
@@ -69,8 +73,11 @@ SharedIniSections ParseIniBytes(std::u16string_view path, const std::string& byt
     for (const Parsed& p : Cache())
       if (p.path == path && p.bytes == bytes) return p.sections;
   }
-  SharedIniSections sections =
-      std::make_shared<const std::vector<IniSection>>(ParseIniLines(DecodeTextLines(bytes)));
+  return KeepIniParse(path, bytes,
+                      std::make_shared<const std::vector<IniSection>>(ParseIniLines(DecodeTextLines(bytes))));
+}
+
+SharedIniSections KeepIniParse(std::u16string_view path, const std::string& bytes, SharedIniSections sections) {
   const std::lock_guard lock(CacheMutex());
   std::deque<Parsed>& kept = Cache();
   std::erase_if(kept, [&](const Parsed& p) { return p.path == path; });
@@ -78,3 +85,5 @@ SharedIniSections ParseIniBytes(std::u16string_view path, const std::string& byt
   kept.push_back(Parsed{std::u16string(path), bytes, sections});
   return sections;
 }
+
+std::uint64_t IniParseCount() { return parses.load(std::memory_order_relaxed); }

@@ -8,6 +8,7 @@
 // Internal to foundation/store (CIniFile).
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -33,3 +34,13 @@ using SharedIniSections = std::shared_ptr<const std::vector<IniSection>>;
 /// bytes are decoded as ReadTextFileLines decodes them and parsed. Never
 /// null. Thread-safe; at most a few files are kept, the oldest let go.
 [[nodiscard]] SharedIniSections ParseIniBytes(std::u16string_view path, const std::string& bytes);
+
+/// Keeps `sections` as the parse of `bytes`, which the caller has just
+/// written to the file at `path` from exactly these settings (every section
+/// with at least one key, names lowered, no value with a line break), so that
+/// the next read of the file parses nothing. Returns `sections`.
+SharedIniSections KeepIniParse(std::u16string_view path, const std::string& bytes, SharedIniSections sections);
+
+/// How many times ParseIniLines ran in this module (a settings file parsed,
+/// not reused); for tests and benchmarks.
+[[nodiscard]] std::uint64_t IniParseCount();

@@ -89,10 +89,14 @@ BstrList ReadTextFileLinesAsIs(std::u16string_view path) {
   return SplitLines(DecodeLinesText(file.bytes, rewrite));
 }
 
-bool WriteTextFileUtf8(std::u16string_view path, std::u16string_view text) {
+std::string Utf8TextFileBytes(std::u16string_view text) {
   std::string bytes(kBom);
   bytes += platform::Utf16ToUtf8(UpToNul(text));
-  return platform::WriteFileAtomic(path, bytes);
+  return bytes;
+}
+
+bool WriteTextFileUtf8(std::u16string_view path, std::u16string_view text) {
+  return platform::WriteFileAtomic(path, Utf8TextFileBytes(text));
 }
 
 bool WriteTextFileAnsi(std::u16string_view path, std::u16string_view text) {

@@ -49,6 +49,10 @@
 /// same way (the file is never converted).
 [[nodiscard]] BstrList DecodeTextLines(std::string_view bytes);
 
+/// The bytes WriteTextFileUtf8 writes for the text: EF BB BF and the UTF-8 of
+/// the text up to its first U+0000.
+[[nodiscard]] std::string Utf8TextFileBytes(std::u16string_view text);
+
 /// Replaces the file by EF BB BF and the UTF-8 of the text (up to its first
 /// U+0000), byte for byte; "" gives a file of the three mark bytes. True on
 /// success; on failure the file is left as it was and the result is false.

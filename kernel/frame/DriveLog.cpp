@@ -69,7 +69,9 @@ void DriveLogCount(KernelApi& k, std::int64_t activations, std::int64_t savedCha
   }
   AddInto(counters, {activations, savedChars, offeredPairs, reserved, otherChars});
   ini.SetString(kSection, RowKey(0), DriveLogEncodeRow(counters));
-  ini.Save();
+  // Saved as the store goes: inside a kernel call together with the call's
+  // other settings when the call returns, so that one activation writes the
+  // file once.
 }
 
 std::u16string DriveLogEncodeRow(const DriveLogCounters& values) {

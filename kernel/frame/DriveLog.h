@@ -9,9 +9,11 @@
 //
 //   DriveLogCount(k, 1, 0, choices, 0, 0);   // a choice menu was offered
 //
-// Every count saves the file at once; the settings store merges its changes
-// into the file's current content, so a store opened before the count and
-// saved after it does not undo the count.
+// Every count is saved when its store is let go: at once outside a kernel
+// call, and inside one together with the call's other settings when the call
+// returns (foundation/store/IniFileSession.h). The settings store merges its
+// changes into the file's current content, so a store opened before the
+// count and saved after it does not undo the count.
 #pragma once
 
 #include <array>
@@ -28,7 +30,8 @@ using DriveLogCounters = std::array<std::int64_t, 5>;
 /// on a new day (today after LastDriveDay) every row moves down by the number
 /// of days (rows beyond "99" are dropped), LastDriveDay becomes today and the
 /// counters start at 0; on the same day, or with the clock set back, the
-/// counters are those of row "00" and LastDriveDay stays. Saves the file.
+/// counters are those of row "00" and LastDriveDay stays. Saves the file
+/// (inside a kernel call: when the call returns).
 void DriveLogCount(KernelApi& k, std::int64_t activations, std::int64_t savedChars,
                    std::int64_t offeredPairs, std::int64_t reserved, std::int64_t otherChars);
 

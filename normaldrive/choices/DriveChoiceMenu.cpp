@@ -44,10 +44,11 @@ std::u16string SearchListParameter(std::u16string_view recognized) {
 void ShowDriveChoices(KernelApi& k) {
   const std::int64_t counter = k.State().DriveChoiceCount;
   if (counter == 0) return;
+  // Each store saves as it goes; inside a kernel call its changes are
+  // written with the activation log's when the call returns.
   {
     CIniFile ini(SettingsFilePath(k));
     for (std::int64_t i = 0; i <= 9; ++i) ini.SetString(u"LastDrive", LastChoiceKey(i), u"");
-    ini.Save();
   }
   const std::int32_t dt = k.DriveType();
 
@@ -65,7 +66,6 @@ void ShowDriveChoices(KernelApi& k) {
     CIniFile ini(SettingsFilePath(k));
     ini.SetString(u"LastDrive", u"DriveString", k.RecognizedStr());
     ini.SetString(u"LastDrive", LastChoiceKey(0), c.Element + c.Fugou);
-    ini.Save();
     return;
   }
 
@@ -97,7 +97,6 @@ void ShowDriveChoices(KernelApi& k) {
     menu.AddItemFlagged(0, u"'" + MenuLabel(recognized) + u"' の検索一覧(&S)", u"HandleAfterSelect",
                         SearchListParameter(recognized), false);
     ini.SetString(u"LastDrive", u"DriveString", recognized);
-    ini.Save();
   }
   PublishMenu(k, menu);
   DriveLogCount(k, 1, 0, static_cast<std::int64_t>(shown.size()), 0, 0);

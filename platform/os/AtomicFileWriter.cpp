@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <optional>
 
@@ -20,6 +21,8 @@ constexpr std::size_t kTemporaryUnique = 6;
 // Every this many bytes the disk is asked to start writing what came so far,
 // so that the flush at Commit waits for the last piece only, not the whole file.
 constexpr std::uint64_t kWritebackStep = 8 * 1024 * 1024;
+
+std::atomic<std::uint64_t> renames{0};
 
 std::optional<std::size_t>& WriteFailureAfter() {
   static std::optional<std::size_t> after;
@@ -120,6 +123,7 @@ bool AtomicFileWriter::Commit() {
   if (!ok) {
     ::unlink(temp_.c_str());
   } else {
+    renames.fetch_add(1, std::memory_order_relaxed);
     // Make the rename itself durable.
     const int dfd = ::open(ParentOf(target_).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dfd >= 0) {
@@ -142,6 +146,8 @@ void AtomicFileWriter::Abandon() {
   buffer_ = {};
   buffered_ = 0;
 }
+
+std::uint64_t AtomicRenameCount() { return renames.load(std::memory_order_relaxed); }
 
 std::size_t RemoveStaleTemporaryFiles(std::u16string_view windowsPath) {
   const std::string host = HostPath(windowsPath);

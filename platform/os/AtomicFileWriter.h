@@ -75,6 +75,11 @@ class AtomicFileWriter {
   std::uint64_t writebackFrom_ = 0;  // the first byte not yet sent to the disk
 };
 
+/// How many files writers of this process have put in place (renamed over
+/// their targets) since it started: tests count the saves of an operation by
+/// it. Thread-safe.
+[[nodiscard]] std::uint64_t AtomicRenameCount();
+
 /// Removes the temporary files that writers of the file at `windowsPath`
 /// left when they were killed between writing and renaming them
 /// ("<name>.vntmp.XXXXXX"); those of other files stay. Only for a file whose

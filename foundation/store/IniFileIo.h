@@ -1,0 +1,58 @@
+// foundation/store/IniFileIo.h - a settings file read whole, and stores' changes written onto its current content.
+//
+// The two file operations of the settings store, shared by a store of its
+// own (CIniFile) and by the stores of one call (IniFileSession): reading the
+// settings of the file (creating or converting it), and writing a list of
+// changes onto what the file holds at that moment, so that the writes of
+// other stores and processes since it was read survive. Both run under the
+// advisory lock of the file's folder (platform/os/FolderLock.h). Internal to
+// foundation/store.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "foundation/store/IniParse.h"
+#include "foundation/store/IniSection.h"
+
+/// One change of a store, as SetString or DeleteKey made it.
+struct IniChange {
+  std::u16string section;  // lower case
+  std::u16string key;      // lower case
+  std::u16string value;
+  bool erase = false;
+};
+
+/// Sets the key (creating the section at the end) or removes it (a missing
+/// section stays missing). `section` is lowered here; the key by IniSection.
+void SetIniValue(std::vector<IniSection>& sections, std::u16string_view section, std::u16string_view key,
+                 std::u16string_view value);
+
+/// Index of the section named `lowered`; -1 when none.
+[[nodiscard]] std::int64_t FindIniSection(const std::vector<IniSection>& sections, std::u16string_view lowered);
+
+/// Applies the changes in order.
+void ApplyIniChanges(std::vector<IniSection>& sections, const std::vector<IniChange>& changes);
+
+/// The settings of the file at `path` (a path with a folder): read under the
+/// lock; a missing file is created at once holding only the byte-order mark
+/// (no settings), a file without the mark is converted in place.
+[[nodiscard]] SharedIniSections ReadIniFile(std::u16string_view path);
+
+/// What a write of changes gave.
+struct IniWriteResult {
+  bool ok = false;
+  /// When ok: the file's content before the write with the changes applied,
+  /// sections emptied by them included (what the writing store holds next).
+  std::vector<IniSection> merged;
+  /// When ok: the settings that the written file reads as (without the
+  /// sections left empty), kept as the parse of the file's new bytes.
+  SharedIniSections written;
+};
+
+/// Under the folder's lock: removes the temporary files of killed writers,
+/// reads the file's current content, applies `changes` and replaces the file
+/// atomically. Not ok (the file unchanged) when the lock stayed busy for five
+/// seconds, the file exists but could not be read, or could not be written.
+[[nodiscard]] IniWriteResult WriteIniChanges(std::u16string_view path, const std::vector<IniChange>& changes);
