@@ -13,7 +13,7 @@
 #include "foundation/strings/Width.h"
 #include "foundation/ui/Progress.h"
 #include "numeraltable/FugouTableBuilder.h"
-#include "platform/os/TickCount.h"
+#include "platform/ui/UiBackend.h"
 #include "recognition/ede/EdeMatchHelpers.h"
 #include "recognition/ede/EdeRecognize.h"
 
@@ -197,7 +197,7 @@ void FugouTableBuilder::RunPass(const std::u16string& searchText, int pass, Pass
   }
   state.Progress.SetText(u"検索を終了しています...");
   state.Progress.SetPos(200);
-  Sleep(kPassPauseMs);
+  platform::PauseForRepaint(kPassPauseMs);
 }
 
 void FugouTableBuilder::HandleHit(const std::u16string& searchText, int pass, Hit hit,

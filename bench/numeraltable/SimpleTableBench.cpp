@@ -3,11 +3,13 @@
 // One run of the simple numeral table on the real kernel object: the guard,
 // the excluded regions, the masks, the word-guard patterns, the build and
 // the report written through the FT events to a recording sink, then the
-// summary (answered by its default button). The pauses of the progress
-// windows are at zero (platform::SetTickCount). Timed per iteration against
+// summary (answered by its default button). Timed per iteration against
 // one bare Oniguruma scan of the same text with the numeral-group pattern
 // (bench/support/VsBareScan.h): median_ms, bare_scan_ms and vs_bare_scan,
-// and the events one run fires.
+// and the events one run fires. BM_SimpleNumeralTable runs on a fixed tick
+// count, so that any pause costs nothing; BM_SimpleNumeralTableAsTheUserWaits
+// on the real clock, with the pauses the platform makes for the progress
+// window to repaint: the time the user waits for the table.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -25,8 +27,8 @@
 
 namespace {
 
-void BM_SimpleNumeralTable(benchmark::State& state) {
-  platform::SetTickCount(0);
+void RunSimpleNumeralTable(benchmark::State& state, bool realClock) {
+  if (!realClock) platform::SetTickCount(0);
   vnbench::PatentDocOptions options;
   options.TargetChars = static_cast<std::size_t>(state.range(0));
   const std::u16string text = vnbench::GeneratePatentApplication(options).Text;
@@ -52,7 +54,11 @@ void BM_SimpleNumeralTable(benchmark::State& state) {
   platform::SetTickCount(std::nullopt);
 }
 
+void BM_SimpleNumeralTable(benchmark::State& state) { RunSimpleNumeralTable(state, false); }
+void BM_SimpleNumeralTableAsTheUserWaits(benchmark::State& state) { RunSimpleNumeralTable(state, true); }
+
 BENCHMARK(BM_SimpleNumeralTable)->Arg(200'000)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_SimpleNumeralTableAsTheUserWaits)->Arg(200'000)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 }  // namespace
 

@@ -7,7 +7,7 @@
 #include "kernel/frame/DriveLog.h"
 #include "numeraltable/FugouTableBuilder.h"
 #include "numeraltable/commands/ReportLines.h"
-#include "platform/os/TickCount.h"
+#include "platform/ui/UiBackend.h"
 #include "recognition/commands/CommandLog.h"
 #include "recognition/snapshot/PatternSnapshot.h"
 
@@ -97,7 +97,7 @@ FugouReportOutcome WriteFugouhyouReport(KernelApi& k, const FugouReportRequest& 
 
   window.SetText(u"終了しています...");
   window.SetPos(high);
-  Sleep(kClosingPauseMs);
+  platform::PauseForRepaint(kClosingPauseMs);
   window.DestroyWindow();
 
   k.Fire_StatusBarOut(u"", 0);

@@ -2,7 +2,7 @@
 #include "numeraltable/commands/ReportLines.h"
 
 #include "foundation/strings/Numbers.h"
-#include "platform/os/TickCount.h"
+#include "platform/ui/UiBackend.h"
 
 namespace {
 
@@ -55,7 +55,7 @@ std::int64_t WriteTableLines(KernelApi& k, const std::vector<FugouEntry>& entrie
       // The window needs a moment to repaint only when its bar moved.
       if (pos != shownPos) {
         shownPos = pos;
-        Sleep(kLinePauseMs);
+        platform::PauseForRepaint(kLinePauseMs);
       }
     }
     current = next;

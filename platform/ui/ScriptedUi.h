@@ -41,6 +41,12 @@ class ScriptedUi : public UiBackend {
   void TakeDefaultWhenUnscripted(bool on) { takeDefault_ = on; }
   /// Makes every later DoModal and Create fail as when no window can be made.
   void FailWindowCreation(bool on) { failCreation_ = on; }
+  /// Pauses for repaints as a window system that repaints from its message
+  /// queue needs them (RepaintPauseMs gives the usual time), instead of none.
+  void PauseForRepaints(bool on) { pauseForRepaints_ = on; }
+  [[nodiscard]] std::uint32_t RepaintPauseMs(std::uint32_t usual) const override {
+    return pauseForRepaints_ ? usual : 0;
+  }
 
   /// Answers still queued (for any dialog and for file dialogs).
   [[nodiscard]] std::size_t PendingAnswers() const;
@@ -62,6 +68,7 @@ class ScriptedUi : public UiBackend {
   std::optional<OPENFILENAMEW> lastFileDialog_;
   bool takeDefault_ = false;
   bool failCreation_ = false;
+  bool pauseForRepaints_ = false;
 };
 
 }  // namespace platform

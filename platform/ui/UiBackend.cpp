@@ -1,6 +1,7 @@
 #include "platform/ui/UiBackend.h"
 
 #include "platform/os/FileSystem.h"
+#include "platform/os/TickCount.h"
 #include "platform/os/Utf8.h"
 #include "platform/ui/FileDialog.h"
 #include "platform/ui/FileNameRules.h"
@@ -86,6 +87,10 @@ UiBackend::UiBackend() : previous_(CurrentSlot()) { CurrentSlot() = this; }
 
 UiBackend::~UiBackend() {
   if (CurrentSlot() == this) CurrentSlot() = previous_;
+}
+
+void PauseForRepaint(std::uint32_t usualMs) {
+  if (const std::uint32_t ms = CurrentUi().RepaintPauseMs(usualMs); ms > 0) Sleep(ms);
 }
 
 UiBackend& UiBackend::Current() {

@@ -106,6 +106,13 @@ class UiBackend {
   /// The current backend (never null).
   [[nodiscard]] static UiBackend& Current();
 
+  /// How long a caller that keeps the thread busy must pause after changing
+  /// a window (a progress bar moved) for the window to be repainted, where a
+  /// window system that repaints from its message queue would want `usual`
+  /// milliseconds. The windows of this layer are repainted as they are
+  /// changed: no pause.
+  [[nodiscard]] virtual std::uint32_t RepaintPauseMs(std::uint32_t /*usual*/) const { return 0; }
+
  protected:
   /// Whether windows can be made at all (false for the built-in backend).
   [[nodiscard]] virtual bool CanCreateWindows() const { return true; }
@@ -129,6 +136,11 @@ class UiBackend {
 
 /// The current backend (shorthand for UiBackend::Current()).
 [[nodiscard]] inline UiBackend& CurrentUi() { return UiBackend::Current(); }
+
+/// Gives a window just changed the time to repaint that the current backend
+/// asks for (RepaintPauseMs of `usualMs`): Sleep for that long, nothing at
+/// all when it asks for none.
+void PauseForRepaint(std::uint32_t usualMs);
 
 }  // namespace platform
 

@@ -33,7 +33,7 @@ class VnwordNumeralTable : public VnwordHostTest {
   void SetUp() override {
     MakeRoot("vn-host-numeraltable");
     fs::copy_file(fs::path(VN_SOURCE_DIR) / "tests" / "host" / "fixtures" / "numeral-table.txt", Document());
-    platform::SetTickCount(0);  // the pauses cost nothing and the summary's time is fixed
+    platform::SetTickCount(0);  // the summary's time is fixed
   }
   void TearDown() override {
     platform::SetTickCount(std::nullopt);
@@ -74,8 +74,10 @@ TEST_F(VnwordNumeralTable, TheCommandPrintsTheReportAndItsSummary) {
                     Contains("report: section \"　　−−■符号の揺れが以下のとおり検出されました。\""),
                     Contains(AllOf(HasSubstr(" ピン４１ "), EndsWith(" turquoise"))),
                     Contains(StartsWith("report: finish \"【基板１０】")), Not(Contains(HasSubstr("請求項１")))));
+  // The progress window of this Word side is repainted as it changes: the
+  // run makes no pauses for it, and the fixed clock does not move.
   EXPECT_THAT(lines, Contains(AllOf(StartsWith("msgbox: 簡易符号表の作成 | 簡易符号表の作成が終了しました。 / "),
-                                    HasSubstr("箇所の要素名と符号を検出しました。 / 符号表作成に要した時間は、0.3秒でした。"))));
+                                    HasSubstr("箇所の要素名と符号を検出しました。 / 符号表作成に要した時間は、0.0秒でした。"))));
   // The report opened after the paragraph of the caret was left alone.
   EXPECT_EQ(lines.back(), "document: |【書類名】明細書");
 }

@@ -201,6 +201,7 @@ TEST(PairDetection, EachRunReplacesTheResults) {
 TEST(PairDetection, ShowsProgressAndPausesFiftyMillisecondsPerPass) {
   NoPauses noPauses;
   platform::ScriptedUi ui;
+  ui.PauseForRepaints(true);  // a window system that needs them
   FugouTableBuilder b;
   Configure(b, false);
   b.DetectPairs(U("基板１０"));

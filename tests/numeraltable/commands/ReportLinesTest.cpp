@@ -114,6 +114,7 @@ TEST(ReportLines, TheWindowIsGivenAPauseOnlyWhenItsBarMoves) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.entries);
     Writer w;
+    w.ui.PauseForRepaints(true);  // a window system that needs them
     std::vector<std::vector<std::int64_t>> perLine;
     for (int k = 0; k < c.entries; ++k) perLine.push_back({k});
     WriteTableLines(w.h.Api(), Entries(c.entries), Lines(perLine), Settings(true, true), w.progress);

@@ -201,6 +201,8 @@ TEST_F(SimpleFugouhyouTest, SummaryCountsNumeralOnlyLinesDemonstrativesAndTheTim
       // Without the contexts the demonstrative is neither checked nor told.
       {"False", "符号だけの行を3個出力しました。\r符号表作成に要した時間は、0.2秒でした。\r"},
   };
+  // A window system that needs the pauses to repaint the progress window.
+  ui.PauseForRepaints(true);
   for (const auto& c : cases) {
     SCOPED_TRACE(c.grayOut);
     Option(u"GrayOut", U(c.grayOut));
@@ -214,6 +216,19 @@ TEST_F(SimpleFugouhyouTest, SummaryCountsNumeralOnlyLinesDemonstrativesAndTheTim
     for (std::size_t at; (at = tail.find('\r')) != std::string::npos;) tail.replace(at, 1, " / ");
     EXPECT_THAT(boxes.back(), HasSubstr(" | 簡易符号表の作成が終了しました。 / 4箇所の要素名と符号を検出しました。 / " + tail + " | OK"));
   }
+}
+
+// The progress window of the headless platform is repainted as it changes:
+// a run pauses for it nowhere, so the fixed clock never moves.
+TEST_F(SimpleFugouhyouTest, TheHeadlessProgressWindowNeedsNoPauses) {
+  Option(u"DisUniteCheckFugou", u"True");
+  platform::SetTickCount(0);
+  ui.Answer(61000, u"OK");
+  Run("基板１０と、基盤１０と、支持台２０と、台２１とがある。\r");
+  EXPECT_EQ(GetTickCount(), 0u);
+  EXPECT_THAT(Events("FTTypeText("), Not(IsEmpty()));
+  EXPECT_THAT(Boxes().back(), HasSubstr("符号表作成に要した時間は、0.0秒でした。"));
+  platform::SetTickCount(std::nullopt);
 }
 
 TEST_F(SimpleFugouhyouTest, WordFugouOptionPutsTheWordGuardIntoThePatterns) {
