@@ -2,15 +2,33 @@
 //
 //   BM_IniOpenAndRead100Keys   opening a 1,000-line settings file and reading
 //                              100 keys (the pattern of one operation)
-//   BM_Base64Encode50MB        encoding 50 MB; the counter vs_coreutils is our
-//                              time over the time of coreutils' `base64 -w0` on
-//                              the same bytes (below 1 means faster)
+//   BM_Base64Encode50MB        encoding 50 MB of random bytes with one codec
+//                              (as the archive writer reuses its encoder),
+//                              each iteration followed by one run of coreutils'
+//                              `base64 -w0` on a file of the same bytes (its
+//                              output to /dev/null): median_ms (ours),
+//                              coreutils_ms (the whole program's run) and
+//                              vs_coreutils, their ratio (below 1: faster);
+//                              cpu_ms, coreutils_cpu_ms and cpu_vs_coreutils
+//                              the same in processor time (our thread's; the
+//                              program's user and system time, its reading
+//                              of the file included).
+//                              Stops with an error when the two texts differ.
 #include <benchmark/benchmark.h>
 
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <time.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <random>
 #include <string>
 #include <vector>
@@ -83,45 +101,99 @@ const std::vector<std::uint8_t>& Bytes50MB() {
   return bytes;
 }
 
-// Seconds that coreutils' base64 takes on the same bytes (best of three), or 0
-// when the program is not there.
-double CoreutilsSeconds() {
-  static const double seconds = [] {
-    const auto file = Root().path / "input.bin";
-    {
-      std::ofstream out(file, std::ios::binary);
-      out.write(reinterpret_cast<const char*>(Bytes50MB().data()),
-                static_cast<std::streamsize>(Bytes50MB().size()));
-    }
-    const std::string command = "base64 -w0 '" + file.string() + "' > /dev/null";
-    double best = 0;
-    for (int i = 0; i < 3; ++i) {
-      const auto start = std::chrono::steady_clock::now();
-      if (std::system(command.c_str()) != 0) return 0.0;
-      const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-      if (best == 0 || s < best) best = s;
-    }
-    return best;
+// The file that holds the bytes, written once.
+const std::filesystem::path& InputFile() {
+  static const std::filesystem::path file = [] {
+    const auto path = Root().path / "input.bin";
+    std::ofstream out(path, std::ios::binary);
+    out.write(reinterpret_cast<const char*>(Bytes50MB().data()), static_cast<std::streamsize>(Bytes50MB().size()));
+    return path;
   }();
-  return seconds;
+  return file;
+}
+
+struct Run {
+  double wall = -1;  // seconds; negative when the program could not be run
+  double cpu = 0;    // user and system seconds of the program
+};
+
+// Runs coreutils' base64 -w0 on the file (no shell in between), its output
+// going to `output`.
+Run RunCoreutils(const std::string& output) {
+  Run run;
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, 1, output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  const std::string input = InputFile().string();
+  char program[] = "base64";
+  char wrap[] = "-w0";
+  std::vector<char> file(input.begin(), input.end());
+  file.push_back('\0');
+  char* argv[] = {program, wrap, file.data(), nullptr};
+  const auto start = std::chrono::steady_clock::now();
+  pid_t pid = 0;
+  const int spawned = posix_spawnp(&pid, program, &actions, nullptr, argv, environ);
+  posix_spawn_file_actions_destroy(&actions);
+  if (spawned != 0) return run;
+  int status = 0;
+  rusage usage{};
+  if (::wait4(pid, &status, 0, &usage) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0) return run;
+  run.wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  run.cpu = static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+            static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+  return run;
+}
+
+double ThreadCpuSeconds() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) / 1e9;
+}
+
+double Median(std::vector<double> v) {
+  std::sort(v.begin(), v.end());
+  return v.empty() ? 0 : v[v.size() / 2];
 }
 
 void BM_Base64Encode50MB(benchmark::State& state) {
   const auto& bytes = Bytes50MB();
-  const double reference = CoreutilsSeconds();
   CBase64 codec;
-  double ours = 0;
+  codec.Encode(bytes.data(), bytes.size());  // the buffers, as a reused encoder has them
+  // The same text as coreutils gives, byte for byte.
+  const std::string theirs = (Root().path / "theirs.b64").string();
+  if (RunCoreutils(theirs).wall < 0) {
+    state.SkipWithError("coreutils' base64 could not be run");
+    return;
+  }
+  {
+    std::ifstream in(theirs, std::ios::binary);
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (text != std::string_view(codec.GetText(), codec.GetTextLength())) {
+      state.SkipWithError("the text differs from coreutils' base64");
+      return;
+    }
+  }
+  std::vector<double> ours, oursCpu, reference, referenceCpu;
   for (auto _ : state) {
     const auto start = std::chrono::steady_clock::now();
+    const double cpu = ThreadCpuSeconds();
     codec.Encode(bytes.data(), bytes.size());
     benchmark::DoNotOptimize(codec.GetText());
-    const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    if (ours == 0 || s < ours) ours = s;
+    oursCpu.push_back(ThreadCpuSeconds() - cpu);
+    ours.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    const Run run = RunCoreutils("/dev/null");
+    reference.push_back(run.wall);
+    referenceCpu.push_back(run.cpu);
   }
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes.size()));
-  if (reference > 0) state.counters["vs_coreutils"] = ours / reference;
+  state.counters["median_ms"] = Median(ours) * 1e3;
+  state.counters["coreutils_ms"] = Median(reference) * 1e3;
+  state.counters["vs_coreutils"] = Median(ours) / Median(reference);
+  state.counters["cpu_ms"] = Median(oursCpu) * 1e3;
+  state.counters["coreutils_cpu_ms"] = Median(referenceCpu) * 1e3;
+  state.counters["cpu_vs_coreutils"] = Median(oursCpu) / Median(referenceCpu);
 }
-BENCHMARK(BM_Base64Encode50MB)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_Base64Encode50MB)->Unit(benchmark::kMillisecond)->Iterations(15);
 
 }  // namespace
 

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -78,6 +79,48 @@ TEST(CBase64, LongInputIsOneLineAndSecondUseReplaces) {
   EXPECT_STREQ(b.GetText(), "YQ==");
   b.EncodeString(nullptr);  // nothing happens
   EXPECT_STREQ(b.GetText(), "YQ==");
+}
+
+// The text of the bytes group by group, as the groups are defined one at a time.
+std::string EncodedByGroups(const std::vector<std::uint8_t>& bytes) {
+  std::string text;
+  for (std::size_t i = 0; i < bytes.size(); i += 3) {
+    CBase64::Group group{};
+    const std::size_t n = std::min<std::size_t>(3, bytes.size() - i);
+    for (std::size_t k = 0; k < n; ++k) group[k] = bytes[i + k];
+    group[4] = static_cast<std::uint8_t>(n);
+    char out[4];
+    CBase64::EncodeGroup(group, out);
+    text.append(out, 4);
+  }
+  return text;
+}
+
+// Every length around the steps of the encoder (whole groups, pairs of them
+// at a time, the one or two bytes left) and every byte value, on one codec
+// whose buffers are reused larger and smaller: the same text as group by
+// group, followed by zero bytes to the end of the buffer.
+TEST(CBase64, EncodesEveryLengthAsGroupByGroup) {
+  std::vector<std::uint8_t> all(70000);
+  for (std::size_t i = 0; i < all.size(); ++i) all[i] = static_cast<std::uint8_t>((i * 2654435761u) >> 13);
+  for (std::size_t i = 0; i < 256; ++i) all[i] = static_cast<std::uint8_t>(i);
+  std::vector<std::size_t> lengths;
+  for (std::size_t n = 0; n <= 40; ++n) lengths.push_back(n);
+  for (std::size_t n : {4095u, 4096u, 4097u, 65536u, 70000u, 3000u, 1u, 69998u}) lengths.push_back(n);
+  CBase64 b;
+  for (std::size_t n : lengths) {
+    SCOPED_TRACE(n);
+    const std::vector<std::uint8_t> bytes(all.begin(), all.begin() + static_cast<std::ptrdiff_t>(n));
+    b.Encode(bytes.data(), bytes.size());
+    ASSERT_EQ(std::string(b.GetText() != nullptr ? b.GetText() : ""), EncodedByGroups(bytes));
+    EXPECT_EQ(b.GetTextLength(), (n + 2) / 3 * 4);
+    const std::string tail(b.GetText() + b.GetTextLength(), b.GetTextCapacity() - b.GetTextLength());
+    EXPECT_EQ(tail.find_first_not_of('\0'), std::string::npos);
+    ASSERT_EQ(b.GetBinaryLength(), n);
+    EXPECT_TRUE(std::equal(bytes.begin(), bytes.end(), b.GetBinary()));
+    EXPECT_TRUE(std::all_of(b.GetBinary() + n, b.GetBinary() + b.GetBinaryCapacity(),
+                            [](std::uint8_t x) { return x == 0; }));
+  }
 }
 
 TEST(CBase64, BuffersGrowInBlocks) {
