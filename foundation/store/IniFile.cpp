@@ -88,14 +88,7 @@ bool CIniFile::Open(std::u16string_view path) {
   return saved;
 }
 
-bool CIniFile::HasFile() const {
-  // A file name with nothing in front of it (an empty DotFolder) would land at
-  // the root of the drive: such a store keeps no file.
-  const auto sep = path_.find_last_of(u"\\/");
-  if (sep == std::u16string::npos) return false;
-  const std::u16string_view folder = std::u16string_view(path_).substr(0, sep);
-  return folder.find_first_not_of(u"\\/") != std::u16string_view::npos;
-}
+bool CIniFile::HasFile() const { return StoreKeepsFile(path_); }
 
 void CIniFile::Load(std::u16string_view path) {
   path_.assign(path);

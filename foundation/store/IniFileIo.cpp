@@ -52,6 +52,12 @@ SharedIniSections AsWritten(const std::vector<IniSection>& sections) {
 
 }  // namespace
 
+bool StoreKeepsFile(std::u16string_view path) {
+  const auto sep = path.find_last_of(u"\\/");
+  if (sep == std::u16string_view::npos) return false;
+  return path.substr(0, sep).find_first_not_of(u"\\/") != std::u16string_view::npos;
+}
+
 std::int64_t FindIniSection(const std::vector<IniSection>& sections, std::u16string_view lowered) {
   for (std::size_t i = 0; i < sections.size(); ++i) {
     if (sections[i].Name == lowered) return static_cast<std::int64_t>(i);

@@ -24,6 +24,11 @@ struct IniChange {
   bool erase = false;
 };
 
+/// False for a path that names a file with no folder in front of it (as
+/// DotFolder + "\vnkt_reg.ini" does with an empty DotFolder), which would
+/// land at the root of a drive: a store keeps no file there.
+[[nodiscard]] bool StoreKeepsFile(std::u16string_view path);
+
 /// Sets the key (creating the section at the end) or removes it (a missing
 /// section stays missing). `section` is lowered here; the key by IniSection.
 void SetIniValue(std::vector<IniSection>& sections, std::u16string_view section, std::u16string_view key,

@@ -13,7 +13,8 @@ thread_local IniFileSession* running = nullptr;
 }  // namespace
 
 IniFileSession::IniFileSession(std::u16string_view path) {
-  if (running != nullptr) return;
+  // A path without a folder keeps no file (CIniFile): nothing to share.
+  if (running != nullptr || !StoreKeepsFile(path)) return;
   path_.assign(path);
   hostPath_ = platform::HostPath(path);
   running_ = true;

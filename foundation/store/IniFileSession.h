@@ -42,7 +42,8 @@
 class IniFileSession {
  public:
   /// Begins the session for the settings file at `path` on this thread
-  /// (nothing is read yet), unless a session runs on the thread already.
+  /// (nothing is read yet), unless a session runs on the thread already or
+  /// the path names no file that a store keeps (StoreKeepsFile).
   explicit IniFileSession(std::u16string_view path);
   /// Writes what the session holds (a failure is lost) and ends it.
   ~IniFileSession();
