@@ -55,6 +55,7 @@ class SettingsSaves : public VnwordHostTest {
     ASSERT_TRUE(session_.Create(u"VNDLL.Varnoke", error)) << error;
     ASSERT_TRUE(session_.SetEnvironment({u"C:\\dot", u"D:\\doc", u"a.docx", 2016}, error)) << error;
     ui_.TakeDefaultWhenUnscripted(true);
+    session_.PrintEvents(true);
   }
 
   // The document with `typed` inserted at the end of its last paragraph, the
