@@ -2,6 +2,7 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -47,29 +48,87 @@ bool WriteAll(int fd, const char* bytes, std::size_t size) {
   return true;
 }
 
+bool SameFile(int fd, const std::string& path) {
+  struct stat own {}, there {};
+  return ::fstat(fd, &own) == 0 && ::lstat(path.c_str(), &there) == 0 && own.st_dev == there.st_dev &&
+         own.st_ino == there.st_ino;
+}
+
+// Creates "<host>.vntmp.XXXXXX" and locks it for as long as it is open: the
+// lock tells every cleaner that its writer lives (the system drops it when
+// the writer's process dies). On a file system without locks the file stays
+// unlocked, and no cleaner removes it either. -1 when no file could be made.
+int CreateLockedTemporary(const std::string& host, std::string& temp) {
+  // A cleaner may come between the creation and the lock, find the file
+  // unlocked and remove it: then the lock is busy or the name no longer
+  // names this file, and another name is tried.
+  for (int attempt = 0; attempt < 8; ++attempt) {
+    std::string name = host + kTemporaryInfix + std::string(kTemporaryUnique, 'X');
+    const int fd = ::mkostemp(name.data(), O_CLOEXEC);
+    if (fd < 0) return -1;
+    const bool busy = ::flock(fd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+    if (!busy && SameFile(fd, name)) {
+      temp = std::move(name);
+      return fd;
+    }
+    ::close(fd);
+  }
+  return -1;
+}
+
+// Removes the temporary files of `host` whose writers are gone.
+std::size_t RemoveStaleTemporaries(const std::string& host) {
+  const std::string folder = ParentOf(host);
+  const std::string prefix = host.substr(host.rfind('/') + 1) + kTemporaryInfix;
+  DIR* dir = ::opendir(folder.c_str());
+  if (dir == nullptr) return 0;
+  std::vector<std::string> found;
+  while (const dirent* e = ::readdir(dir)) {
+    const std::string_view name(e->d_name);
+    if (name.size() == prefix.size() + kTemporaryUnique && name.substr(0, prefix.size()) == prefix) {
+      found.emplace_back(name);
+    }
+  }
+  ::closedir(dir);
+  std::size_t removed = 0;
+  for (const std::string& name : found) {
+    const std::string path = folder + "/" + name;
+    // Opened without waiting and only when it is a plain file; a file whose
+    // lock is held belongs to a writer at work.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOFOLLOW | O_NOCTTY);
+    if (fd < 0) continue;
+    struct stat own {};
+    if (::fstat(fd, &own) == 0 && S_ISREG(own.st_mode) && ::flock(fd, LOCK_EX | LOCK_NB) == 0 &&
+        SameFile(fd, path) && ::unlink(path.c_str()) == 0) {
+      ++removed;
+    }
+    ::close(fd);  // the lock goes with it
+  }
+  return removed;
+}
+
 }  // namespace
 
 void SimulateWriteFailureAfter(std::optional<std::size_t> bytes) { WriteFailureAfter() = bytes; }
 
 AtomicFileWriter::~AtomicFileWriter() { Abandon(); }
 
-bool AtomicFileWriter::Open(std::u16string_view windowsPath) {
+bool AtomicFileWriter::Open(std::u16string_view windowsPath) { return OpenHostPath(HostPath(windowsPath)); }
+
+bool AtomicFileWriter::OpenHostPath(const std::string& host) {
   if (IsOpen()) return false;
-  const std::string host = HostPath(windowsPath);
   if (host.empty()) return false;
   struct stat target {};
   targetExists_ = ::stat(host.c_str(), &target) == 0;
   if (targetExists_ && !S_ISREG(target.st_mode)) return false;
   targetMode_ = targetExists_ ? (target.st_mode & 07777) : 0644;
 
-  std::string temp = host + kTemporaryInfix + std::string(kTemporaryUnique, 'X');
-  std::vector<char> name(temp.begin(), temp.end());
-  name.push_back('\0');
-  const int fd = ::mkstemp(name.data());
+  // What writers of this file killed in earlier runs left behind.
+  RemoveStaleTemporaries(host);
+  const int fd = CreateLockedTemporary(host, temp_);
   if (fd < 0) return false;
   fd_ = fd;
   target_ = host;
-  temp_.assign(name.data());
   failed_ = false;
   buffer_.resize(kBufferSize);
   buffered_ = 0;
@@ -117,12 +176,13 @@ bool AtomicFileWriter::Commit() {
   bool ok = Flush();
   if (ok) ok = ::fchmod(fd_, targetMode_) == 0;
   if (ok) ok = ::fsync(fd_) == 0;
-  if (::close(fd_) != 0) ok = false;
-  fd_ = -1;
+  // Renamed while the file is still open, so locked: a cleaner never takes
+  // the file of a live writer for a stale one.
   if (ok) ok = ::rename(temp_.c_str(), target_.c_str()) == 0;
-  if (!ok) {
-    ::unlink(temp_.c_str());
-  } else {
+  if (!ok) ::unlink(temp_.c_str());
+  ::close(fd_);  // after fsync a failing close says nothing more about the data
+  fd_ = -1;
+  if (ok) {
     renames.fetch_add(1, std::memory_order_relaxed);
     // Make the rename itself durable.
     const int dfd = ::open(ParentOf(target_).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -139,9 +199,9 @@ bool AtomicFileWriter::Commit() {
 
 void AtomicFileWriter::Abandon() {
   if (!IsOpen()) return;
+  ::unlink(temp_.c_str());
   ::close(fd_);
   fd_ = -1;
-  ::unlink(temp_.c_str());
   failed_ = false;
   buffer_ = {};
   buffered_ = 0;
@@ -151,26 +211,7 @@ std::uint64_t AtomicRenameCount() { return renames.load(std::memory_order_relaxe
 
 std::size_t RemoveStaleTemporaryFiles(std::u16string_view windowsPath) {
   const std::string host = HostPath(windowsPath);
-  if (host.empty()) return 0;
-  const std::string folder = ParentOf(host);
-  const std::string prefix = host.substr(host.rfind('/') + 1) + kTemporaryInfix;
-  DIR* dir = ::opendir(folder.c_str());
-  if (dir == nullptr) return 0;
-  std::vector<std::string> stale;
-  while (const dirent* e = ::readdir(dir)) {
-    const std::string_view name(e->d_name);
-    if (name.size() == prefix.size() + kTemporaryUnique && name.substr(0, prefix.size()) == prefix) {
-      stale.emplace_back(name);
-    }
-  }
-  ::closedir(dir);
-  std::size_t removed = 0;
-  for (const std::string& name : stale) {
-    const std::string path = folder + "/" + name;
-    struct stat st {};
-    if (::lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && ::unlink(path.c_str()) == 0) ++removed;
-  }
-  return removed;
+  return host.empty() ? 0 : RemoveStaleTemporaries(host);
 }
 
 }  // namespace platform

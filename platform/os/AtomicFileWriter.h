@@ -12,6 +12,13 @@
 //   out.Write(body);                 // failures are sticky: check once at the end
 //   return out.Commit();
 //
+// A writer killed before Commit leaves its temporary file behind
+// ("<name>.vntmp.XXXXXX"). Each writer holds a lock on its temporary file
+// while it has it open, which the system drops when the process dies, so
+// Open removes the temporary files of the same target that no live writer
+// holds: what killed writers of earlier runs left, never the file of a
+// writer at work in another process.
+//
 // Writes are buffered (64 KiB), so many small pieces cost few system calls,
 // and a large file is sent to the disk while it is written, so that Commit
 // waits for its tail only.
@@ -36,10 +43,14 @@ class AtomicFileWriter {
   AtomicFileWriter(const AtomicFileWriter&) = delete;
   AtomicFileWriter& operator=(const AtomicFileWriter&) = delete;
 
-  /// Creates the temporary file beside the target of the Windows path. False,
-  /// with nothing created, for the empty path, a target that exists but is not
-  /// a regular file, a missing or unwritable folder, or a writer already open.
+  /// Removes the stale temporary files of the target of the Windows path,
+  /// then creates this writer's own beside it. False, with nothing created,
+  /// for the empty path, a target that exists but is not a regular file, a
+  /// missing or unwritable folder, or a writer already open.
   bool Open(std::u16string_view windowsPath);
+  /// Open for a host path, for the file that platform/ keeps under a host
+  /// path of its own (the class registry).
+  bool OpenHostPath(const std::string& hostPath);
 
   /// Appends the bytes. False when the writer is not open or a write has
   /// failed (now or before: a failure is sticky and later writes do nothing).
@@ -82,10 +93,9 @@ class AtomicFileWriter {
 
 /// Removes the temporary files that writers of the file at `windowsPath`
 /// left when they were killed between writing and renaming them
-/// ("<name>.vntmp.XXXXXX"); those of other files stay. Only for a file whose
-/// every writer holds its FolderLock (FolderLock.h), called while holding it:
-/// then no such temporary file belongs to a write in progress. Returns how
-/// many it removed.
+/// ("<name>.vntmp.XXXXXX"); those of other files, and those that a live
+/// writer holds locked, stay. Returns how many it removed. Every Open does
+/// this for its own target.
 std::size_t RemoveStaleTemporaryFiles(std::u16string_view windowsPath);
 
 }  // namespace platform

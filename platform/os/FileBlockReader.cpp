@@ -1,27 +1,19 @@
 #include "platform/os/FileBlockReader.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
-#include <string>
+
+#include "platform/os/OpenForReading.h"
 
 namespace platform {
 
 ReadStatus FileBlockReader::Open(std::u16string_view windowsPath) {
   Close();
-  const std::string host = HostPath(windowsPath);
-  if (host.empty()) return ReadStatus::NotFound;
-  const int fd = ::open(host.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return (errno == ENOENT || errno == ENOTDIR) ? ReadStatus::NotFound : ReadStatus::Failed;
-  struct stat st {};
-  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-    ::close(fd);
-    return ReadStatus::Failed;
-  }
-  fd_ = fd;
-  return ReadStatus::Ok;
+  ReadStatus status = ReadStatus::NotFound;
+  const int fd = OpenRegularFileForReading(HostPath(windowsPath), status);
+  if (fd >= 0) fd_ = fd;
+  return status;
 }
 
 std::ptrdiff_t FileBlockReader::Read(void* buffer, std::size_t size) {

@@ -28,8 +28,9 @@ class FileBlockReader {
   FileBlockReader& operator=(const FileBlockReader&) = delete;
 
   /// Opens the regular file at the Windows path (closing one already open).
-  /// NotFound for the empty path or no file there; Failed for a folder or a
-  /// file that cannot be opened for reading.
+  /// NotFound for the empty path or no file there; Failed for a folder, a
+  /// FIFO, a device (refused at once, never waited on) or a file that cannot
+  /// be opened for reading.
   ReadStatus Open(std::u16string_view windowsPath);
 
   /// Reads the next `size` bytes into `buffer`: the number read, which is

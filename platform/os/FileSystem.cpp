@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/os/AtomicFileWriter.h"
+#include "platform/os/OpenForReading.h"
 #include "platform/os/Utf8.h"
 
 namespace platform {
@@ -168,23 +169,13 @@ std::vector<FolderItem> ListFolder(std::u16string_view windowsFolder) {
   return items;
 }
 
-FileBytes ReadFileBytes(std::u16string_view windowsPath) {
+FileBytes ReadHostFileBytes(const std::string& hostPath) {
   FileBytes result;
-  const std::string host = HostPath(windowsPath);
-  if (host.empty()) return result;
-  const int fd = ::open(host.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) {
-    result.status = (errno == ENOENT || errno == ENOTDIR) ? ReadStatus::NotFound : ReadStatus::Failed;
-    return result;
-  }
+  const int fd = OpenRegularFileForReading(hostPath, result.status);
+  if (fd < 0) return result;
   struct stat st {};
-  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-    ::close(fd);
-    result.status = ReadStatus::Failed;
-    return result;
-  }
   std::string bytes;
-  bytes.reserve(static_cast<std::size_t>(st.st_size));
+  if (::fstat(fd, &st) == 0) bytes.reserve(static_cast<std::size_t>(st.st_size));
   char buffer[65536];
   for (;;) {
     const ssize_t n = ::read(fd, buffer, sizeof buffer);
@@ -202,6 +193,8 @@ FileBytes ReadFileBytes(std::u16string_view windowsPath) {
   result.bytes = std::move(bytes);
   return result;
 }
+
+FileBytes ReadFileBytes(std::u16string_view windowsPath) { return ReadHostFileBytes(HostPath(windowsPath)); }
 
 bool WriteFileAtomic(std::u16string_view windowsPath, std::string_view bytes) {
   AtomicFileWriter out;

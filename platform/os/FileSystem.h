@@ -104,8 +104,14 @@ struct FileBytes {
   std::string bytes;  ///< the whole file when status is Ok, otherwise empty
 };
 
-/// Reads the whole file, byte for byte.
+/// Reads the whole file, byte for byte. Only a regular file is read: a FIFO,
+/// a device or a socket at the path is Failed at once, never waited on
+/// (OpenForReading.h).
 [[nodiscard]] FileBytes ReadFileBytes(std::u16string_view windowsPath);
+
+/// ReadFileBytes of a host path, for the file that platform/ keeps under a
+/// host path of its own (the class registry).
+[[nodiscard]] FileBytes ReadHostFileBytes(const std::string& hostPath);
 
 /// Replaces the file's content by `bytes` atomically: the bytes go to a new
 /// temporary file in the target's folder, which is flushed and renamed over the

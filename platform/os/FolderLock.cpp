@@ -11,8 +11,11 @@
 
 namespace platform {
 
-FolderLock::FolderLock(std::u16string_view windowsPath, int waitMs) {
-  const std::string host = HostPath(windowsPath);
+FolderLock::FolderLock(std::u16string_view windowsPath, int waitMs) { Lock(HostPath(windowsPath), waitMs); }
+
+FolderLock::FolderLock(HostPathTag, const std::string& hostPath, int waitMs) { Lock(hostPath, waitMs); }
+
+void FolderLock::Lock(const std::string& host, int waitMs) {
   if (host.empty()) return;
   const auto slash = host.rfind('/');
   const std::string folder = slash == std::string::npos ? std::string(".") : host.substr(0, slash == 0 ? 1 : slash);

@@ -15,6 +15,7 @@
 // Not re-entrant: one holder per thread and folder at a time.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 namespace platform {
@@ -29,6 +30,11 @@ class FolderLock {
   /// Locks the folder of the file at `windowsPath`, waiting up to `waitMs`
   /// milliseconds for another holder.
   explicit FolderLock(std::u16string_view windowsPath, int waitMs = 5000);
+  /// The lock of the folder of a host path, for the file that platform/ keeps
+  /// under a host path of its own (the class registry).
+  [[nodiscard]] static FolderLock ForHostPath(const std::string& hostPath, int waitMs = 5000) {
+    return FolderLock(HostPathTag{}, hostPath, waitMs);
+  }
   ~FolderLock();
   FolderLock(const FolderLock&) = delete;
   FolderLock& operator=(const FolderLock&) = delete;
@@ -36,6 +42,10 @@ class FolderLock {
   [[nodiscard]] State Status() const { return state_; }
 
  private:
+  struct HostPathTag {};
+  FolderLock(HostPathTag, const std::string& hostPath, int waitMs);
+  void Lock(const std::string& hostPath, int waitMs);
+
   int fd_ = -1;
   State state_ = State::Unavailable;
 };

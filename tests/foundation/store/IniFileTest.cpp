@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "StoreTestSupport.h"
+#include "tests/support/Fifo.h"
 
 namespace {
 
@@ -90,6 +91,24 @@ TEST_F(CIniFileTest, FailedWriteKeepsOldFileAndIsReported) {
   platform::SimulateWriteFailureAfter(std::nullopt);
   EXPECT_TRUE(ini.Save());  // the changes were kept for a second attempt
   EXPECT_EQ(Bytes(kIni), kBom + "a\\k=new value that is longer");
+}
+
+// Former fault: a FIFO as the settings file held the kernel in its open for
+// ever, with the lock of the template folder held. It reads as a file that
+// cannot be read: the defaults answer, and a save fails.
+TEST_F(CIniFileTest, AFifoAsTheFileIsAFileThatCannotBeRead) {
+  const std::string fifo = root_ + "/C/dot/vnkt_reg.ini";
+  ASSERT_TRUE(MakeFifo(fifo));
+  EXPECT_TRUE(ReturnsWithoutWaiting(fifo, [&] {
+    CIniFile ini(kIni);
+    EXPECT_EQ(ini.GetString(u"Option", u"SBarOut", u"2"), u"2");
+    ini.SetString(u"Option", u"SBarOut", u"1");
+    EXPECT_FALSE(ini.Save());
+    ini.Reset();
+  }));
+  struct stat st {};
+  ASSERT_EQ(::stat(fifo.c_str(), &st), 0);
+  EXPECT_TRUE(S_ISFIFO(st.st_mode));  // left as it was
 }
 
 TEST_F(CIniFileTest, TwoStoresOnOneFileKeepBothWrites) {

@@ -16,6 +16,7 @@
 #include "platform/os/FileSystem.h"
 #include "platform/ui/FileDialog.h"
 #include "platform/ui/ScriptedUi.h"
+#include "tests/support/Fifo.h"
 #include "tests/support/KernelHarness.h"
 #include "tests/support/TestText.h"
 
@@ -235,6 +236,18 @@ TEST_F(OptionFileCommandsTest, NotAnOptionFile) {
     EXPECT_THAT(scripted.TranscriptLines(),
                 ElementsAre("msgbox:  | 読み込まれたファイルの形式にエラーがありました。 | OK* -> OK (1)"));
   }
+}
+
+// Former fault: a FIFO chosen as the option file held the kernel for ever.
+TEST_F(OptionFileCommandsTest, AFifoIsReportedAsAFileThatCannotBeRead) {
+  std::filesystem::create_directories(h.Root() / "D");
+  const std::string fifo = HostPath("D/x.vnopt");
+  ASSERT_TRUE(MakeFifo(fifo));
+  ui.Answer(61000, u"OK");
+  bool loaded = true;
+  EXPECT_TRUE(ReturnsWithoutWaiting(fifo, [&] { loaded = LoadOptionFile(h.Api(), u"D:\\x.vnopt"); }));
+  EXPECT_FALSE(loaded);
+  EXPECT_THAT(Boxes(), ElementsAre("msgbox:  | 読み込まれたファイルの形式にエラーがありました。 | OK* -> OK (1)"));
 }
 
 TEST_F(OptionFileCommandsTest, AFileWithoutMarkIsReadButNotRewritten) {

@@ -8,6 +8,7 @@
 
 #include "platform/os/CodePage.h"
 #include "tests/output/mhtml/MhtmlFixture.h"
+#include "tests/support/Fifo.h"
 #include "tests/support/TestText.h"
 
 using testing::ElementsAre;
@@ -157,6 +158,24 @@ TEST_F(MhtmlWriterTest, UnreadableImageIsReportedAndNothingIsWritten) {
   EXPECT_THAT(lines[2], HasSubstr("ファイル名は (error) Url UnDefined"));
   EXPECT_TRUE(ui.Errors().empty());
   EXPECT_EQ(ui.PendingAnswers(), 0u);
+}
+
+// Former fault: a FIFO in place of an image held the export for ever.
+TEST_F(MhtmlWriterTest, AFifoInPlaceOfAnImageIsReportedAsAnUnreadableImage) {
+  Put(kArchive, "old archive");
+  ASSERT_TRUE(platform::CreateFolders(u"C:\\out"));
+  const std::string fifo = platform::HostPath(u"C:\\out\\fig2.png");
+  ASSERT_TRUE(MakeFifo(fifo));
+  ui.Answer(61000, u"OK");
+  MhtmlWriter w;
+  w.SetHelp(u"C:\\dot\\vnktHelp.chm", 10372);
+  w.SetHtmlText(u"<IMG SRC=\"fig2.png\">");
+  MhtmlWriteResult result = MhtmlWriteResult::Written;
+  EXPECT_TRUE(ReturnsWithoutWaiting(fifo, [&] { result = w.Write(kArchive, kArchive, false, false); }));
+  EXPECT_EQ(result, MhtmlWriteResult::ImageUnreadable);
+  EXPECT_EQ(Get(kArchive), "old archive");
+  EXPECT_THAT(ui.TranscriptLines(),
+              ElementsAre(HasSubstr("Mhtml作成エラー | ファイルがオープンできません。 / ファイル名は C:\\out\\fig2.png")));
 }
 
 TEST_F(MhtmlWriterTest, FailedWriteIsReturnedAndLeavesTheOldFile) {
