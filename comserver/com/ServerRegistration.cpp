@@ -87,11 +87,13 @@ void RemoveServerKeys(platform::Registry& reg, std::u16string_view root) {
 
 HRESULT UpdateServerRegistration(bool install, bool perUser, std::u16string_view modulePath,
                                  std::string& error) {
-  const std::string path = platform::RegistryFilePath();
-  auto reg = platform::Registry::Load(path, error);
-  if (!reg) return SELFREG_E_CLASS;
   const std::u16string_view root = perUser ? platform::kUserClasses : platform::kMachineClasses;
-  if (install) WriteServerKeys(*reg, root, modulePath);
-  else RemoveServerKeys(*reg, root);
-  return reg->Save(path, error) ? S_OK : SELFREG_E_CLASS;
+  const bool done = platform::Registry::Update(
+      platform::RegistryFilePath(),
+      [&](platform::Registry& reg) {
+        if (install) WriteServerKeys(reg, root, modulePath);
+        else RemoveServerKeys(reg, root);
+      },
+      error);
+  return done ? S_OK : SELFREG_E_CLASS;
 }

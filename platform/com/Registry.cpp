@@ -1,15 +1,14 @@
 #include "platform/com/Registry.h"
 
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <cerrno>
-#include <cstdio>
 #include <cstdlib>
-#include <cstring>
-#include <fstream>
 #include <sstream>
 
+#include "platform/os/AtomicFileWriter.h"
+#include "platform/os/FileSystem.h"
+#include "platform/os/FolderLock.h"
 #include "platform/os/Utf8.h"
 
 namespace platform {
@@ -85,13 +84,13 @@ std::string RegistryFilePath() {
 
 std::optional<Registry> Registry::Load(const std::string& path, std::string& error) {
   Registry reg;
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    struct stat st{};
-    if (stat(path.c_str(), &st) != 0 && errno == ENOENT) return reg;
+  const FileBytes file = ReadHostFileBytes(path);
+  if (file.status == ReadStatus::NotFound) return reg;
+  if (file.status != ReadStatus::Ok) {
     error = "cannot read the registry file " + path;
     return std::nullopt;
   }
+  std::istringstream in(file.bytes);
   std::string line;
   std::u16string current;  // folded key of the section being read
   int number = 0;
@@ -124,6 +123,38 @@ std::optional<Registry> Registry::Load(const std::string& path, std::string& err
 }
 
 bool Registry::Save(const std::string& path, std::string& error) const {
+  if (!PrepareFolder(path, error)) return false;
+  const FolderLock lock = FolderLock::ForHostPath(path);
+  if (lock.Status() == FolderLock::State::Busy) {
+    error = "another program kept the registry file " + path + " locked";
+    return false;
+  }
+  return Write(path, error);
+}
+
+bool Registry::Update(const std::string& path, const std::function<void(Registry&)>& edit, std::string& error) {
+  if (!PrepareFolder(path, error)) return false;
+  const FolderLock lock = FolderLock::ForHostPath(path);
+  if (lock.Status() == FolderLock::State::Busy) {
+    error = "another program kept the registry file " + path + " locked";
+    return false;
+  }
+  auto reg = Load(path, error);
+  if (!reg) return false;
+  edit(*reg);
+  return reg->Write(path, error);
+}
+
+bool Registry::PrepareFolder(const std::string& path, std::string& error) {
+  const auto slash = path.find_last_of('/');
+  if (slash != std::string::npos && !MakeFolders(path.substr(0, slash))) {
+    error = "cannot create the folder of " + path;
+    return false;
+  }
+  return true;
+}
+
+bool Registry::Write(const std::string& path, std::string& error) const {
   std::ostringstream out;
   out << "; Varnoke class registry (HKEY_CLASSES_ROOT and the user's classes)\n";
   for (const auto& [folded, key] : keys_) {
@@ -131,26 +162,9 @@ bool Registry::Save(const std::string& path, std::string& error) const {
     for (const auto& [name, value] : key.values)
       out << (name.empty() ? std::string("@") : Quote(name)) << "=" << Quote(value) << "\n";
   }
-  const auto slash = path.find_last_of('/');
-  if (slash != std::string::npos && !MakeFolders(path.substr(0, slash))) {
-    error = "cannot create the folder of " + path;
-    return false;
-  }
-  const std::string temp = path + ".tmp" + std::to_string(getpid());
-  {
-    std::ofstream f(temp, std::ios::binary | std::ios::trunc);
-    const std::string text = out.str();
-    f.write(text.data(), static_cast<std::streamsize>(text.size()));
-    f.flush();
-    if (!f) {
-      std::remove(temp.c_str());
-      error = "cannot write " + temp;
-      return false;
-    }
-  }
-  if (std::rename(temp.c_str(), path.c_str()) != 0) {
-    std::remove(temp.c_str());
-    error = "cannot replace " + path + ": " + std::strerror(errno);
+  AtomicFileWriter file;
+  if (!file.OpenHostPath(path) || !file.Write(out.str()) || !file.Commit()) {
+    error = "cannot write the registry file " + path;
     return false;
   }
   return true;

@@ -12,10 +12,14 @@
 // stand for a backslash, a quotation mark, CR and LF. Key and value names
 // compare without regard to ASCII case. The file's path is the environment
 // variable VARNOKE_REGISTRY, else $XDG_CONFIG_HOME/varnoke/registry.txt, else
-// $HOME/.config/varnoke/registry.txt. Not thread-safe; one process writes at a
-// time (registration is a single tool run).
+// $HOME/.config/varnoke/registry.txt. A Registry object is not thread-safe.
+// Writers of the file take the lock of its folder (platform/os/FolderLock.h),
+// as the settings store does for its file: a registration that reads, changes
+// and writes the file (Update) keeps another registration running at the same
+// time from writing in between, so neither loses the other's keys.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -38,9 +42,16 @@ class Registry {
   [[nodiscard]] static std::optional<Registry> Load(const std::string& path, std::string& error);
 
   /// Writes the whole registry to `path` through a temporary file in the same
-  /// folder renamed over it, creating the folder when needed; the old file
-  /// stays intact on failure. Returns false and sets `error` on failure.
+  /// folder renamed over it, creating the folder when needed, under the
+  /// folder's lock (waiting up to five seconds for another writer); the old
+  /// file stays intact on failure. Returns false and sets `error` on failure.
   [[nodiscard]] bool Save(const std::string& path, std::string& error) const;
+
+  /// Load, `edit`, then write `path`, all under the folder's lock, so that no
+  /// other writer changes the file in between. False with `error` when the
+  /// file cannot be read or written or the lock stayed busy (nothing written).
+  [[nodiscard]] static bool Update(const std::string& path, const std::function<void(Registry&)>& edit,
+                                   std::string& error);
 
   /// Creates the key (and its value) when absent; `name` empty is the default value.
   void SetValue(std::u16string_view key, std::u16string_view name, std::u16string_view value);
@@ -57,6 +68,9 @@ class Registry {
                                                               std::u16string_view name) const;
 
  private:
+  static bool PrepareFolder(const std::string& path, std::string& error);
+  bool Write(const std::string& path, std::string& error) const;
+
   struct Key {
     std::u16string path;  // as first written
     std::vector<std::pair<std::u16string, std::u16string>> values;

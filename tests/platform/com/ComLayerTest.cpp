@@ -8,13 +8,21 @@
 #include <filesystem>
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 #include <unistd.h>
+
+#include <atomic>
+#include <chrono>
+#include <thread>
+#include <vector>
 
 #include "platform/com/Bstr.h"
 #include "platform/com/ConnectionPoint.h"
 #include "platform/com/Guid.h"
 #include "platform/com/ObjectRoot.h"
 #include "platform/com/Registry.h"
+#include "platform/os/FolderLock.h"
+#include "tests/support/Fifo.h"
 #include "tests/support/TestText.h"
 
 using testing_text::U;
@@ -75,6 +83,74 @@ TEST_F(RegistryFile, MissingFileIsEmptyAndBadLineIsReported) {
   EXPECT_FALSE(platform::Registry::Load(path_ + ".bad", error).has_value());
   EXPECT_NE(error.find(":2:"), std::string::npos) << error;
   std::remove((path_ + ".bad").c_str());
+}
+
+// Former fault: a FIFO at the registry's path held every class lookup in
+// its open for ever.
+TEST_F(RegistryFile, AFifoIsAFileThatCannotBeRead) {
+  ASSERT_TRUE(MakeFifo(path_ + ".fifo"));
+  std::string error;
+  bool loaded = true;
+  EXPECT_TRUE(ReturnsWithoutWaiting(path_ + ".fifo",
+                                    [&] { loaded = platform::Registry::Load(path_ + ".fifo", error).has_value(); }));
+  EXPECT_FALSE(loaded);
+  EXPECT_NE(error.find("cannot read"), std::string::npos) << error;
+  std::remove((path_ + ".fifo").c_str());
+}
+
+// Former fault: Save wrote without the lock that other writers of the folder
+// hold for their read, change and write.
+TEST_F(RegistryFile, WritersWaitForTheFolderLock) {
+  platform::Registry reg;
+  reg.SetValue(u"HKEY_CURRENT_USER\\Software\\Classes\\A", u"", u"a");
+  std::string error;
+  std::atomic<bool> saved = false;
+  std::thread writer;
+  {
+    const platform::FolderLock held = platform::FolderLock::ForHostPath(path_);
+    ASSERT_EQ(held.Status(), platform::FolderLock::State::Held);
+    writer = std::thread([&] { saved = reg.Save(path_, error); });
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    EXPECT_FALSE(std::filesystem::exists(path_));  // still waiting
+  }
+  writer.join();
+  EXPECT_TRUE(saved) << error;
+  EXPECT_TRUE(std::filesystem::exists(path_));
+}
+
+// Registrations running at the same time keep each other's keys.
+TEST_F(RegistryFile, UpdatesOfSeveralProcessesAllArrive) {
+  constexpr int kWriters = 6;
+  std::vector<pid_t> children;
+  for (int w = 0; w < kWriters; ++w) {
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      bool ok = true;
+      for (int i = 0; i < 10 && ok; ++i) {
+        std::string error;
+        const std::u16string key = U("HKEY_CURRENT_USER\\Software\\Classes\\W" + std::to_string(w) + "_" +
+                                     std::to_string(i));
+        ok = platform::Registry::Update(path_, [&](platform::Registry& r) { r.SetValue(key, u"", u"x"); }, error);
+      }
+      ::_exit(ok ? 0 : 1);
+    }
+    children.push_back(child);
+  }
+  for (pid_t child : children) {
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  }
+  std::string error;
+  const auto reg = platform::Registry::Load(path_, error);
+  ASSERT_TRUE(reg.has_value()) << error;
+  for (int w = 0; w < kWriters; ++w) {
+    for (int i = 0; i < 10; ++i) {
+      EXPECT_TRUE(reg->KeyExists(U("HKEY_CURRENT_USER\\Software\\Classes\\W" + std::to_string(w) + "_" +
+                                   std::to_string(i))));
+    }
+  }
 }
 
 TEST(Guarded, TurnsExceptionsIntoHresults) {
