@@ -11,23 +11,50 @@ namespace {
 
 constexpr char16_t kDummyNumeral[] = u"１";
 
-/// The sentence part in front of position h: after the last CR, then after
-/// the last "。".
-std::u16string FrontWindow(const std::u16string& text, std::size_t h) {
-  std::u16string f = text.substr(0, h);
-  if (std::size_t cr = f.rfind(u'\r'); cr != std::u16string::npos) f.erase(0, cr + 1);
-  if (std::size_t stop = f.rfind(u'。'); stop != std::u16string::npos) f.erase(0, stop + 1);
-  return f;
-}
+bool IsSentenceBreak(char16_t c) { return c == u'\r' || c == u'。'; }
 
-/// The sentence part behind position `from`: up to the first CR, and up to
-/// and including the first "。" when there is one.
-std::u16string BackWindow(const std::u16string& text, std::size_t from) {
-  std::u16string b = text.substr(from);
-  if (std::size_t cr = b.find(u'\r'); cr != std::u16string::npos) b.erase(cr);
-  if (std::size_t stop = b.find(u'。'); stop != std::u16string::npos) b.erase(stop + 1);
-  return b;
-}
+/// The sentence parts around the occurrences of a term, met from the start
+/// of the text to its end. Each part is found by looking only at the text
+/// between the occurrence and the nearest break, and what was looked at once
+/// is not looked at again: a whole search costs one pass over the text plus
+/// the parts themselves, however many occurrences there are.
+class SentenceWindows {
+ public:
+  explicit SentenceWindows(const std::u16string& text) : text_(text) {}
+
+  /// The part in front of position h: after the last CR and after the last
+  /// "。" in front of it (the text from its start when there is neither).
+  /// Cheapest with h not smaller than at the call before.
+  std::u16string Front(std::size_t h) {
+    if (h < scanned_) scanned_ = frontStart_ = 0;
+    for (; scanned_ < h; ++scanned_) {
+      if (IsSentenceBreak(text_[scanned_])) frontStart_ = scanned_ + 1;
+    }
+    return text_.substr(frontStart_, h - frontStart_);
+  }
+
+  /// The part behind position `from`: up to the first CR, and up to and
+  /// including the first "。" when that comes first (the rest of the text
+  /// when there is neither).
+  std::u16string Back(std::size_t from) {
+    // nextBreak_ is the first break at or after searchedFrom_, so it is the
+    // first one at or after `from` too while `from` lies between them.
+    if (from < searchedFrom_ || from > nextBreak_) {
+      searchedFrom_ = from;
+      nextBreak_ = from;
+      while (nextBreak_ < text_.size() && !IsSentenceBreak(text_[nextBreak_])) ++nextBreak_;
+    }
+    const std::size_t end = nextBreak_ < text_.size() && text_[nextBreak_] == u'。' ? nextBreak_ + 1 : nextBreak_;
+    return text_.substr(from, end - from);
+  }
+
+ private:
+  const std::u16string& text_;
+  std::size_t scanned_ = 0;     // Front has looked at the text in front of this
+  std::size_t frontStart_ = 0;  // one after the last break in front of scanned_
+  std::size_t searchedFrom_ = std::u16string::npos;
+  std::size_t nextBreak_ = 0;   // the first break at or after searchedFrom_, or the text's end
+};
 
 /// Group 1 of the first match, "" without a match.
 std::u16string FirstCapture(const std::u16string& pattern, const std::u16string& text) {
@@ -54,13 +81,14 @@ void ParaphraseFinder::Detect(const std::u16string& term, const std::u16string& 
   results_.Clear();
   // An empty term occurs everywhere and would never advance the search.
   if (term.empty()) return;
+  SentenceWindows windows(text);
   std::int64_t n = 0;
   std::size_t p = 0;
   while (p < text.size()) {
     const std::size_t h = text.find(term, p);
     if (h == std::u16string::npos) break;
-    const std::u16string front = FrontWindow(text, h);
-    const std::u16string back = BackWindow(text, h + term.size());
+    const std::u16string front = windows.Front(h);
+    const std::u16string back = windows.Back(h + term.size());
     ++n;
     Log(u"◎用語「" + term + u"」が見つかった（" + IntToStr(n) + u"回目）。");
     Log(u"言い換え検出範囲の文字列は、｛" + front + u"＜＜" + term + u"＞＞" + back + u"｝");

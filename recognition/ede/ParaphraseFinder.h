@@ -16,7 +16,9 @@
 //
 // Every step is written to the attached internal log as one sentence; without
 // a log the results are the same. The engine only ever sees the sentence of
-// one occurrence. Nothing is kept between searches but the results.
+// one occurrence, and the sentences are found in one pass over the text: a
+// search costs time in proportion to the text's length (plus the engine's
+// runs), not to its square. Nothing is kept between searches but the results.
 #pragma once
 
 #include <string>

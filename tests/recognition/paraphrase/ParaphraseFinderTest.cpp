@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
+#include <random>
 #include <vector>
 
+#include "bench/gen/PatentDocGenerator.h"
 #include "foundation/log/InternalLog.h"
 #include "tests/support/DefaultPatterns.h"
 #include "tests/support/TestText.h"
@@ -119,6 +122,87 @@ TEST(ParaphraseFinder, WindowsOfOneOccurrenceInTheLog) {
     finder.SetLog(&log);
     finder.Detect(U("制御手段"), U(c.text));
     EXPECT_TRUE(log.GetMessages().Contains(U(c.range))) << S(log.GetMessages().Join(u"\n"));
+  }
+}
+
+// The windows as the search first made them, copying the whole text in
+// front of and behind each occurrence (quadratic in the text's length):
+// the reference that the one-pass windows must equal.
+std::u16string CopiedFront(const std::u16string& text, std::size_t h) {
+  std::u16string f = text.substr(0, h);
+  if (std::size_t cr = f.rfind(u'\r'); cr != std::u16string::npos) f.erase(0, cr + 1);
+  if (std::size_t stop = f.rfind(u'。'); stop != std::u16string::npos) f.erase(0, stop + 1);
+  return f;
+}
+
+std::u16string CopiedBack(const std::u16string& text, std::size_t from) {
+  std::u16string b = text.substr(from);
+  if (std::size_t cr = b.find(u'\r'); cr != std::u16string::npos) b.erase(cr);
+  if (std::size_t stop = b.find(u'。'); stop != std::u16string::npos) b.erase(stop + 1);
+  return b;
+}
+
+// The log line of each occurrence's windows, as the reference makes them.
+std::vector<std::u16string> ReferenceRanges(const std::u16string& term, const std::u16string& text) {
+  std::vector<std::u16string> ranges;
+  for (std::size_t h = text.find(term); h != std::u16string::npos; h = text.find(term, h + term.size())) {
+    ranges.push_back(u"言い換え検出範囲の文字列は、｛" + CopiedFront(text, h) + u"＜＜" + term + u"＞＞" +
+                     CopiedBack(text, h + term.size()) + u"｝");
+  }
+  return ranges;
+}
+
+// The window lines that a logged search writes.
+std::vector<std::u16string> LoggedRanges(const std::u16string& term, const std::u16string& text) {
+  InternalLog log;
+  log.Mode = 1;
+  ParaphraseFinder finder;
+  finder.SetPatterns(DefaultPatterns());
+  finder.SetLog(&log);
+  finder.Detect(term, text);
+  std::vector<std::u16string> ranges;
+  const BstrList lines = log.GetMessages();
+  for (std::int64_t i = 0; i < lines.Count(); ++i) {
+    if (lines.GetAt(i).starts_with(u"言い換え検出範囲の文字列は、")) ranges.push_back(lines.GetAt(i));
+  }
+  return ranges;
+}
+
+// Former fault: every occurrence copied the whole text in front of it and
+// behind it, so a search took time in the square of the text's length. The
+// windows of the one pass are those of the copies, on texts built at random
+// from sentence breaks, brackets and the pieces of the four patterns; what
+// the search does with the windows is unchanged, so its results are too.
+TEST(ParaphraseFinder, OnePassWindowsEqualTheCopiedOnes) {
+  const std::u16string pieces[] = {u"制御手段", u"制御手段", u"。",   u"\r",     u"としての", u"制御部１０",
+                                   u"が",       u"（",       u"）",   u"である。", u"は、",     u"あ",
+                                   u"１",       u"。\r",     u"\r\r"};
+  const std::u16string terms[] = {u"制御手段", u"。", u"あ", u"制御"};
+  std::mt19937 random(51);  // the engine's sequence is fixed by the standard
+  std::size_t occurrences = 0;
+  for (int round = 0; round < 1000; ++round) {
+    std::u16string text;
+    const unsigned length = random() % 24;
+    for (unsigned i = 0; i < length; ++i) text += pieces[random() % std::size(pieces)];
+    const std::u16string& term = terms[round % std::size(terms)];
+    SCOPED_TRACE(S(term) + " in " + S(text));
+    const std::vector<std::u16string> expected = ReferenceRanges(term, text);
+    occurrences += expected.size();
+    EXPECT_EQ(LoggedRanges(term, text), expected);
+  }
+  EXPECT_GT(occurrences, 1000u);  // the texts hold the terms often enough to tell
+}
+
+TEST(ParaphraseFinder, OnePassWindowsOnAGeneratedApplication) {
+  vnbench::PatentDocOptions options;
+  options.TargetChars = 30'000;
+  const vnbench::GeneratedApplication doc = vnbench::GeneratePatentApplication(options);
+  ASSERT_FALSE(doc.Elements.empty());
+  for (const vnbench::GeneratedElement& e : {doc.Elements.front(), doc.Elements.back()}) {
+    SCOPED_TRACE(S(e.Name));
+    const std::vector<std::u16string> expected = ReferenceRanges(e.Name, doc.Text);
+    ASSERT_FALSE(expected.empty());
+    EXPECT_EQ(LoggedRanges(e.Name, doc.Text), expected);
   }
 }
 
