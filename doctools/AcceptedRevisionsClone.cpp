@@ -30,7 +30,7 @@ std::u16string CloneDefaultName(std::u16string_view docName) {
   } else if (EndsWithLowered(docName, u".docx") || EndsWithLowered(docName, u".docm")) {
     stem.remove_suffix(5);
   }
-  return std::u16string(stem) + u"_" + std::u16string(kCloneSuffix);
+  return FitFileNameProposal(stem, u"_" + std::u16string(kCloneSuffix));
 }
 
 void CreateAcceptedRevisionsClone(KernelApi& k) {

@@ -13,7 +13,8 @@ class KernelApi;
 /// The name proposed for the copy of document `docName`: "変更履歴承諾.docx"
 /// for an empty name; otherwise the name without ".doc", ".docx" or ".docm"
 /// (in any letter case; ".rtf" and every other ending stay) followed by "_"
-/// and "変更履歴承諾.docx".
+/// and "変更履歴承諾.docx", the name cut in front of "_" to fit the input box
+/// (FitFileNameProposal).
 [[nodiscard]] std::u16string CloneDefaultName(std::u16string_view docName);
 
 /// Command "car": refuses a document that was never saved (DocFolder empty)

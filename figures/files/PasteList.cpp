@@ -8,6 +8,7 @@
 #include "figures/records/ImageKinds.h"
 #include "foundation/strings/Numbers.h"
 #include "foundation/strings/StringOps.h"
+#include "foundation/ui/OutputFileSpec.h"
 
 std::int64_t BuildPasteList(ImageFileList& list, const ImagePasteSettings& settings) {
   if (settings.OrderCode == 1) list.SortByNumber();
@@ -44,5 +45,5 @@ std::u16string DefaultHtmlFileName(const ImageFileList& list) {
   const std::size_t n = FindSharedTitleParts(titles).prefix;
   // The shared start never ends with a digit, so img001 ... img012 give "img".
   const std::u16string p = n > 0 ? Left(list.Entries().front().FileName, n) : u"";
-  return p + u"Html.htm";
+  return FitFileNameProposal(p, u"Html.htm");
 }

@@ -23,4 +23,6 @@ std::int64_t BuildPasteList(ImageFileList& list, const ImagePasteSettings& setti
 /// list share, as the numbering cuts it (so it never ends with a digit), taken
 /// from the first entry's FileName in its own case, then "Html.htm":
 /// img001.png ... img012.png give "imgHtml.htm"; one entry gives "Html.htm".
+/// A long start is cut in front of "Html.htm" to fit the input box
+/// (FitFileNameProposal).
 [[nodiscard]] std::u16string DefaultHtmlFileName(const ImageFileList& list);

@@ -10,7 +10,6 @@ constexpr int kInput = 63001;
 constexpr int kPrompt = 63002;
 constexpr int kOption = 63003;
 constexpr int kHelpButton = 9;
-constexpr int kInputLimit = 100;
 }  // namespace
 
 const platform::DialogTemplate& CCommonInput::GetDialogTemplate() { return DialogTemplate63000(); }
@@ -57,7 +56,7 @@ bool CCommonInput::OnInitDialog() {
   long g = h + grow;
 
   if (!imeAllowed_) DisableImeDlgItem(*this, kInput);
-  LimitTextDlgItem(*this, kInput, kInputLimit);
+  LimitTextDlgItem(*this, kInput, static_cast<int>(kMaxLength));
   SetFocusDlgItem(*this, kInput);
   if (selectAll_) SelectAllDlgItem(*this, kInput);
   else CaretToEndDlgItem(*this, kInput);

@@ -14,6 +14,7 @@
 // and give result 0, as does a box whose window cannot be created.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -24,6 +25,8 @@ class CCommonInput : public CDialogImpl<CCommonInput> {
  public:
   enum { IDD = 63000 };
   static const platform::DialogTemplate& GetDialogTemplate();
+  /// The most characters the input field takes.
+  static constexpr std::size_t kMaxLength = 100;
 
   CCommonInput() = default;
 

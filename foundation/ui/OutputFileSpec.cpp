@@ -1,5 +1,6 @@
 #include "foundation/ui/OutputFileSpec.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "foundation/strings/StringOps.h"
@@ -22,6 +23,8 @@ bool SameFileName(std::u16string_view a, std::u16string_view b) {
     if (FoldCase(a[i]) != FoldCase(b[i])) return false;
   return true;
 }
+
+static_assert(kFileNameInputLimit == CCommonInput::kMaxLength, "a proposal must fit the input box");
 
 }  // namespace
 
@@ -89,4 +92,12 @@ void OutputFileSpec::Ask() {
 
 std::u16string JoinFolderAndName(const OutputFileSpec& spec) {
   return spec.Folder() + u"\\" + spec.Name();
+}
+
+std::u16string FitFileNameProposal(std::u16string_view stem, std::u16string_view tail, std::size_t limit) {
+  if (tail.size() >= limit) return std::u16string(tail);
+  std::size_t keep = std::min(stem.size(), limit - tail.size());
+  // A high surrogate at the end of what is kept would lose its other half.
+  if (keep > 0 && keep < stem.size() && stem[keep - 1] >= 0xD800 && stem[keep - 1] <= 0xDBFF) --keep;
+  return std::u16string(stem.substr(0, keep)) + std::u16string(tail);
 }

@@ -18,9 +18,13 @@
 // question, and the input box comes back.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
+
+/// The most characters that the file name input box (CCommonInput) takes.
+inline constexpr std::size_t kFileNameInputLimit = 100;
 
 class OutputFileSpec {
  public:
@@ -66,3 +70,14 @@ class OutputFileSpec {
 
 /// folder + "\" + name: the path to write.
 [[nodiscard]] std::u16string JoinFolderAndName(const OutputFileSpec& spec);
+
+/// The name offered for a file that a command writes: `stem` (taken from the
+/// document's or an image's name) followed by `tail` (what the command puts
+/// behind it: "_fugouinfo.xml", "_html.mht", ".pdf"), at most `limit`
+/// characters. Only the stem is cut, at its end and never between the two
+/// halves of a surrogate pair, so the tail and its extension stay whole and
+/// the names that different commands offer for one long document still
+/// differ. A tail of `limit` characters or more is offered alone. The default
+/// limit is what the file-name input box takes.
+[[nodiscard]] std::u16string FitFileNameProposal(std::u16string_view stem, std::u16string_view tail,
+                                                 std::size_t limit = kFileNameInputLimit);

@@ -51,7 +51,7 @@ std::u16string OfferedTableFileName(std::u16string_view docName, std::u16string_
   } else if (EndsWithLowered(docName, u".docx")) {
     stem.remove_suffix(5);
   }
-  return std::u16string(stem) + u"_" + std::u16string(suffix);
+  return FitFileNameProposal(stem, u"_" + std::u16string(suffix));
 }
 
 std::u16string AbstractText(const std::u16string& wholeText) {

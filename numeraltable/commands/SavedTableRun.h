@@ -55,6 +55,8 @@ struct SavedTableRequest {
 /// The offered file name: `docName` without its extension ".doc" or ".docx"
 /// (in any letter case) + "_" + `suffix`; another extension stays
 /// (report.rtf gives report.rtf_fugouinfo.xml); an empty name gives `suffix`.
+/// A long name is cut in front of "_" + `suffix` so that the whole fits the
+/// input box (FitFileNameProposal).
 [[nodiscard]] std::u16string OfferedTableFileName(std::u16string_view docName, std::u16string_view suffix);
 
 /// The abstract of a whole text: group 1 of the first match of

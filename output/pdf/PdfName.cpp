@@ -3,6 +3,8 @@
 
 #include <array>
 
+#include "foundation/ui/OutputFileSpec.h"
+
 namespace {
 
 constexpr std::u16string_view kExtension = u".pdf";
@@ -12,15 +14,8 @@ bool Unusable(char16_t c) {
   return c < 0x20 || c == 0x7F || std::u16string_view(u"\\/:*?<>|\"").find(c) != std::u16string_view::npos;
 }
 
-bool IsHighSurrogate(char16_t c) { return c >= 0xD800 && c <= 0xDBFF; }
-
 // Cuts `stem` to kMaxStem code units, keeping surrogate pairs whole.
-void FitStem(std::u16string& stem) {
-  if (stem.size() <= kMaxStem) return;
-  std::size_t n = kMaxStem;
-  if (IsHighSurrogate(stem[n - 1])) --n;
-  stem.resize(n);
-}
+void FitStem(std::u16string& stem) { stem = FitFileNameProposal(stem, u"", kMaxStem); }
 
 void DropTrailingDotsAndBlanks(std::u16string& stem) {
   while (!stem.empty() && (stem.back() == u'.' || stem.back() == u' ')) stem.pop_back();

@@ -31,6 +31,9 @@ TEST(AcceptedRevisionsClone, ProposedName) {
       {"doc", "doc_変更履歴承諾.docx"},
       {"", "変更履歴承諾.docx"},
   };
+  // A long name is cut in front of the ending, which stays whole.
+  EXPECT_EQ(CloneDefaultName(std::u16string(244, u'願') + u".docx"),
+            std::u16string(88, u'願') + u"_変更履歴承諾.docx");
   for (const auto& c : cases) {
     SCOPED_TRACE(c.doc);
     EXPECT_EQ(S(CloneDefaultName(U(c.doc))), c.proposed);

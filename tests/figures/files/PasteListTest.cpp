@@ -102,6 +102,10 @@ TEST(DefaultHtmlFileName, FromTheSharedStartOfTheNames) {
     SCOPED_TRACE(c.label);
     EXPECT_EQ(S(DefaultHtmlFileName(MakeImageFileList(c.names))), c.page);
   }
+  // A long shared start is cut in front of "Html.htm" to fit the input box.
+  EXPECT_EQ(DefaultHtmlFileName(MakeImageFileList(
+                {std::u16string(200, u'図') + u"1.png", std::u16string(200, u'図') + u"2.png"})),
+            std::u16string(92, u'図') + u"Html.htm");
 }
 
 }  // namespace

@@ -145,6 +145,39 @@ TEST_F(OutputFileSpecTest, RefusedNameInAnyLetterCaseIsAskedAgain) {
   }
 }
 
+// Former fault: a proposal longer than the input box lost its end there, so
+// commands that add different endings to one long document name proposed
+// the same name without extension, and one overwrote the other's file.
+TEST(FitFileNameProposal, CutsTheStemAndKeepsTheTail) {
+  const std::u16string pair = u"\U00020B9F";  // one character, two code units
+  const struct {
+    const char* note;
+    std::u16string stem;
+    std::u16string tail;
+    std::size_t limit;
+    std::u16string proposed;
+  } cases[] = {
+      {"fits", u"特許願", u"_fugouinfo.xml", 100, u"特許願_fugouinfo.xml"},
+      {"fits exactly", std::u16string(86, u'a'), u"_fugouinfo.xml", 100,
+       std::u16string(86, u'a') + u"_fugouinfo.xml"},
+      {"long stem", std::u16string(249, u'長'), u"_fugouinfo.xml", 100,
+       std::u16string(86, u'長') + u"_fugouinfo.xml"},
+      {"a pair across the cut goes whole", std::u16string(85, u'a') + pair + u"b", u"_fugouinfo.xml", 100,
+       std::u16string(85, u'a') + u"_fugouinfo.xml"},
+      {"a pair just inside stays", std::u16string(84, u'a') + pair + u"b", u"_fugouinfo.xml", 100,
+       std::u16string(84, u'a') + pair + u"_fugouinfo.xml"},
+      {"no stem", u"", u"Html.htm", 100, u"Html.htm"},
+      {"a tail as long as the limit", u"abc", u"12345", 5, u"12345"},
+      {"another limit", u"abcdef", u".pdf", 7, u"abc.pdf"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.note);
+    const std::u16string got = FitFileNameProposal(c.stem, c.tail, c.limit);
+    EXPECT_EQ(got, c.proposed);
+    EXPECT_LE(got.size(), std::max(c.limit, c.tail.size()));
+  }
+}
+
 TEST(SelScopePrompt, AnswersAndQuestion) {
   struct Case {
     const char* name;

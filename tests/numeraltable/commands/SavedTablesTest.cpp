@@ -10,6 +10,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "foundation/ui/OutputFileSpec.h"
 #include "platform/com/Bstr.h"
 #include "platform/os/FileSystem.h"
 #include "tests/numeraltable/commands/TableCommandFixture.h"
@@ -79,6 +80,19 @@ TEST(SavedTables, OfferedNameDropsOnlyAWordExtension) {
     EXPECT_EQ(S(OfferedTableFileName(c.docName, u"fugouinfo.xml")), c.offered);
   }
   EXPECT_EQ(S(OfferedTableFileName(u"特許願.docx", u"fugouinfo_d.html")), "特許願_fugouinfo_d.html");
+}
+
+// Former fault: with a 249-character document name the XML file and the
+// sortable page were both offered as the same 100 characters, without
+// extension, and the page overwrote the XML file.
+TEST(SavedTables, ALongDocumentNameKeepsEachCommandsEnding) {
+  const std::u16string doc = std::u16string(244, u'願') + u".docx";
+  const std::u16string xml = OfferedTableFileName(doc, u"fugouinfo.xml");
+  const std::u16string page = OfferedTableFileName(doc, u"fugouinfo_d.html");
+  EXPECT_EQ(xml, std::u16string(86, u'願') + u"_fugouinfo.xml");
+  EXPECT_EQ(page, std::u16string(83, u'願') + u"_fugouinfo_d.html");
+  EXPECT_EQ(xml.size(), kFileNameInputLimit);
+  EXPECT_EQ(page.size(), kFileNameInputLimit);
 }
 
 TEST(SavedTables, AbstractIsWhatLiesBetweenItsHeadingAndTheLastChosenFigure) {

@@ -31,6 +31,14 @@ TEST(HtmlDocumentText, OfferedNameDropsOnlyAWordDocumentExtension) {
   }
 }
 
+// Former fault: a 249-character document name gave the archive the same
+// 100 characters as the numeral table's files, without extension.
+TEST(HtmlDocumentText, ALongDocumentNameKeepsTheExtension) {
+  const std::u16string doc = std::u16string(244, u'願') + u".docx";
+  EXPECT_EQ(ProposedHtmlFileName(doc, u"mht"), std::u16string(91, u'願') + u"_html.mht");
+  EXPECT_EQ(ProposedHtmlFileName(doc, u"htm"), std::u16string(91, u'願') + u"_html.htm");
+}
+
 TEST(HtmlDocumentText, KindsOfTheThreeTypes) {
   ASSERT_TRUE(HtmlKindOf(0).has_value());
   EXPECT_EQ(S(std::u16string(HtmlKindOf(0)->label)), "HTML");
