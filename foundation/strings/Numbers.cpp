@@ -95,10 +95,11 @@ double StrToDouble(std::u16string_view text, double def) {
     if (IsHalfDigit(c)) {
       value = value * 10 + (c - u'0');
       if (point) ++digitsAfterPoint;
-    } else if (c == u'.') {
-      point = true;  // with several points the last one starts the fraction
-      digitsAfterPoint = 0;
+    } else if (c == u'.' && !point) {
+      point = true;
     } else {
+      // A second point ends the number as any other character does: "1.2.3"
+      // (a version such as 14.0.7015) is 1.2, not 12.3.
       break;
     }
   }

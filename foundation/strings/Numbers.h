@@ -72,9 +72,9 @@
 // ---- Text to floating point ------------------------------------------------------
 
 /// `def` when the text is empty; otherwise the decimal value read from its
-/// start (half-width digits and "."; with several points the last one starts
-/// the fraction: "1.2.3" -> 12.3); 0 when it begins with neither.
-/// "12.5" -> 12.5, ".5" -> 0.5, "2.5cm" -> 2.5.
+/// start (half-width digits and one "."; the reading ends at the first other
+/// character, a second point included: "1.2.3" -> 1.2, "14.0.7015" -> 14);
+/// 0 when it begins with neither. "12.5" -> 12.5, ".5" -> 0.5, "2.5cm" -> 2.5.
 [[nodiscard]] double StrToDouble(std::u16string_view text, double def);
 
 /// A leading "-" is taken off and remembered; when nothing remains, `def` is

@@ -113,7 +113,11 @@ TEST(Numbers, DoubleParsersReadFromTheStart) {
       {u"12.5", -1, 12.5, 12.5},
       {u".5", -1, 0.5, 0.5},
       {u"12.", -1, 12, 12},
-      {u"1.2.3", -1, 12.3, 12.3},  // the last point starts the fraction
+      // Former fault: the last of several points started the fraction, so
+      // "1.2.3" read as 12.3 and a version 14.0.7015 as 140.7015.
+      {u"1.2.3", -1, 1.2, 1.2},
+      {u"14.0.7015", -1, 14, 14},
+      {u"-1.2.3", -1, 0, -1.2},
       {u"2.5cm", -1, 2.5, 2.5},
       {u"abc", -1, 0, 0},
       {u"-2.5", -1, 0, -2.5},
