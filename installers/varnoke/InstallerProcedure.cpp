@@ -70,6 +70,14 @@ std::u16string WordFailureText(const WordQueryFailure& failure) {
   return text;
 }
 
+// Word gave the folder as an empty text: every file would go to the root of
+// the current drive.
+std::u16string NoTargetFolderText(WordTargetFolder folder) {
+  const std::u16string property = folder == WordTargetFolder::Startup ? u"StartupPath" : u"DefaultFilePath";
+  return u"Wordから取得したインストール先のフォルダ(" + property + u")が空でした。\r\r"
+         u"インストール先が分からないため、インストール処理を中止します。ファイルは何も変更されていません。\r";
+}
+
 std::u16string BackupMissingText(const std::u16string& folder) {
   return u"バックアップフォルダを作成できなかったため、インストール処理を中止します。\r\r" + folder +
          u"\r\r対象フォルダのファイルは何も変更されていません。\r";
@@ -118,6 +126,10 @@ int RunInstallerProcedure(const InstallerProfile& profile, CProgress& progress) 
     show(std::u16string(profile.versionRefusalFirstPart) + u"検出されたWordのバージョン " + word.version +
              u" が適合しないため、インストールできません。\r\r" + u"インストール処理を中止します。\r",
          MB_OK | profile.versionRefusalIcon);
+    return 0;
+  }
+  if (word.targetFolder.empty()) {
+    show(NoTargetFolderText(profile.targetFolder), MB_OK | MB_ICONHAND);
     return 0;
   }
 

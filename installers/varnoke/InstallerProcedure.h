@@ -10,7 +10,9 @@
 //      "インストールはキャンセルされました。".
 //   3. Word's version, bitness and target folder (WordQuery.h); a failure
 //      ends with a message naming the failed call, a version of 14.9 or
-//      lower with the profile's refusal. Nothing has been changed.
+//      lower with the profile's refusal (the version is read up to its
+//      second point: 14.0.7015 is 14), an empty folder with a message that
+//      names the property Word gave it by. Nothing has been changed.
 //   4. The material folder ("material" beside the program's folder), the
 //      settings file when the profile has one, the backup folder (the
 //      program's folder + the profile's prefix + the time stamp); when the

@@ -101,6 +101,21 @@ TEST_F(TemplateInstallerTest, Word14IsRefusedWithTheInformationIcon) {
   EXPECT_FALSE(WordRuns());
 }
 
+// Former fault: an empty StartupPath put the template at the root of C:.
+TEST_F(TemplateInstallerTest, AnEmptyStartupPathIsRefused) {
+  SetWord([](platform::WordAnswers& w) { w.startupPath = u""; });
+  Answer(u"OK");
+  Answer(u"OK");
+  EXPECT_EQ(Run(Lorvix()), 0);
+  EXPECT_EQ(Names(u"C:\\"), (std::vector<std::string>{"Users", "dot", "kit"}));
+  EXPECT_EQ(Names(u"C:\\kit\\setup"), std::vector<std::string>{});
+  EXPECT_TRUE(Boxes().back().starts_with("ロルヴィクス(Lorvix.dotm)のインストール Version 1.0 Build 1 | "
+                                         "Wordから取得したインストール先のフォルダ(StartupPath)が空でした。"))
+      << Boxes().back();
+  EXPECT_EQ(icons_.back(), 61103);  // the hand
+  EXPECT_FALSE(WordRuns());
+}
+
 TEST_F(TemplateInstallerTest, AMissingTemplateFails) {
   ASSERT_EQ(std::remove(platform::HostPath(u"C:\\kit\\material\\Lorvix.dotm").c_str()), 0);
   Answer(u"OK");

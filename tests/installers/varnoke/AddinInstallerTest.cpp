@@ -173,6 +173,16 @@ TEST_F(AddinInstallerTest, RefusalsChangeNothing) {
        true},
       {"Word 14.9", [] { SetWord([](platform::WordAnswers& w) { w.version = u"14.9"; }); }, {u"OK", u"OK"},
        {kInformation, kHand}, "varnoke インストール Version 1.0 Build 1 | このプログラムでインストールされる", true},
+      // Former fault: the version was read as 140.7015 and passed.
+      {"Word 14.0.7015", [] { SetWord([](platform::WordAnswers& w) { w.version = u"14.0.7015"; }); },
+       {u"OK", u"OK"}, {kInformation, kHand},
+       "varnoke インストール Version 1.0 Build 1 | このプログラムでインストールされる", true},
+      // Former fault: every file went to the root of drive C:.
+      {"an empty DefaultFilePath", [] { SetWord([](platform::WordAnswers& w) { w.userTemplatesPath = u""; }); },
+       {u"OK", u"OK"}, {kInformation, kHand},
+       "varnoke インストール Version 1.0 Build 1 | Wordから取得したインストール先のフォルダ(DefaultFilePath)が空でした。"
+       " /  / インストール先が分からないため、インストール処理を中止します。ファイルは何も変更されていません。",
+       true},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -182,6 +192,7 @@ TEST_F(AddinInstallerTest, RefusalsChangeNothing) {
     for (const auto& a : c.answers) Answer(a);
     EXPECT_EQ(Run(Addin()), 0);
     ExpectNothingChanged({"vnkt.dot"});
+    EXPECT_EQ(Names(u"C:\\"), (std::vector<std::string>{"Users", "dot", "kit"}));
     ASSERT_FALSE(Boxes().empty());
     EXPECT_TRUE(Boxes().back().starts_with(c.lastBox)) << Boxes().back();
     EXPECT_EQ(icons_, c.icons);
