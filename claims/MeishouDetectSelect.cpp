@@ -2,6 +2,8 @@
 #include "claims/MeishouDetectSelect.h"
 
 #include "foundation/store/IniFile.h"
+#include "foundation/ui/CustomMessageBox.h"
+#include "foundation/ui/SettingsSave.h"
 #include "platform/ui/ShellServices.h"
 
 using platform::ControlKind;
@@ -70,6 +72,8 @@ bool EditTitleDetectMethod(const std::u16string& iniPath, const std::u16string& 
   dlg.HelpContextId = 10603;
   dlg.DoModal();
   if (dlg.Result != 1) return true;
-  ini.SetString(u"Option", u"MeishouDetectMethod", dlg.Method);
-  return ini.Save();
+  CCustomMessageBox box;
+  box.SetHelpFile(helpFile);
+  return SaveSettingsOrTell(ini, ini.SetString(u"Option", u"MeishouDetectMethod", dlg.Method), box,
+                            u"発明の名称の抽出法の設定");
 }

@@ -46,6 +46,6 @@ class CMeishouDetectSelect : public CDialogImpl<CMeishouDetectSelect> {
 // Runs dialog 243 on the setting Option\MeishouDetectMethod of the settings
 // file `iniPath` (default "RUTA") with the given help file and topic 10603,
 // and writes the chosen method back only when the dialog closed with OK.
-// Returns false when the confirmed choice could not be saved (the file is
-// left as it was).
+// Returns false when the confirmed choice could not be saved: the file is left
+// as it was and the user is told so (SaveSettingsOrTell).
 bool EditTitleDetectMethod(const std::u16string& iniPath, const std::u16string& helpFile);

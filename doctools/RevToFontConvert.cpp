@@ -4,6 +4,8 @@
 #include "doctools/DecorationSel.h"
 #include "foundation/store/IniFile.h"
 #include "foundation/strings/Numbers.h"
+#include "foundation/ui/CustomMessageBox.h"
+#include "foundation/ui/SettingsSave.h"
 #include "kernel/api/KernelApi.h"
 #include "kernel/frame/Messages.h"
 
@@ -23,9 +25,14 @@ void RevToFontConvert(KernelApi& k) {
   SelectDecoration(dlg, nullptr);
   if (dlg.Result() != 1) return;
 
-  ini.SetString(u"Option", u"RevConvertDecoration", IntToStr(dlg.Decoration()));
-  ini.SetBool(u"Option", u"RevConvertCrSpace", dlg.ApplyToBlanks());
-  ini.Save();
+  {
+    CCustomMessageBox box;
+    InitMessageBox(k, box);
+    SaveSettingsOrTell(ini,
+                       ini.SetString(u"Option", u"RevConvertDecoration", IntToStr(dlg.Decoration())) &&
+                           ini.SetBool(u"Option", u"RevConvertCrSpace", dlg.ApplyToBlanks()),
+                       box, u"書式の選択");
+  }
   k.State().NextCommand =
       u"VBA_RevToFontConvert" + IntToStr(dlg.Decoration()) + (dlg.ApplyToBlanks() ? u" " : u"C");
 }

@@ -36,19 +36,11 @@ NumeralTableOptions ReadNumeralTableOptions(const std::u16string& settingsPath) 
   return o;
 }
 
-bool WriteNumeralTableOptions(const std::u16string& settingsPath, const NumeralTableOptions& options) {
-  CIniFile ini(settingsPath);
+bool SetNumeralTableOptions(CIniFile& ini, const NumeralTableOptions& options) {
   bool ok = true;
   ForEachFlag(options, [&ini, &ok](const char16_t* key, bool flag) {
     ok &= ini.SetBool(kNumeralTableOptionsSection, key, flag);
   });
   ok &= ini.SetString(kNumeralTableOptionsSection, kOtherTextKey, options.KugiriOtherText);
-  if (!ok) {
-    // All or nothing: a store left modified would save the part that worked.
-    ini.Reset();
-    return false;
-  }
-  if (ini.Save()) return true;
-  ini.Reset();  // nothing half-saved later, when the store goes
-  return false;
+  return ok;
 }

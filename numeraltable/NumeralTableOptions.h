@@ -6,10 +6,12 @@
 //
 //   NumeralTableOptions o = ReadNumeralTableOptions(settingsPath);
 //   if (o.Kugiri) ...;
-//   WriteNumeralTableOptions(settingsPath, o);
+//   SetNumeralTableOptions(ini, o);   // then the caller saves ini
 #pragma once
 
 #include <string>
+
+class CIniFile;
 
 /// Section of the settings file that holds the options.
 inline constexpr char16_t kNumeralTableOptionsSection[] = u"Option_Fugouhyou";
@@ -38,8 +40,8 @@ struct NumeralTableOptions {
 /// Never writes.
 [[nodiscard]] NumeralTableOptions ReadNumeralTableOptions(const std::u16string& settingsPath);
 
-/// Writes all thirteen keys (truth values as "True"/"False") and saves the
-/// file. All or nothing: returns false, and the file is left as it was, when
-/// a value cannot be stored (a text holding a line break) or the file cannot
-/// be written.
-bool WriteNumeralTableOptions(const std::u16string& settingsPath, const NumeralTableOptions& options);
+/// Sets all thirteen keys (truth values as "True"/"False") in `ini`, the store
+/// of the settings file; the caller saves it. Returns false when the store
+/// refused a value (a text holding a line break): the caller then saves none
+/// of them.
+bool SetNumeralTableOptions(CIniFile& ini, const NumeralTableOptions& options);

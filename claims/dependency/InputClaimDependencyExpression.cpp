@@ -9,6 +9,7 @@
 #include "foundation/strings/Numbers.h"
 #include "foundation/strings/StringOps.h"
 #include "foundation/ui/CustomMessageBox.h"
+#include "foundation/ui/SettingsSave.h"
 #include "kernel/api/KernelApi.h"
 #include "kernel/frame/Messages.h"
 #include "normaldrive/activation/ClaimAtCaret.h"
@@ -78,8 +79,13 @@ void InputClaimDependencyExpression(KernelApi& k) {
     wording += GetClaimHeadingBeforeCaret(k) ? u"<C>" : u"。";
     ReplaceAll(wording, u"<C>", ReadDependencyWordingSettings(ini).C);
   }
-  ini.SetString(u"Option", kDependentClaimRangeUse.HistoryKey, NewHistory(entered, history));
-  ini.Save();
+  {
+    // Only the history: the wording is typed all the same.
+    CCustomMessageBox box;
+    InitMessageBox(k, box);
+    SaveSettingsOrTell(ini, ini.SetString(u"Option", kDependentClaimRangeUse.HistoryKey, NewHistory(entered, history)),
+                       box, u"請求項従属表現の入力");
+  }
 
   const std::u16string templates = MessageTemplateList(kTypedMessage, kAlreadyThereMessage, {u"dd"});
   k.UndoRecordStart(u"vn入力[請求項従属表現]");

@@ -4,8 +4,11 @@
 #include "commands/search/QuickJumpSet.h"
 #include "commands/search/QuickJumpSettings.h"
 #include "commands/search/SearchHits.h"
+#include "foundation/store/IniFile.h"
 #include "foundation/store/ParamList.h"
 #include "foundation/strings/Numbers.h"
+#include "foundation/ui/CustomMessageBox.h"
+#include "foundation/ui/SettingsSave.h"
 #include "kernel/api/KernelApi.h"
 #include "kernel/frame/MenuPublishing.h"
 #include "kernel/frame/Messages.h"
@@ -131,5 +134,8 @@ void QuickJumpSetting(KernelApi& k) {
     QuickJumpUserRow& r = edited.rows[static_cast<std::size_t>(n - 1)];
     dlg.GetUserRow(n, r.on, r.find, r.regex, r.menu);
   }
-  WriteQuickJumpSettings(path, edited);
+  CIniFile ini(path);
+  CCustomMessageBox box;
+  InitMessageBox(k, box);
+  SaveSettingsOrTell(ini, SetQuickJumpSettings(ini, edited), box, u"クイックジャンプの設定");
 }

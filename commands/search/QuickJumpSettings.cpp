@@ -26,8 +26,7 @@ QuickJumpSettings ReadQuickJumpSettings(std::u16string_view settingsPath) {
   return s;
 }
 
-bool WriteQuickJumpSettings(std::u16string_view settingsPath, const QuickJumpSettings& s) {
-  CIniFile ini(settingsPath);
+bool SetQuickJumpSettings(CIniFile& ini, const QuickJumpSettings& s) {
   bool all = true;
   for (int b = 0; b < kQuickJumpBuiltinCount; ++b)
     all &= ini.SetBool(kSection, kQuickJumpBuiltinKeys[static_cast<std::size_t>(b)], s.builtins[static_cast<std::size_t>(b)]);
@@ -38,11 +37,5 @@ bool WriteQuickJumpSettings(std::u16string_view settingsPath, const QuickJumpSet
     all &= ini.SetBool(kSection, RowKey(u"UserRegExp", n), row.regex);
     all &= ini.SetString(kSection, RowKey(u"UserMenu", n), row.menu);
   }
-  // A refused text would leave its old value beside the new others: write
-  // all or nothing.
-  if (!all) {
-    ini.Reset();
-    return false;
-  }
-  return ini.Save();
+  return all;
 }

@@ -7,12 +7,14 @@
 //
 //   QuickJumpSettings s = ReadQuickJumpSettings(path);
 //   s.builtins[kQuickJumpSeikyuukou] = false;
-//   WriteQuickJumpSettings(path, s);
+//   SetQuickJumpSettings(ini, s);   // then the caller saves ini
 #pragma once
 
 #include <array>
 #include <string>
 #include <string_view>
+
+class CIniFile;
 
 /// The built-in targets in the order of the settings dialog (and of writing).
 enum QuickJumpBuiltin {
@@ -49,8 +51,9 @@ struct QuickJumpSettings {
 /// as all defaults).
 [[nodiscard]] QuickJumpSettings ReadQuickJumpSettings(std::u16string_view settingsPath);
 
-/// Writes all 26 keys, changed or not: the six built-in keys in the order
-/// above, then UserOn n, UserFind n, UserRegExp n, UserMenu n for n = 1..5;
-/// then saves. False, with the file unchanged, when a text holds a line break
-/// or U+0000 (which the file cannot hold) or the file cannot be written.
-bool WriteQuickJumpSettings(std::u16string_view settingsPath, const QuickJumpSettings& settings);
+/// Sets all 26 keys in `ini`, changed or not: the six built-in keys in the
+/// order above, then UserOn n, UserFind n, UserRegExp n, UserMenu n for
+/// n = 1..5; the caller saves. False when the store refused a text (a line
+/// break or U+0000, which the file cannot hold): a refused text would leave
+/// its old value beside the new others, so the caller then saves none.
+bool SetQuickJumpSettings(CIniFile& ini, const QuickJumpSettings& settings);

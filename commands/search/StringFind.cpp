@@ -7,6 +7,8 @@
 #include "foundation/store/IniFile.h"
 #include "foundation/store/MenuItemList.h"
 #include "foundation/strings/Numbers.h"
+#include "foundation/ui/CustomMessageBox.h"
+#include "foundation/ui/SettingsSave.h"
 #include "kernel/api/KernelApi.h"
 #include "kernel/frame/MenuPublishing.h"
 #include "kernel/frame/Messages.h"
@@ -84,7 +86,12 @@ void StringFind(KernelApi& k) {
   k.MenuStringReset();
   if (text.empty()) return;
 
-  if (RecordFindHistory(ini, text, isRegex)) ini.Save();
+  if (RecordFindHistory(ini, text, isRegex)) {
+    // Only the history: the search goes on when it cannot be kept.
+    CCustomMessageBox box;
+    InitMessageBox(k, box);
+    SaveSettingsOrTell(ini, box, u"文字列検索 - varnoke");
+  }
 
   std::int64_t position = 0;
   ShowFindResultMenu(k, text, isRegex, position);

@@ -2,9 +2,10 @@
 
 #include "doctools/editing/DocumentNewFmtSet.h"
 #include "doctools/editing/LayoutPresets.h"
-#include "foundation/strings/StringOps.h"
 #include "foundation/store/IniFile.h"
+#include "foundation/strings/StringOps.h"
 #include "foundation/ui/CustomMessageBox.h"
+#include "foundation/ui/SettingsSave.h"
 #include "kernel/api/KernelApi.h"
 #include "kernel/frame/Messages.h"
 #include "platform/com/Variant.h"
@@ -38,9 +39,10 @@ void CreateNewSpecDocument(KernelApi& k) {
   if (dlg.Confirmed != 1) return;
   {
     CIniFile ini(SettingsFilePath(k));
-    ini.SetInt(u"Option", u"DocNewFmt", dlg.Preset);
-    ini.SetBool(u"Option", u"DocNewPageNumAdd", dlg.AddPageNumbers);
-    ini.Save();
+    SaveSettingsOrTell(ini,
+                       ini.SetInt(u"Option", u"DocNewFmt", dlg.Preset) &&
+                           ini.SetBool(u"Option", u"DocNewPageNumAdd", dlg.AddPageNumbers),
+                       box, u"原稿の新規作成");
   }
   k.Fire_ScreenUpdate(VARIANT_FALSE);
   k.Fire_DocAdd(u"NODELETE");

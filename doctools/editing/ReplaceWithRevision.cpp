@@ -2,6 +2,8 @@
 
 #include "doctools/editing/ReplaceWithRevDialog.h"
 #include "foundation/store/IniFile.h"
+#include "foundation/ui/CustomMessageBox.h"
+#include "foundation/ui/SettingsSave.h"
 #include "kernel/api/KernelApi.h"
 #include "kernel/frame/Messages.h"
 
@@ -27,9 +29,13 @@ void ReplaceWithRevision(KernelApi& k) {
   const SearchOptions& chosen = dlg.Options();
   {
     CIniFile ini(SettingsFilePath(k));
-    ini.SetString(u"Option", u"reprev_StrFind", dlg.SearchText());
+    // A text the file cannot hold (a line break) is not offered next time;
+    // the choices are kept all the same.
+    (void)ini.SetString(u"Option", u"reprev_StrFind", dlg.SearchText());
     WriteSearchOptions(ini, kPrefix, chosen);
-    ini.Save();
+    CCustomMessageBox box;
+    InitMessageBox(k, box);
+    SaveSettingsOrTell(ini, box, u"変更履歴対応置換");
   }
   k.Fire_ReplaceWithRev(dlg.SearchText(), dlg.ReplacementText(), u"文字列を置換",
                         EventBool(chosen.MatchCase), EventBool(chosen.MatchWidth),

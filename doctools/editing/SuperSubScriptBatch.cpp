@@ -3,6 +3,7 @@
 #include "doctools/editing/SuperSubScriptDialog.h"
 #include "foundation/store/IniFile.h"
 #include "foundation/ui/CustomMessageBox.h"
+#include "foundation/ui/SettingsSave.h"
 #include "kernel/api/KernelApi.h"
 #include "kernel/frame/Messages.h"
 
@@ -46,7 +47,9 @@ void SuperSubScriptBatch(KernelApi& k) {
   {
     CIniFile ini(SettingsFilePath(k));
     WriteSearchOptions(ini, kPrefix, chosen);
-    ini.Save();
+    CCustomMessageBox box;
+    InitMessageBox(k, box);
+    SaveSettingsOrTell(ini, box, u"上付き/下付き一括設定");
   }
   k.Fire_SuperSubScript(dlg.SearchText(), dlg.ScriptString(), SuperSubScriptTodo(dlg.ScriptString()),
                         EventBool(chosen.MatchCase), EventBool(chosen.MatchWidth),

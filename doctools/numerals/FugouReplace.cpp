@@ -11,6 +11,7 @@
 #include "foundation/store/IniFile.h"
 #include "foundation/strings/StringOps.h"
 #include "foundation/ui/CustomMessageBox.h"
+#include "foundation/ui/SettingsSave.h"
 #include "kernel/api/KernelApi.h"
 #include "kernel/frame/MPatternText.h"
 #include "kernel/frame/Messages.h"
@@ -118,9 +119,13 @@ void FugouReplace(KernelApi& k, int mode) {
   RunNumReplaceEdit(dialog);
   if (dialog.GetResult() != 1) return;
   if (!marking) {
-    ini.SetBool(kSection, u"HighLight", dialog.GetHighlight());
-    ini.SetInt(kSection, u"HighLightOutRange", dialog.GetOutRangeMode());
-    (void)ini.Save();
+    // Only what the next run offers: the run goes on when it cannot be kept.
+    CCustomMessageBox box;
+    InitMessageBox(k, box);
+    SaveSettingsOrTell(ini,
+                       ini.SetBool(kSection, u"HighLight", dialog.GetHighlight()) &&
+                           ini.SetInt(kSection, u"HighLightOutRange", dialog.GetOutRangeMode()),
+                       box, u"符号の置換え");
   }
 
   k.UndoRecordStart(marking ? u"vn入力[符号のマーク]" : u"vn入力[符号の置き換え]");

@@ -15,6 +15,7 @@
 #include "foundation/strings/StringOps.h"
 #include "foundation/strings/Width.h"
 #include "foundation/ui/CustomMessageBox.h"
+#include "foundation/ui/SettingsSave.h"
 #include "kernel/api/KernelApi.h"
 #include "kernel/frame/MPatternText.h"
 #include "kernel/frame/Messages.h"
@@ -134,14 +135,20 @@ void NumReplace(KernelApi& k, int mode) {
     }
     if (range.GetResult() != 2) return;
   }
+  bool allSet = true;
   if (marking) {
-    ini.SetString(kSection, u"LastMarkStr", numberString);
+    allSet = ini.SetString(kSection, u"LastMarkStr", numberString);
   } else {
-    ini.SetBool(kSection, u"HighLight", choice.Highlight);
-    ini.SetInt(kSection, u"HighLightOutRange", choice.OutRangeMode);
-    ini.SetString(kSection, u"LastRepStr", numberString);
+    allSet = ini.SetBool(kSection, u"HighLight", choice.Highlight) &&
+             ini.SetInt(kSection, u"HighLightOutRange", choice.OutRangeMode) &&
+             ini.SetString(kSection, u"LastRepStr", numberString);
   }
-  (void)ini.Save();
+  {
+    // Only what the next run offers: the run goes on when it cannot be kept.
+    CCustomMessageBox box;
+    InitMessageBox(k, box);
+    SaveSettingsOrTell(ini, allSet, box, marking ? u"番号のマーク" : u"番号の置換え");
+  }
 
   const std::u16string pattern =
       BuildClaimRangePattern(numberString, MPatternText(k.MPatternObject(), &IMPattern::get_NumDigitMatchPtn),

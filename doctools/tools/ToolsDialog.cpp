@@ -5,6 +5,8 @@
 #include "doctools/tools/ToolsDialogFrame.h"
 #include "foundation/store/IniFile.h"
 #include "foundation/strings/Numbers.h"
+#include "foundation/ui/CustomMessageBox.h"
+#include "foundation/ui/SettingsSave.h"
 #include "kernel/api/KernelApi.h"
 #include "kernel/frame/Messages.h"
 
@@ -21,13 +23,16 @@ void ToolsDialog(KernelApi& k) {
   dlg.DoModal();
   if (dlg.RunFlag() == 0) return;
 
-  ini.SetString(u"Option", u"ToolsDialogPage", IntToStr(dlg.CurrentTab()));
-  ini.Save();
   const ToolRow* row = FindToolRow(dlg.ResultCode());
-  if (!row) return;
-  if (row->Style != 0) {
+  ini.SetString(u"Option", u"ToolsDialogPage", IntToStr(dlg.CurrentTab()));
+  if (row != nullptr && row->Style != 0)
     ini.SetString(u"Option", u"ToolsDialogParJE", NumberingStyleText(row->Style));
-    ini.Save();
+  {
+    // Only what the dialog shows next time: the tool runs all the same.
+    CCustomMessageBox box;
+    InitMessageBox(k, box);
+    SaveSettingsOrTell(ini, box, u"varnoke ツール群");
   }
+  if (!row) return;
   RunTool(k, *row);
 }

@@ -14,6 +14,7 @@
 #include "foundation/strings/StringOps.h"
 #include "foundation/ui/CustomMessageBox.h"
 #include "foundation/ui/OutputFileSpec.h"
+#include "foundation/ui/SettingsSave.h"
 #include "kernel/api/KernelApi.h"
 #include "kernel/frame/Messages.h"
 #include "platform/ui/DeviceContext.h"
@@ -34,12 +35,11 @@ std::int32_t ScreenLogPixelsX() {
   return dpi;
 }
 
-/// The page break and resolution choices both dialogs share, then the save.
-void SaveLayoutChoices(CIniFile& ini, const ImagePasteSettings& settings) {
+/// The page break and resolution choices both dialogs share (the caller saves).
+void SetLayoutChoices(CIniFile& ini, const ImagePasteSettings& settings) {
   ini.SetBool(kSection, u"PageChange", settings.PageChange);
   ini.SetInt(kSection, u"DpiCode", settings.DpiCode);
   ini.SetBool(kSection, u"DpiPctReduce", settings.DpiPctReduce);
-  ini.Save();
 }
 
 /// Dialog 263 on the stored choices; false after Cancel.
@@ -54,7 +54,7 @@ bool AskSingle(CIniFile& ini, const ImageFileList& list, std::u16string_view hel
   if (dlg.IsOK() != 1) return false;
   settings = dlg.GetSettings();
   ini.SetInt(kSection, u"HeaderCode", settings.HeaderCode);
-  SaveLayoutChoices(ini, settings);
+  SetLayoutChoices(ini, settings);
   return true;
 }
 
@@ -87,7 +87,7 @@ bool AskSeries(CIniFile& ini, const ImageFileList& list, bool htmlMode, std::int
   if (userHeader) ini.SetInt(kSection, u"HeaderCode", settings.HeaderCode);
   ini.SetInt(kSection, u"OrderCode", settings.OrderCode);
   ini.SetInt(kSection, u"NumCode", settings.NumCode);
-  SaveLayoutChoices(ini, settings);
+  SetLayoutChoices(ini, settings);
   return true;
 }
 
@@ -175,8 +175,13 @@ void PasteImageFiles(KernelApi& k, bool series, bool htmlMode, std::u16string_vi
   for (;;) {
     path = ImageOpenDialog(title, folder, 1);
     if (path.empty()) return;
-    ini.SetString(kSection, u"FigLastAccessFolder", LeftOfLast(path, u"\\"));
-    ini.Save();
+    {
+      // A store of its own: `ini` must keep what it read for the dialogs
+      // below, also when this save fails and its store forgets its change.
+      CIniFile last(SettingsFilePath(k));
+      SaveSettingsOrTell(last, last.SetString(kSection, u"FigLastAccessFolder", LeftOfLast(path, u"\\")), box,
+                         kDoneCaption);
+    }
     if (IsImageFileName(path)) break;
     box.ShowInfoText(u"png, gif, bmp, jpg の何れかのイメージを指定する必要があります。");
   }
@@ -195,6 +200,8 @@ void PasteImageFiles(KernelApi& k, bool series, bool htmlMode, std::u16string_vi
     if (!fromGenerator) box.ShowInfoText(kCancelled);
     return;
   }
+  // Only what the dialog offers next time: the paste goes on when it cannot be kept.
+  SaveSettingsOrTell(ini, box, series ? u"イメージの連続貼付けの設定" : u"イメージの貼付けの設定");
 
   std::u16string pageName, pagePath;
   if (htmlMode && !fromGenerator) {

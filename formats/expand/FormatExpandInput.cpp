@@ -17,6 +17,7 @@
 #include "foundation/strings/Numbers.h"
 #include "foundation/strings/StringOps.h"
 #include "foundation/ui/CustomMessageBox.h"
+#include "foundation/ui/SettingsSave.h"
 #include "kernel/api/KernelApi.h"
 #include "kernel/frame/DriveLog.h"
 #include "kernel/frame/Messages.h"
@@ -135,8 +136,12 @@ void FormatExpandInput(KernelApi& k, bool fromCommand) {
   const std::u16string body = select.GetSelectedBody();
   const std::u16string name = select.GetSelectedName();
   // Kept before the range question, so a later Cancel keeps the choice.
-  ini.SetInt(u"Option", kLastChoiceKey, select.GetSelectedIndex());
-  if (!ini.Save()) ini.Reset();  // only a remembered choice: not worth a complaint
+  {
+    // Only a remembered choice: the input goes on when it cannot be kept.
+    CCustomMessageBox box;
+    InitMessageBox(k, box);
+    SaveSettingsOrTell(ini, ini.SetInt(u"Option", kLastChoiceKey, select.GetSelectedIndex()), box, kCaption);
+  }
 
   const ExpandDocFacts facts = GatherFacts(k, body);
   const ExpandProposal proposal = ProposeExpandRange(body, facts);

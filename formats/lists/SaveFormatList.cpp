@@ -6,6 +6,7 @@
 #include "foundation/store/IniFile.h"
 #include "foundation/strings/Numbers.h"
 #include "foundation/ui/CustomMessageBox.h"
+#include "foundation/ui/SettingsSave.h"
 #include "kernel/api/KernelApi.h"
 #include "kernel/frame/Messages.h"
 
@@ -23,12 +24,7 @@ bool StoreFormatList(KernelApi& k, CIniFile& ini, FormatSection section, const s
 
 bool SaveFormatSettings(KernelApi& k, CIniFile& ini, std::u16string_view caption) {
   ini.SetString(u"Option", u"RegEditSw", u"Modified");
-  if (ini.Save()) return true;
-  ini.Reset();  // the store would try again when it goes, after the user was told
   CCustomMessageBox box;
   InitMessageBox(k, box);
-  box.Show(u"次のファイルに書き込めなかったため、フォーマットの一覧を保存できませんでした ;\r\r" +
-               SettingsFilePath(k),
-           caption, MB_OK | MB_ICONEXCLAMATION);
-  return false;
+  return SaveSettingsOrTell(ini, box, caption, u"フォーマットの一覧");
 }

@@ -1,6 +1,9 @@
 // normaldrive/options/EditNormalDriveOptions.cpp - the settings around dialog 219.
 #include "normaldrive/options/EditNormalDriveOptions.h"
 
+#include "foundation/store/IniFile.h"
+#include "foundation/ui/CustomMessageBox.h"
+#include "foundation/ui/SettingsSave.h"
 #include "kernel/frame/Messages.h"
 #include "normaldrive/options/NormalDriveOptEdit.h"
 
@@ -11,5 +14,8 @@ bool EditNormalDriveOptions(KernelApi& k) {
   dlg.SetHelp(k.GetHelpFilePath(), 10404);
   dlg.DoModal();
   if (dlg.Result != 1) return true;
-  return WriteNormalDriveOptions(path, dlg.Values());
+  CIniFile ini(path);
+  CCustomMessageBox box;
+  InitMessageBox(k, box);
+  return SaveSettingsOrTell(ini, SetNormalDriveOptions(ini, dlg.Values()), box, u"通常ドライブのオプション設定");
 }

@@ -5,6 +5,7 @@
 
 /// Reads the normal-drive options of the settings file, runs dialog 219 with
 /// the help file and topic 10404, and writes all fourteen back only after an
-/// accepted OK. Returns false when an accepted choice could not be saved (the
-/// file is then unchanged); true otherwise.
+/// accepted OK. Returns false when an accepted choice could not be saved: the
+/// file is then unchanged and the user was told why (SaveSettingsOrTell);
+/// true otherwise.
 bool EditNormalDriveOptions(KernelApi& k);

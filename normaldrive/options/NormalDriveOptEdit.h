@@ -4,7 +4,7 @@
 //   dlg.SetValues(ReadNormalDriveOptions(path));
 //   dlg.SetHelp(helpFile, 10404);
 //   dlg.DoModal();
-//   if (dlg.Result == 1) WriteNormalDriveOptions(path, dlg.Values());
+//   if (dlg.Result == 1) SaveSettingsOrTell(ini, SetNormalDriveOptions(ini, dlg.Values()), box, caption);
 //
 // OK takes every control into the object and checks, in this order: both
 // output forms hold "<要素名>" and "<符号>"; with the automatic demonstrative

@@ -29,8 +29,7 @@ NormalDriveOptions ReadNormalDriveOptions(const std::u16string& settingsPath) {
   return o;
 }
 
-bool WriteNormalDriveOptions(const std::u16string& settingsPath, const NormalDriveOptions& o) {
-  CIniFile ini(settingsPath);
+bool SetNormalDriveOptions(CIniFile& ini, const NormalDriveOptions& o) {
   bool ok = true;
   ok &= ini.SetBool(kSection, u"SourceSplitShoruimei", o.SourceSplitShoruimei);
   ok &= ini.SetBool(kSection, u"SourceSplitShosaiSetsumei", o.SourceSplitShosaiSetsumei);
@@ -46,10 +45,5 @@ bool WriteNormalDriveOptions(const std::u16string& settingsPath, const NormalDri
   ok &= ini.SetInt(kSection, u"ElementOnlyMode", o.ElementOnlyMode);
   ok &= ini.SetInt(kSection, u"ShijigoDriveChoicesClose", o.ShijigoDriveChoicesClose);
   ok &= ini.SetInt(kSection, u"ShijigoDriveChoices", o.ShijigoDriveChoices);
-  if (!ok) {
-    // All or nothing: a store left modified would save the part that worked.
-    ini.Reset();
-    return false;
-  }
-  return ini.Save();
+  return ok;
 }

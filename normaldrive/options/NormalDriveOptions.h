@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <string>
 
+class CIniFile;
+
 /// The normal-drive settings, each at its default.
 struct NormalDriveOptions {
   bool SourceSplitShoruimei = false;       ///< cut the search source at 【書類名】
@@ -30,8 +32,8 @@ struct NormalDriveOptions {
 /// (missing keys and a missing file give the defaults). Never writes.
 [[nodiscard]] NormalDriveOptions ReadNormalDriveOptions(const std::u16string& settingsPath);
 
-/// Writes the fourteen settings to the settings file at `settingsPath`
-/// (booleans "True"/"False", texts as they are, numbers in decimal) and saves
-/// it. Returns false, writing nothing, when a value cannot be stored (a text
-/// holding a line break).
-bool WriteNormalDriveOptions(const std::u16string& settingsPath, const NormalDriveOptions& options);
+/// Sets the fourteen settings in `ini`, the store of the settings file
+/// (booleans "True"/"False", texts as they are, numbers in decimal); the
+/// caller saves it. Returns false when the store refused a value (a text
+/// holding a line break): the caller then saves none of them.
+bool SetNormalDriveOptions(CIniFile& ini, const NormalDriveOptions& options);

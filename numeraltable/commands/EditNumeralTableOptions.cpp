@@ -1,6 +1,9 @@
 // numeraltable/commands/EditNumeralTableOptions.cpp - the settings around dialog 217.
 #include "numeraltable/commands/EditNumeralTableOptions.h"
 
+#include "foundation/store/IniFile.h"
+#include "foundation/ui/CustomMessageBox.h"
+#include "foundation/ui/SettingsSave.h"
 #include "kernel/frame/Messages.h"
 #include "numeraltable/commands/FTOptEdit.h"
 #include "numeraltable/commands/SimpleFugouhyou.h"
@@ -12,7 +15,13 @@ bool EditNumeralTableOptions(KernelApi& k) {
   dlg.SetHelp(k.GetHelpFilePath(), kNumeralTableOptionsHelpTopic);
   dlg.DoModal();
   if (dlg.Result != 1 && dlg.Result != 3) return true;
-  if (!WriteNumeralTableOptions(path, dlg.Options())) return false;
+  {
+    CIniFile ini(path);
+    CCustomMessageBox box;
+    InitMessageBox(k, box);
+    if (!SaveSettingsOrTell(ini, SetNumeralTableOptions(ini, dlg.Options()), box, u"符号表オプションの編集"))
+      return false;
+  }
   if (dlg.Result == 3) CreateSimpleFugouhyou(k);
   return true;
 }

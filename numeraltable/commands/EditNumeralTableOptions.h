@@ -11,6 +11,7 @@ inline constexpr std::int64_t kNumeralTableOptionsHelpTopic = 10401;
 /// writes all thirteen back and saves the file; after the latter then makes
 /// the simple numeral table (CreateSimpleFugouhyou), which reads the values
 /// just saved. Cancel stores nothing. Returns false when confirmed values
-/// could not be saved (the file is then unchanged and no table is made, as it
-/// would not use what the user just chose); true otherwise.
+/// could not be saved (the file is then unchanged, the user was told why by
+/// SaveSettingsOrTell, and no table is made, as it would not use what the
+/// user just chose); true otherwise.
 bool EditNumeralTableOptions(KernelApi& k);

@@ -4,7 +4,7 @@
 //   dlg.SetOptions(ReadNumeralTableOptions(path));
 //   dlg.SetHelp(helpFile, 10401);
 //   dlg.DoModal();
-//   if (dlg.Result == 1 || dlg.Result == 3) WriteNumeralTableOptions(path, dlg.Options());
+//   if (dlg.Result == 1 || dlg.Result == 3) SetNumeralTableOptions(ini, dlg.Options());  // then save
 //
 // 更新して閉じる (Enter) and 符号表をすぐに作成 take the controls into the
 // object, checking first that the user's headings compile while both 238

@@ -7,6 +7,7 @@
 #include "foundation/store/TextFile.h"
 #include "foundation/strings/StringOps.h"
 #include "foundation/ui/CustomMessageBox.h"
+#include "foundation/ui/SettingsSave.h"
 #include "kernel/api/KernelApi.h"
 #include "kernel/frame/Messages.h"
 #include "options/file/OptionFileDialogs.h"
@@ -28,8 +29,12 @@ void LoadOptionsCommand(KernelApi& k) {
   const std::u16string start = ini.GetString(u"Option", kLastAccessFolderKey, k.State().DotFolder);
   const std::u16string path = OptionFileOpenDialog(title, start);
   if (path.empty()) return;
-  ini.SetString(u"Option", kLastAccessFolderKey, LeftOfLast(path, u"\\"));
-  ini.Save();
+  {
+    CCustomMessageBox box;
+    InitMessageBox(k, box);
+    SaveSettingsOrTell(ini, ini.SetString(u"Option", kLastAccessFolderKey, LeftOfLast(path, u"\\")), box,
+                       kReportCaption);
+  }
 
   std::u16string extension = RightOfLast(path, u".");
   MakeLower(extension);
@@ -57,12 +62,8 @@ bool LoadOptionFile(KernelApi& k, std::u16string_view path) {
 
   CIniFile ini(SettingsFilePath(k));
   const OptionImport r = ImportOptionFile(ini, *body);
-  if (!ini.Save()) {
-    ini.Reset();  // nothing of the file, rather than a part of it
-    box.Show(u"設定ファイルに書き込めなかったため、設定を読み込めませんでした。設定は変更されていません。",
-             kReportCaption, MB_OK | MB_ICONEXCLAMATION);
-    return false;
-  }
+  // Nothing of the file rather than a part of it.
+  if (!SaveSettingsOrTell(ini, box, kReportCaption, u"ファイルから読み込んだ設定")) return false;
   // The kernel keeps the quote formats in memory once read: they must be
   // read again from what was just stored.
   k.State().FormatListsLoaded = false;

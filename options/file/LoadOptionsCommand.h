@@ -7,7 +7,8 @@ class KernelApi;
 
 /// The open dialog chooses the file, starting in Option\LastAccessFolder
 /// (default DotFolder); Cancel ends without a message. Option\LastAccessFolder
-/// becomes the file's folder (saved at once); a file whose extension is not
+/// becomes the file's folder (saved at once; a failed save is told with
+/// SaveSettingsOrTell and the file is read all the same); a file whose extension is not
 /// "vnopt" (in any letter case) is then left alone without a message, any
 /// other goes to LoadOptionFile.
 void LoadOptionsCommand(KernelApi& k);
@@ -18,6 +19,7 @@ void LoadOptionsCommand(KernelApi& k);
 /// (ImportOptionFile), saves it once and makes the kernel read its format
 /// lists again. Reports the read log, with every value refused or cut, or
 /// that nothing could be read, or that the settings file could not be
-/// written (the settings are then as they were). True when at least one
+/// written, naming it (SaveSettingsOrTell; the settings are then as they
+/// were). True when at least one
 /// group was loaded and saved.
 bool LoadOptionFile(KernelApi& k, std::u16string_view path);

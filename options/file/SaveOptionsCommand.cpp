@@ -5,6 +5,7 @@
 #include "foundation/store/TextFile.h"
 #include "foundation/strings/StringOps.h"
 #include "foundation/ui/CustomMessageBox.h"
+#include "foundation/ui/SettingsSave.h"
 #include "kernel/api/KernelApi.h"
 #include "kernel/frame/Messages.h"
 #include "options/file/ExportOptionSet.h"
@@ -27,13 +28,17 @@ void SaveOptionsCommand(KernelApi& k) {
   if (path.empty()) return;
 
   std::u16string log = u"保存先ファイル名 ; " + path + u"\r\r";
-  ini.SetString(u"Option", kLastAccessFolderKey, LeftOfLast(path, u"\\"));
-  ini.Save();
+  {
+    // A store of its own: `ini` must keep what it read for the file below,
+    // also when this save fails and its store forgets its change.
+    CIniFile last(SettingsFilePath(k));
+    SaveSettingsOrTell(last, last.SetString(u"Option", kLastAccessFolderKey, LeftOfLast(path, u"\\")), box,
+                       u"設定ファイルの保存");
+  }
 
   const OptionFileText file = BuildOptionFileText(ini, groups.SaveGroups, ShortVersionText(k.State().Version));
   if (!WriteTextFileUtf8(path, file.Text)) {
-    box.Show(u"次のファイルに書き込めなかったため、設定を保存できませんでした ;\r\r" + path,
-             u"設定ファイルの保存", MB_OK | MB_ICONEXCLAMATION);
+    TellSettingsNotWritten(box, u"設定ファイルの保存", path);
     return;
   }
   log += file.SaveLog;

@@ -7,7 +7,8 @@ class KernelApi;
 /// save dialog the file, starting in Option\LastAccessFolder (default
 /// DotFolder); Cancel in either ends without a message and changes nothing.
 /// Then Option\LastAccessFolder becomes the chosen file's folder (saved at
-/// once) and the option file is written as UTF-8 with mark, replacing the
+/// once; a failed save is told with SaveSettingsOrTell) and the option file
+/// is written as UTF-8 with mark, replacing the
 /// file whole. Reports the save log in an information box
 /// ("設定ファイルの保存"), or, when the file could not be written, says so
 /// and leaves any earlier file as it was.

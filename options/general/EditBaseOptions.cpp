@@ -2,11 +2,12 @@
 #include "options/general/EditBaseOptions.h"
 
 #include "foundation/store/IniFile.h"
+#include "foundation/ui/CustomMessageBox.h"
+#include "foundation/ui/SettingsSave.h"
 #include "kernel/api/KernelApi.h"
 #include "kernel/frame/Messages.h"
 #include "options/general/BaseOptEdit.h"
 #include "options/general/BaseOptions.h"
-#include "options/general/SaveOrForget.h"
 
 bool EditBaseOptions(KernelApi& k) {
   CIniFile ini(SettingsFilePath(k));
@@ -20,7 +21,7 @@ bool EditBaseOptions(KernelApi& k) {
   o.Accesskey = dlg.AccessKeys;
   o.BeginGroup = dlg.GroupPositions;
   o.CmdWindowFontSize = dlg.GetFontSize();
-  if (SetBaseOptions(ini, o)) return SaveOrForget(ini);
-  ini.Reset();  // nothing rather than a part
-  return false;
+  CCustomMessageBox box;
+  InitMessageBox(k, box);
+  return SaveSettingsOrTell(ini, SetBaseOptions(ini, o), box, u"基本オプション");
 }

@@ -8,6 +8,7 @@ class KernelApi;
 /// topic 10402, and after a confirmed OK writes SBarOut, Accesskey (a to z
 /// upper-cased), BeginGroup ("/" to ",", blanks removed), CmdWindowFontSize
 /// and deletes CmdWindowSize, in the store loaded before the dialog. Writes
-/// nothing after Cancel. Shows no message. Returns false when a confirmed
-/// choice could not be saved (the file is then unchanged); true otherwise.
+/// nothing after Cancel. Shows a message only when a confirmed choice could
+/// not be saved (SaveSettingsOrTell; the file is then unchanged) and returns
+/// false then; true otherwise.
 bool EditBaseOptions(KernelApi& k);

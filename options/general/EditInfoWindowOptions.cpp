@@ -3,11 +3,11 @@
 
 #include "foundation/store/IniFile.h"
 #include "foundation/ui/CustomMessageBox.h"
+#include "foundation/ui/SettingsSave.h"
 #include "kernel/api/KernelApi.h"
 #include "kernel/frame/Messages.h"
 #include "options/general/InfoWindowOptEdit.h"
 #include "options/general/InfoWindowOptions.h"
-#include "options/general/SaveOrForget.h"
 
 bool EditInfoWindowOptions(KernelApi& k) {
   // The Word side records the window's own geometry in the same section
@@ -27,9 +27,9 @@ bool EditInfoWindowOptions(KernelApi& k) {
   const bool stored = ini.SetString(kInfoWindowSection, width.Key, dlg.Width) &&
                       ini.SetString(kInfoWindowSection, height.Key, dlg.Height) &&
                       ini.SetString(kInfoWindowSection, fontSize.Key, dlg.FontSize);
-  if (stored) return SaveOrForget(ini);
-  ini.Reset();  // nothing rather than a part
-  return false;
+  CCustomMessageBox box;
+  InitMessageBox(k, box);
+  return SaveSettingsOrTell(ini, stored, box, u"情報ウインドウの設定");
 }
 
 bool ResetInfoWindowPosition(KernelApi& k) {
@@ -45,5 +45,5 @@ bool ResetInfoWindowPosition(KernelApi& k) {
   ini.SetString(kInfoWindowSection, kInfoWindowTopKey, u"0");
   ini.SetString(kInfoWindowSection, InfoWindowWidthField().Key, InfoWindowWidthField().Default);
   ini.SetString(kInfoWindowSection, InfoWindowHeightField().Key, InfoWindowHeightField().Default);
-  return SaveOrForget(ini);
+  return SaveSettingsOrTell(ini, box, u"情報ウインドウの設定");
 }

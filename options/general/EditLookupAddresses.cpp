@@ -7,10 +7,10 @@
 #include "foundation/store/IniFile.h"
 #include "foundation/ui/CommonInput.h"
 #include "foundation/ui/CustomMessageBox.h"
+#include "foundation/ui/SettingsSave.h"
 #include "kernel/api/KernelApi.h"
 #include "kernel/frame/Messages.h"
 #include "options/general/BaseOptions.h"
-#include "options/general/SaveOrForget.h"
 
 namespace {
 
@@ -41,10 +41,8 @@ bool EditLookupAddress(KernelApi& k, const LookupAddressSetting& s) {
     if (typed == current) return true;
     // Said only once the file holds it: a change that was not saved must
     // not be announced.
-    if (!ini.SetString(kOptionSection, s.Key, typed) || !SaveOrForget(ini)) {
-      box.ShowInfoText(u"設定ファイルに書き込めなかったため、URLは変更されませんでした。");
+    if (!SaveSettingsOrTell(ini, ini.SetString(kOptionSection, s.Key, typed), box, s.Caption, u"URL"))
       return false;
-    }
     box.ShowInfoText(u"URLを変更しました。");
     return true;
   }

@@ -16,7 +16,8 @@ class KernelApi;
 /// box asks again from the stored address; Cancel writes nothing; the
 /// unchanged address writes nothing and says nothing. A new address is
 /// saved, then "URLを変更しました。" is shown; when the settings file cannot
-/// be written that is said instead and the address stays as it was.
+/// be written that is said instead, naming the file (SaveSettingsOrTell),
+/// and the address stays as it was.
 /// Returns false only for that failed write.
 bool EditBunkenUrl(KernelApi& k);
 

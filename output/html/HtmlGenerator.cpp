@@ -7,6 +7,7 @@
 #include "foundation/store/IniFile.h"
 #include "foundation/ui/CustomMessageBox.h"
 #include "foundation/ui/OutputFileSpec.h"
+#include "foundation/ui/SettingsSave.h"
 #include "kernel/api/KernelApi.h"
 #include "kernel/frame/Messages.h"
 #include "numeraltable/commands/FugouhyouXml.h"
@@ -156,7 +157,10 @@ bool GenerateHtml(KernelApi& k, std::u16string_view htmlSource, std::int32_t htm
     ShellExecuteW(nullptr, u"open", u"\"" + path + u"\"", u"", u"", SW_HIDE);
   }
   if (htmlType == 1 && withFugouXml) {
-    (void)StoreAnswers(ini, {docFolder, docName, includeItalic, drawings.createDrawings}, record);
+    // Without them a later re-creation of the archive refuses as for another
+    // document: the user must know that they were not kept.
+    SaveSettingsOrTell(ini, StoreAnswers(ini, {docFolder, docName, includeItalic, drawings.createDrawings}, record),
+                       box, label + u"の作成", u"アーカイブMHTMLの再作成に使う回答");
   }
   k.Fire_StatusBarOut(u"", 0);
   box.ShowInfo(htmlType == 2 ? label + u"ファイルを作成しました。処理が終了しました。" : label + u"作成処理が終了しました。",

@@ -11,21 +11,22 @@ StoredSource ReadStoredSource(const CIniFile& ini) {
 }
 
 bool StoreAnswers(CIniFile& ini, const ExportAnswers& answers, const ImageLinkRecord& record) {
-  ini.SetLongString(kHtmlCreateSection, kStoredDocFolderKey, answers.docFolder);
-  ini.SetLongString(kHtmlCreateSection, kStoredDocNameKey, answers.docName);
-  ini.SetBool(kHtmlCreateSection, kStoredIncludeItalicKey, answers.includeItalic);
-  ini.SetBool(kHtmlCreateSection, kStoredCreateDrawingsKey, answers.createDrawings);
+  bool all = ini.SetLongString(kHtmlCreateSection, kStoredDocFolderKey, answers.docFolder);
+  all = ini.SetLongString(kHtmlCreateSection, kStoredDocNameKey, answers.docName) && all;
+  all = ini.SetBool(kHtmlCreateSection, kStoredIncludeItalicKey, answers.includeItalic) && all;
+  all = ini.SetBool(kHtmlCreateSection, kStoredCreateDrawingsKey, answers.createDrawings) && all;
   bool written[std::size(kHeadingKinds)] = {};
   for (std::int64_t i = 0; i < record.kinds.Count(); ++i) {
     for (std::size_t k = 0; k < std::size(kHeadingKinds); ++k) {
       if (record.kinds.GetAt(i) != kHeadingKinds[k].text) continue;
-      ini.SetLongString4(kHtmlCreateSection, kHeadingKinds[k].storedKey,
-                         EncodeStoredFragment(record.fragments.GetAt(i), answers.docFolder));
+      all = ini.SetLongString4(kHtmlCreateSection, kHeadingKinds[k].storedKey,
+                               EncodeStoredFragment(record.fragments.GetAt(i), answers.docFolder)) &&
+            all;
       written[k] = true;
     }
   }
   for (std::size_t k = 0; k < std::size(kHeadingKinds); ++k) {
-    if (!written[k]) ini.SetLongString4(kHtmlCreateSection, kHeadingKinds[k].storedKey, u"");
+    if (!written[k]) all = ini.SetLongString4(kHtmlCreateSection, kHeadingKinds[k].storedKey, u"") && all;
   }
-  return ini.Save();
+  return all;
 }

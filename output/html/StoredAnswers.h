@@ -38,8 +38,9 @@ struct ExportAnswers {
   bool createDrawings = false;
 };
 
-/// Replaces every stored answer: the document, the italic and drawings
-/// answers, the fragment of each kind `record` handled (coded with
+/// Replaces every stored answer in `ini`: the document, the italic and
+/// drawings answers, the fragment of each kind `record` handled (coded with
 /// EncodeStoredFragment against the document folder) and "" for every kind
-/// it did not; then saves the file. False when the file could not be saved.
+/// it did not. The caller saves the store. False when the store refused a
+/// value (then the caller saves none of them).
 bool StoreAnswers(CIniFile& ini, const ExportAnswers& answers, const ImageLinkRecord& record);

@@ -9,6 +9,7 @@
 #include "foundation/strings/StringOps.h"
 #include "foundation/ui/Clipboard.h"
 #include "foundation/ui/CustomMessageBox.h"
+#include "foundation/ui/SettingsSave.h"
 #include "kernel/api/KernelApi.h"
 #include "kernel/frame/Messages.h"
 #include "output/print/PageLog.h"
@@ -63,8 +64,12 @@ void PagePrint(KernelApi& k, std::u16string_view prm, std::int32_t totalPage) {
   if (dlg.Result() != 1) return;
 
   list = PageListToRanges(list);
-  ini.SetBool(u"Option", u"pp_CopyToClip", dlg.ClipboardFlag());
-  ini.Save();
+  {
+    CCustomMessageBox box;
+    InitMessageBox(k, box);
+    SaveSettingsOrTell(ini, ini.SetBool(u"Option", u"pp_CopyToClip", dlg.ClipboardFlag()), box,
+                       u"ページ限定印刷の確認");
+  }
   if (dlg.ClipboardFlag()) {
     std::u16string summary = u"全@Tページ中の第@Lページ、計@Cページ";
     ReplaceAll(summary, u"@T", total);

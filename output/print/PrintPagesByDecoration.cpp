@@ -4,6 +4,8 @@
 #include "doctools/DecorationSel.h"
 #include "foundation/store/IniFile.h"
 #include "foundation/strings/Numbers.h"
+#include "foundation/ui/CustomMessageBox.h"
+#include "foundation/ui/SettingsSave.h"
 #include "kernel/api/KernelApi.h"
 #include "kernel/frame/Messages.h"
 
@@ -19,7 +21,10 @@ void PrintPagesByDecoration(KernelApi& k) {
   if (dlg.Result() != 1) return;
 
   const std::u16string code = IntToStr(dlg.Decoration());
-  ini.SetString(u"Option", u"RevConvertDecoration", code);
-  ini.Save();
+  {
+    CCustomMessageBox box;
+    InitMessageBox(k, box);
+    SaveSettingsOrTell(ini, ini.SetString(u"Option", u"RevConvertDecoration", code), box, u"書式の選択");
+  }
   k.State().NextCommand = u"VBA_PrintOnlyPageDecoration" + code;
 }

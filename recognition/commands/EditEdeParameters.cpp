@@ -1,8 +1,10 @@
 // recognition/commands/EditEdeParameters.cpp - the settings around dialog 229.
 #include "recognition/commands/EditEdeParameters.h"
 
-#include "kernel/frame/Messages.h"
 #include "foundation/store/IniFile.h"
+#include "foundation/ui/CustomMessageBox.h"
+#include "foundation/ui/SettingsSave.h"
+#include "kernel/frame/Messages.h"
 #include "recognition/commands/EdeManage.h"
 #include "recognition/ede/EdePatternLoading.h"
 
@@ -16,10 +18,12 @@ void EditEdeParameters(KernelApi& k) {
   dlg.SetHelp(k.GetHelpFilePath(), 10403);
   dlg.DoModal();
   if (!dlg.GetModified()) return;
-  ini.SetLongString(kEdePrmSection, kEdePrmGuardKey, dlg.Guard);
-  ini.SetLongString(kEdePrmSection, kEdePrmNotElmKey, dlg.NotElm);
-  ini.SetLongString(kEdePrmSection, kEdePrmNotElmAfterKey, dlg.NotElmAfter);
-  ini.SetLongString(kEdePrmSection, kEdePrmNotFugouButElmKey, dlg.NotFugouButElm);
-  ini.SetString(u"Option", u"RegEditSw", u"Modified");
-  ini.Save();
+  const bool allSet = ini.SetLongString(kEdePrmSection, kEdePrmGuardKey, dlg.Guard) &&
+                      ini.SetLongString(kEdePrmSection, kEdePrmNotElmKey, dlg.NotElm) &&
+                      ini.SetLongString(kEdePrmSection, kEdePrmNotElmAfterKey, dlg.NotElmAfter) &&
+                      ini.SetLongString(kEdePrmSection, kEdePrmNotFugouButElmKey, dlg.NotFugouButElm) &&
+                      ini.SetString(u"Option", u"RegEditSw", u"Modified");
+  CCustomMessageBox box;
+  InitMessageBox(k, box);
+  SaveSettingsOrTell(ini, allSet, box, u"EDEパラメータ編集");
 }

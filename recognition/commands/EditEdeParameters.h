@@ -7,6 +7,7 @@
 /// (long values, each with its default when missing or empty), runs dialog
 /// 229 with the help file and topic 10403, and, when an edit was accepted in
 /// it, writes all four back and sets Option\RegEditSw to "Modified". Writes
-/// nothing otherwise. Shows no message and leaves the pattern object alone:
-/// the words take effect when the patterns are next spliced.
+/// nothing otherwise. Leaves the pattern object alone: the words take effect
+/// when the patterns are next spliced. Shows a message only when the values
+/// could not be saved (SaveSettingsOrTell; then nothing is saved).
 void EditEdeParameters(KernelApi& k);

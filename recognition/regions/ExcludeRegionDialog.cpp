@@ -1,6 +1,9 @@
 // recognition/regions/ExcludeRegionDialog.cpp - dialog 269 and the command that stores its choice.
 #include "recognition/regions/ExcludeRegionDialog.h"
 
+#include "foundation/store/IniFile.h"
+#include "foundation/ui/CustomMessageBox.h"
+#include "foundation/ui/SettingsSave.h"
 #include "platform/ui/ShellServices.h"
 #include "recognition/regions/ExcludeRegionSettings.h"
 
@@ -92,5 +95,8 @@ bool EditExcludeRegion(const std::u16string& dotFolder, const std::u16string& he
   s.ExcludeBeforeClaim = dlg.ExcludeBeforeClaim;
   s.ExcludeFreeStr = dlg.ExcludeFreeStr;
   s.FreeStrCont = dlg.FreeStrList;
-  return WriteExcludeRegionSettings(dotFolder, s);
+  CIniFile ini(dotFolder + u"\\vnkt_reg.ini");
+  CCustomMessageBox box;
+  box.SetHelpFile(helpFile);
+  return SaveSettingsOrTell(ini, SetExcludeRegionSettings(ini, s), box, u"検索領域からの除外設定");
 }

@@ -61,6 +61,7 @@ class CExcludeRegion : public CDialogImpl<CExcludeRegion> {
 /// Runs dialog 269 on section ExcludeRegion of `dotFolder` + "\vnkt_reg.ini"
 /// (switches default off, the list at its default) with `helpFile` and topic
 /// 10405, and writes the four values back only when the dialog closed with
-/// OK. Returns false when a confirmed choice could not be saved (the file is
-/// then unchanged; see WriteExcludeRegionSettings); true otherwise.
+/// OK. Returns false when a confirmed choice could not be saved: the file is
+/// then unchanged and the user was told why (SaveSettingsOrTell); true
+/// otherwise.
 bool EditExcludeRegion(const std::u16string& dotFolder, const std::u16string& helpFile);

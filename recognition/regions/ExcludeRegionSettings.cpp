@@ -20,13 +20,10 @@ ExcludeRegionSettings ReadExcludeRegionSettings(const std::u16string& dotFolder)
   return s;
 }
 
-bool WriteExcludeRegionSettings(const std::u16string& dotFolder,
-                                const ExcludeRegionSettings& settings) {
+bool SetExcludeRegionSettings(CIniFile& ini, const ExcludeRegionSettings& settings) {
   if (settings.FreeStrCont.find_first_of(u"\r\n\0", 0, 3) != std::u16string::npos) return false;
-  CIniFile ini(IniPath(dotFolder));
-  ini.SetBool(kExcludeRegionSection, kExcludeGanshoKey, settings.ExcludeGansho);
-  ini.SetBool(kExcludeRegionSection, kExcludeBeforeClaimKey, settings.ExcludeBeforeClaim);
-  ini.SetBool(kExcludeRegionSection, kExcludeFreeStrKey, settings.ExcludeFreeStr);
-  ini.SetLongString(kExcludeRegionSection, kExcludeFreeStrContKey, settings.FreeStrCont);
-  return ini.Save();
+  return ini.SetBool(kExcludeRegionSection, kExcludeGanshoKey, settings.ExcludeGansho) &&
+         ini.SetBool(kExcludeRegionSection, kExcludeBeforeClaimKey, settings.ExcludeBeforeClaim) &&
+         ini.SetBool(kExcludeRegionSection, kExcludeFreeStrKey, settings.ExcludeFreeStr) &&
+         ini.SetLongString(kExcludeRegionSection, kExcludeFreeStrContKey, settings.FreeStrCont);
 }

@@ -9,6 +9,8 @@
 
 #include <string>
 
+class CIniFile;
+
 /// Section of the settings file and its keys.
 inline constexpr char16_t kExcludeRegionSection[] = u"ExcludeRegion";
 inline constexpr char16_t kExcludeGanshoKey[] = u"ExcludeGansho";
@@ -37,11 +39,10 @@ struct ExcludeRegionSettings {
 /// `dotFolder`, gives the defaults. Never writes the file.
 [[nodiscard]] ExcludeRegionSettings ReadExcludeRegionSettings(const std::u16string& dotFolder);
 
-/// Writes the three switches ("True"/"False") and the list (its old pieces
-/// removed first) to `dotFolder` + "\vnkt_reg.ini", keeping every other
-/// setting of the file. Returns false, and the file is unchanged, when it
-/// could not be written or when the list holds a CR, LF or U+0000 (the
-/// settings file keeps one setting per line, so such a list cannot be stored
-/// as typed; nothing is written rather than half of the settings).
-bool WriteExcludeRegionSettings(const std::u16string& dotFolder,
-                                const ExcludeRegionSettings& settings);
+/// Sets the three switches ("True"/"False") and the list (its old pieces
+/// removed first) in `ini`, the store of `dotFolder` + "\vnkt_reg.ini"; the
+/// caller saves it. Returns false when the store refused a value, as it does
+/// a list that holds a CR, LF or U+0000 (the settings file keeps one setting
+/// per line, so such a list cannot be stored as typed): the caller then
+/// saves nothing rather than half of the settings.
+bool SetExcludeRegionSettings(CIniFile& ini, const ExcludeRegionSettings& settings);

@@ -88,6 +88,12 @@ inline constexpr StringEntry kStringTable[] = {
     {172, u"@nd@■《～》■での発動により、選択肢「@sprm1@」を入力しました。"},
     {173, u"@nd@（！）■《～》■での発動を検知しましたが、選択肢「@sprm1@」は既に入力されていました。"},
     {174, u"@cd@（！）コマンド文字列「@sprm1@」が認識されましたが、@sprm2@の内容を@sprm3@に従って展開した結果が空になったため、何も入力しませんでした。"},
+    // Message boxes after a confirmed dialog whose settings could not be kept.
+    {175, u"次のファイルに書き込めなかったため、@sprm1@を保存できませんでした ;\r\r@sprm2@"},
+    {176, u"設定ファイルに保存できない文字が含まれているため、@sprm1@を保存できませんでした。"},
+    // The figure reference wording chosen from the main menu, where no command string was typed.
+    {177, u"@d@図面の参照表現を作り出して入力しました。"},
+    {178, u"@d@（！）図面の参照表現を入力しようとしましたが、既に同じ内容が入力されていました。"},
 };
 
 /// The entry `id`; an empty text when the table has none.

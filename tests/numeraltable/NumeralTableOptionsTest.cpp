@@ -30,20 +30,23 @@ TEST_F(NumeralTableOptionsTest, MissingKeysTakeTheDefaultsAndWrittenValuesReadBa
   o.GrayOut = false;
   o.BlankFugouOut = true;
   o.DisUniteCheckFugou = false;
-  ASSERT_TRUE(WriteNumeralTableOptions(kPath, o));
+  {
+    CIniFile ini(kPath);
+    ASSERT_TRUE(SetNumeralTableOptions(ini, o));
+    ASSERT_TRUE(ini.Save());
+  }
   EXPECT_EQ(ReadNumeralTableOptions(kPath), o);
   const CIniFile ini(kPath);
   EXPECT_EQ(ini.GetString(kNumeralTableOptionsSection, u"DisUniteCheck_Fugou", u""), u"False");
   EXPECT_EQ(ini.GetString(kNumeralTableOptionsSection, u"Kugiri", u""), u"True");
 }
 
-TEST_F(NumeralTableOptionsTest, AValueThatCannotBeStoredWritesNothing) {
-  NumeralTableOptions o;
-  o.Kugiri = true;
-  ASSERT_TRUE(WriteNumeralTableOptions(kPath, o));
+TEST_F(NumeralTableOptionsTest, AValueThatCannotBeStoredIsReported) {
   NumeralTableOptions bad;
   bad.RightAlign = true;
   bad.KugiriOtherText = u"【a】\r【b】";
-  EXPECT_FALSE(WriteNumeralTableOptions(kPath, bad));
-  EXPECT_EQ(ReadNumeralTableOptions(kPath), o);
+  CIniFile ini(kPath);
+  EXPECT_FALSE(SetNumeralTableOptions(ini, bad));
+  ini.Reset();  // as the command does: nothing rather than a part
+  EXPECT_EQ(ReadNumeralTableOptions(kPath), NumeralTableOptions{});
 }

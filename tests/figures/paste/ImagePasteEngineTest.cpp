@@ -264,11 +264,17 @@ TEST(ImagePasteEngine, AnImageLinkPageThatCannotBeWrittenIsReported) {
   s.ui.AnswerFileDialog(u"D:\\link\\fig01.png");
   s.ui.Answer(260, u"#1");
   s.ui.Answer(63000, u"");
+  // Nothing can be written: neither the folder of the chosen image nor the
+  // choices of dialog 260 are kept, and the user is told of each.
+  s.ui.Answer(61000, u"OK");
+  s.ui.Answer(61000, u"OK");
   s.ui.Answer(61000, u"OK");
   platform::SimulateWriteFailureAfter(0);
   PasteImageSeriesHtmlCommand(s.h.Api());
   platform::SimulateWriteFailureAfter(std::nullopt);
   EXPECT_THAT(s.ui.Errors(), IsEmpty());
+  EXPECT_THAT(s.Shown(), Contains(HasSubstr("イメージファイルの貼付け | 次のファイルに書き込めなかったため、設定を保存できませんでした")));
+  EXPECT_THAT(s.Shown(), Contains(HasSubstr("イメージの連続貼付けの設定 | 次のファイルに書き込めなかったため、設定を保存できませんでした")));
   EXPECT_THAT(s.h.events, ElementsAre("ScreenUpdate(0)", "StatusBarOut(, 0)", "ScreenUpdate(-1)"));
   EXPECT_THAT(s.Shown(), Contains(HasSubstr("Htmlファイル[D:\\link\\figHtml.htm]を書き込むことができませんでした。")));
   EXPECT_THAT(s.Shown(), Not(Contains(HasSubstr("作成しました"))));

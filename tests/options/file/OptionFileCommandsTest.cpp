@@ -296,7 +296,7 @@ TEST_F(OptionFileCommandsTest, ASettingsFileThatCannotBeWrittenLoadsNothing) {
   platform::SimulateWriteFailureAfter(0);
   EXPECT_FALSE(LoadOptionFile(h.Api(), u"D:\\a.vnopt"));
   platform::SimulateWriteFailureAfter(std::nullopt);
-  EXPECT_THAT(Boxes()[1], HasSubstr("設定ファイルの読込み | 設定ファイルに書き込めなかったため、設定を読み込めませんでした。"));
+  EXPECT_THAT(Boxes()[1], HasSubstr("設定ファイルの読込み | 次のファイルに書き込めなかったため、ファイルから読み込んだ設定を保存できませんでした ; /  / C:\\dot\\vnkt_reg.ini"));
   EXPECT_EQ(Get(u"Option", u"SBarOut"), "1");
   EXPECT_TRUE(h.Api().State().FormatListsLoaded);
 }

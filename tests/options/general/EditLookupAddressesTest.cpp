@@ -108,6 +108,6 @@ TEST(EditLookupAddresses, AChangeThatCannotBeSavedIsNotAnnounced) {
   platform::SimulateWriteFailureAfter(0);  // a full disk
   const EditRun run = Edit(h, true, {"https://b"});
   platform::SimulateWriteFailureAfter(std::nullopt);
-  EXPECT_THAT(run.messages, ElementsAre("設定ファイルに書き込めなかったため、URLは変更されませんでした。"));
+  EXPECT_THAT(run.messages, ElementsAre("次のファイルに書き込めなかったため、URLを保存できませんでした ; /  / C:\\dot\\vnkt_reg.ini"));
   EXPECT_EQ(Stored(h, u"BunkenUrl"), "https://a");
 }

@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -246,6 +247,25 @@ TEST_F(HtmlGeneratorTest, AFailedWriteIsReportedNotOffered) {
     EXPECT_THAT(boxes, Not(Contains(HasSubstr("作成処理が終了しました"))));
     EXPECT_EQ(S(StoredShort(u"Mhtxu_TargetSource_DocName")), "(none)");
   }
+}
+
+// Former fault: answers that could not be stored were dropped without a
+// word, and a later re-creation refused the document as another one. The
+// archive is written; the user is told that the answers were not kept.
+TEST_F(HtmlGeneratorTest, AnswersThatCannotBeStoredAreToldOf) {
+  MakeFigure();
+  // The settings file cannot be replaced: a folder stands in its place.
+  std::filesystem::remove(platform::HostPath(h.SettingsPath()));
+  ASSERT_TRUE(platform::CreateFolders(h.SettingsPath()));
+  AnswerName();
+  AnswerBoxes({u"はい", u"いいえ", u"OK", u"OK"});  // link the figures; do not open; not kept; end
+  Generate(kFigureSource, 1, true, kFigureWhole);
+  EXPECT_TRUE(ui.Errors().empty()) << S(ui.Errors().empty() ? u"" : ui.Errors()[0]);
+  EXPECT_FALSE(File(u"D:\\doc\\Mydoc_html.mht").empty());
+  EXPECT_THAT(Boxes(), Contains(HasSubstr("アーカイブHTMLの作成 | 次のファイルに書き込めなかったため、"
+                                          "アーカイブMHTMLの再作成に使う回答を保存できませんでした ; /  / "
+                                          "C:\\dot\\vnkt_reg.ini")));
+  EXPECT_TRUE(Boxes().back().find("作成処理が終了しました") != std::string::npos) << Boxes().back();
 }
 
 // A type-1 run with numeral XML stores its answers; the re-creation then asks
