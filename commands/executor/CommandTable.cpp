@@ -79,7 +79,7 @@ constexpr CommandRow kRows[] = {
     {301, u"InputClaimDependency", [](KernelApi& k, A) { InputClaimDependency(k); }},
     {302, u"EditClaimDependencyFormat", [](KernelApi& k, A) { EditClaimDependencyFormat(k); }},
     {303, u"InputClaimDependencyExpression", [](KernelApi& k, A) { InputClaimDependencyExpression(k); }},
-    {304, u"InputFigReference", [](KernelApi& k, A) { InputFigReference(k); }},
+    {304, u"InputFigReference", [](KernelApi& k, A) { InputFigReference(k, true); }},
     {305, u"EditFigureReferenceFormat", [](KernelApi& k, A) { EditFigureReferenceFormat(k); }},
     {401, u"RenumberParagraphNumbersJWithMessage",
      [](KernelApi& k, A) { RenumberParagraphNumbersJWithMessage(k); }},

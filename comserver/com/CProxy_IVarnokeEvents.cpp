@@ -295,6 +295,13 @@ std::int32_t CProxy_IVarnokeEvents::Fire_FigHeaderTextBoxInsert(std::u16string_v
   return Fire(DISPID_FigHeaderTextBoxInsert, args);
 }
 
+bool CProxy_IVarnokeEvents::FigHeaderTextBoxInsertChecked(std::u16string_view HeaderStr, int LandScape) {
+  const EventArg args[] = {EventArg::Text(HeaderStr), EventArg::Bool(LandScape)};
+  bool failed = false;
+  Fire(DISPID_FigHeaderTextBoxInsert, args, &failed);
+  return !failed;
+}
+
 std::int32_t CProxy_IVarnokeEvents::Fire_NormalStyleSet(float LineSpace) {
   const EventArg args[] = {EventArg::Real(LineSpace)};
   return Fire(DISPID_NormalStyleSet, args);

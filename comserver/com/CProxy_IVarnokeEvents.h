@@ -7,7 +7,7 @@
 // Invoke(dispid, IID_NULL, LOCALE_USER_DEFAULT, DISPATCH_METHOD) on each
 // non-empty slot in order, holding a reference during the call. A sink's
 // failure is not looked at, except by the fires that report it
-// (FigInsertChecked, SaveAsPdfChecked). Throws std::bad_alloc when a text cannot be copied.
+// (FigInsertChecked, SaveAsPdfChecked, FigHeaderTextBoxInsertChecked). Throws std::bad_alloc when a text cannot be copied.
 #pragma once
 
 #include <cstdint>
@@ -42,6 +42,7 @@ class CProxy_IVarnokeEvents : public KernelApi {
 
   bool FigInsertChecked(std::u16string_view HeaderStr, std::u16string_view FileName, std::int32_t FontDpi, std::int32_t PasteDpi, int PctReduce, int PageChange) override;
   bool SaveAsPdfChecked(std::u16string_view PdfFileName) override;
+  bool FigHeaderTextBoxInsertChecked(std::u16string_view HeaderStr, int LandScape) override;
 
   std::int32_t Fire_SelectionExpand(std::int32_t StartExpand, std::int32_t EndPosition) override;
   std::int32_t Fire_StatusBarOut(std::u16string_view bstrStatusBarContent, int ForceStatusBar) override;

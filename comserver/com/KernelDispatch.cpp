@@ -101,7 +101,7 @@ void DispatchAction(KernelApi& k, std::u16string_view parameterText) {
     case 2019: LoadOptionsCommand(k); break;
     case 2020: SaveOptionsCommand(k); break;
     case 2021: ToolsDialog(k); break;
-    case 2022: InputFigReference(k); break;
+    case 2022: InputFigReference(k, false); break;
     case 2023: MoveCaret(k, p); break;
     case 2024: QuickJumpSetting(k); break;
     default: break;

@@ -6,6 +6,7 @@
 #include "foundation/store/IniFile.h"
 #include "foundation/strings/Width.h"
 #include "foundation/ui/CustomMessageBox.h"
+#include "foundation/ui/SettingsSave.h"
 #include "kernel/api/KernelApi.h"
 #include "kernel/frame/Messages.h"
 
@@ -45,12 +46,17 @@ void InsertFigHeaderTextBox(KernelApi& k) {
 
   const std::int64_t code = dlg.GetHeaderCode();
   const bool landscape = dlg.GetPageChange();
-  ini.SetInt(kSection, u"HeaderCode", code);
-  ini.SetBool(kSection, u"FigTextInsertForLandScape", landscape);
-  ini.Save();
+  // Only what the dialog offers next time: the box is inserted all the same.
+  SaveSettingsOrTell(ini,
+                     ini.SetInt(kSection, u"HeaderCode", code) &&
+                         ini.SetBool(kSection, u"FigTextInsertForLandScape", landscape),
+                     box, u"番号ヘッダテキストボックスの挿入");
 
   const std::u16string header = TextBoxHeaderText(code, dlg.GetNumber());
-  k.Fire_FigHeaderTextBoxInsert(header, landscape ? -1 : 0);
-  box.ShowInfoText(header.empty() ? u"テキストボックスを挿入しました。"
-                                  : u"「" + header + u"」と記入したテキストボックスを挿入しました。");
+  const std::u16string what = header.empty() ? u"テキストボックス" : u"「" + header + u"」と記入したテキストボックス";
+  if (!k.FigHeaderTextBoxInsertChecked(header, landscape ? -1 : 0)) {
+    box.Show(u"Wordが" + what + u"を挿入できませんでした。", u"", MB_OK | MB_ICONEXCLAMATION);
+    return;
+  }
+  box.ShowInfoText(what + u"を挿入しました。");
 }

@@ -22,6 +22,8 @@ inline constexpr std::int64_t kFigHeaderTextBoxTopic = 10364;
 [[nodiscard]] std::u16string TextBoxHeaderText(std::int64_t headerCode, std::u16string_view number);
 
 /// Dialog 263 in header-text-box mode on the stored header and landscape
-/// choice; after OK stores both, fires FigHeaderTextBoxInsert(header,
-/// landscape) and reports what was inserted. Cancel leaves no trace.
+/// choice; after OK stores both (SaveSettingsOrTell), fires
+/// FigHeaderTextBoxInsert(header, landscape) and reports what was inserted,
+/// or, when the Word side could not insert it, says so (exclamation icon).
+/// Cancel leaves no trace.
 void InsertFigHeaderTextBox(KernelApi& k);

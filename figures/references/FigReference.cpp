@@ -10,6 +10,7 @@
 #include "foundation/strings/StringOps.h"
 #include "foundation/strings/Width.h"
 #include "foundation/ui/CustomMessageBox.h"
+#include "foundation/ui/SettingsSave.h"
 #include "kernel/api/KernelApi.h"
 #include "kernel/frame/Messages.h"
 #include "normaldrive/choices/ChoiceTyping.h"
@@ -114,7 +115,7 @@ std::u16string FigNumberAboveHeadingsWarning(std::int64_t largestCited) {
   return warning;
 }
 
-void InputFigReference(KernelApi& k) {
+void InputFigReference(KernelApi& k, bool fromCommand) {
   CCustomMessageBox box;
   InitMessageBox(k, box);
   CIniFile ini(SettingsFilePath(k));
@@ -138,10 +139,11 @@ void InputFigReference(KernelApi& k) {
     box.ShowInfoText(u"参照図面の指定の書式に誤りがあります。");
   }
 
-  ini.SetString(kOption, u"FigReferHistory", NextFigReferHistory(input, history));
-  ini.Save();
+  SaveSettingsOrTell(ini, ini.SetString(kOption, u"FigReferHistory", NextFigReferHistory(input, history)), box,
+                     u"図面参照表現の入力");
 
-  const std::u16string sbar = MessageTemplateList(158, 170, {u"fr"});
+  const std::u16string sbar =
+      fromCommand ? MessageTemplateList(158, 170, {u"fr"}) : MessageTemplateList(177, 178, {});
   k.UndoRecordStart(u"vn入力[図面参照表現]");
   TypeInputString(k, reference.Wording, sbar);
   if (largestHeading >= 0 && largestHeading < reference.Largest) {

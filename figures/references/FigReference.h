@@ -8,7 +8,8 @@
 //   FigReferText t = BuildFigReferText(u"1-3,5", pieces);
 //   t.Wording == u"図１から図３まで、及び図５に示すように、";  t.Largest == 5
 //
-//   InputFigReference(k);   // "fr", main menu 図面参照表現の入力(&R): ask, type, warn
+//   InputFigReference(k, true);    // "fr": ask, type, warn
+//   InputFigReference(k, false);   // main menu 図面参照表現の入力(&R)
 #pragma once
 
 #include <cstdint>
@@ -73,5 +74,9 @@ inline constexpr std::int64_t kFigReferHistoryLimit = 20;
 /// cites a number above the largest 【図N】 heading, selects it and types it
 /// again followed by the warning. A text that is not a range text ("/" is
 /// taken as ",") is refused with a message and asked again; Cancel or an
-/// empty text changes nothing. The input heads the history.
-void InputFigReference(KernelApi& k);
+/// empty text changes nothing. The input heads the history (saved at once;
+/// a failed save is told with SaveSettingsOrTell and the wording is typed all
+/// the same). The status text is message 158 (typed) or 170 (already there)
+/// for the command "fr"; from the main menu (`fromCommand` false), where no
+/// command string was typed, it is 177 or 178, which name no command.
+void InputFigReference(KernelApi& k, bool fromCommand);

@@ -77,6 +77,9 @@ class KernelApi : public VarnokeEventFires {
   /// Fires SaveAsPdf and tells whether the Word side saved the file: false
   /// when a sink's Invoke failed. True with no sink advised.
   virtual bool SaveAsPdfChecked(std::u16string_view PdfFileName) = 0;
+  /// Fires FigHeaderTextBoxInsert and tells whether the Word side inserted
+  /// the text box: false when a sink's Invoke failed. True with no sink advised.
+  virtual bool FigHeaderTextBoxInsertChecked(std::u16string_view HeaderStr, int LandScape) = 0;
 
   // --- Result fields as texts (through IResult; throw std::bad_alloc on failure).
   std::u16string StatusBar() { return Read(&IResult::get_StatusBar); }

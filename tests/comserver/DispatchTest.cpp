@@ -207,3 +207,14 @@ TEST(Dispatch, PatternModifyByRegSplicesTheUserParameters) {
   EXPECT_EQ(guard.Str().find(u"@~@^@"), std::u16string::npos);
 }
 
+
+// The main menu's 図面参照表現の入力(&R) is no command string: its status text
+// says nothing of the command drive or of "fr" (former fault: message 158).
+TEST(Dispatch, FigureReferenceFromTheMainMenuNamesNoCommand) {
+  KernelHarness h;
+  platform::ScriptedUi ui;
+  ui.Answer(225, {platform::SetItemText(317, u"1,3"), platform::ClickId(IDOK)});
+  EXPECT_EQ(HandleAfterSelect(h, u"@||@Code=2022@||@"), S_OK);
+  EXPECT_TRUE(ui.Errors().empty());
+  EXPECT_EQ(S(h.Status()), "varnoke発動。図面の参照表現を作り出して入力しました。");
+}

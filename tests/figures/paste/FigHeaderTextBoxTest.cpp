@@ -87,4 +87,27 @@ TEST(FigHeaderTextBox, OpensOnTheLastChoicesAndCancelLeavesNoTrace) {
   EXPECT_EQ(S(ini.GetString(u"ImagePaste", u"HeaderCode", u"")), "7");
 }
 
+// Former fault: the outcome of the event was not looked at, so a text box
+// that the Word side could not insert was reported as inserted.
+TEST(FigHeaderTextBox, ABoxTheWordSideCouldNotInsertIsNotReportedAsInserted) {
+  const struct {
+    const char* answer;
+    const char* message;
+  } cases[] = {
+      {"select:347=0|336=3|#1", "msgbox:  | Wordが「【図３】」と記入したテキストボックスを挿入できませんでした。 | OK* -> OK (1)"},
+      {"select:347=2|#1", "msgbox:  | Wordがテキストボックスを挿入できませんでした。 | OK* -> OK (1)"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.answer);
+    KernelHarness h;
+    h.FailEvents([](const std::string& line) { return line.rfind("FigHeaderTextBoxInsert(", 0) == 0; });
+    platform::ScriptedUi ui;
+    ui.Answer(263, U(c.answer));
+    ui.Answer(61000, u"OK");
+    InsertFigHeaderTextBox(h.Api());
+    EXPECT_THAT(ui.Errors(), IsEmpty());
+    EXPECT_THAT(ui.TranscriptLines(), ElementsAre(testing::StartsWith("dialog: 263"), c.message));
+  }
+}
+
 }  // namespace

@@ -104,7 +104,7 @@ TEST(InputFigReference, TypesTheWordingAndWarnsAboveTheLargestHeading) {
   std::vector<std::u16string> offered;
   ui.Answer(225, {platform::InspectDialog([&](platform::DialogWindow& d) { offered = d.GetDlgItem(317)->items; }),
                   platform::SetItemText(317, u"1-3,5"), platform::ClickId(IDOK)});
-  InputFigReference(h.Api());
+  InputFigReference(h.Api(), true);
   EXPECT_THAT(ui.Errors(), IsEmpty());
   EXPECT_THAT(offered, ElementsAre(u"2", u"1-3,5"));
   EXPECT_THAT(h.DocumentEvents(),
@@ -117,6 +117,37 @@ TEST(InputFigReference, TypesTheWordingAndWarnsAboveTheLargestHeading) {
   EXPECT_EQ(h.Status(), LoadMessage(158, u"fr"));
   const CIniFile ini(h.SettingsPath());
   EXPECT_EQ(S(ini.GetString(u"Option", u"FigReferHistory", u"")), "1-3,5@2");
+}
+
+// Former fault: from the main menu the status text claimed that the command
+// string "fr" had been recognised by the command drive. Only the command
+// says so; the menu's text names no command, and the marker becomes the
+// plain prefix as for the main menu's other items.
+TEST(InputFigReference, TheStatusTextSaysHowTheWordingWasAskedFor) {
+  const struct {
+    bool fromCommand;
+    const char16_t* before;  // in front of the caret
+    const char* status;
+  } cases[] = {
+      {true, u"", "varnoke発動（コマンドドライブ）。コマンド文字列「fr」を認識し、図面の参照表現を作り出して入力しました。"},
+      {false, u"", "varnoke発動。図面の参照表現を作り出して入力しました。"},
+      {true, u"図１に示すように、",
+       "varnoke発動（コマンドドライブ）。（！）コマンド文字列「fr」を認識し、図面の参照表現を入力しようとしましたが、"
+       "既に同じ内容が入力されていました。"},
+      {false, u"図１に示すように、",
+       "varnoke発動。（！）図面の参照表現を入力しようとしましたが、既に同じ内容が入力されていました。"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.status);
+    KernelHarness h;
+    h.SetCaretText(c.before, u"");
+    platform::ScriptedUi ui;
+    ui.Answer(225, {platform::SetItemText(317, u"1"), platform::ClickId(IDOK)});
+    InputFigReference(h.Api(), c.fromCommand);
+    EXPECT_THAT(ui.Errors(), IsEmpty());
+    EXPECT_EQ(S(h.Status()), c.status);
+    EXPECT_EQ(S(h.Status()).find("@"), std::string::npos);
+  }
 }
 
 TEST(InputFigReference, SlashesFormatErrorsAndNoWarning) {
@@ -142,7 +173,7 @@ TEST(InputFigReference, SlashesFormatErrorsAndNoWarning) {
                       platform::SetItemText(317, U(c.inputs[i])), platform::ClickId(IDOK)});
       if (i + 1 < c.inputs.size()) ui.Answer(61000, u"OK");
     }
-    InputFigReference(h.Api());
+    InputFigReference(h.Api(), true);
     EXPECT_THAT(ui.Errors(), IsEmpty());
     EXPECT_THAT(h.DocumentEvents(), Contains(c.typed));
     EXPECT_THAT(h.DocumentEvents(), testing::Not(Contains(HasSubstr("警告"))));
@@ -163,7 +194,7 @@ TEST(InputFigReference, CancelOrAnEmptyTextChangesNothing) {
     h.SetSetting(u"Option", u"FigReferHistory", u"2");
     platform::ScriptedUi ui;
     ui.Answer(225, U(answer));
-    InputFigReference(h.Api());
+    InputFigReference(h.Api(), true);
     EXPECT_THAT(ui.Errors(), IsEmpty());
     EXPECT_THAT(h.events, IsEmpty());
     const CIniFile ini(h.SettingsPath());
