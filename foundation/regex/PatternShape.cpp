@@ -1,6 +1,8 @@
 #include "foundation/regex/PatternShape.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -213,6 +215,7 @@ struct Interval {
   bool bounded = false;
   std::size_t upper = 0;
   std::size_t end = 0;
+  std::size_t lower = 0;  // the fewest repeats
 };
 
 Interval ReadInterval(std::u16string_view p, std::size_t at) {
@@ -228,7 +231,7 @@ Interval ReadInterval(std::u16string_view p, std::size_t at) {
   const bool hasLow = number(low);
   if (i < p.size() && p[i] == u'}') {
     if (!hasLow) return r;
-    return Interval{true, true, low, i + 1};
+    return Interval{true, true, low, i + 1, low};
   }
   if (i >= p.size() || p[i] != u',') return r;
   ++i;
@@ -236,7 +239,7 @@ Interval ReadInterval(std::u16string_view p, std::size_t at) {
   if (i >= p.size() || p[i] != u'}' || (!hasLow && !hasHigh)) return r;
   // The library reads "{n,m}" with n > m as a possessive "{m,n}": the larger
   // number is the bound.
-  return Interval{true, hasHigh, std::max(low, high), i + 1};
+  return Interval{true, hasHigh, std::max(low, high), i + 1, hasHigh ? std::min(low, high) : low};
 }
 
 struct LengthFrame {
@@ -339,4 +342,206 @@ std::optional<BoundedLength> BoundedLengthShape(std::u16string_view pattern) {
   if (frames.size() != 1) return std::nullopt;
   out.maxUnits = std::max(frames[0].best, frames[0].cur);
   return out;
+}
+
+namespace {
+
+// One-character pieces are numbered in the order the scan meets them; a
+// set of pieces is a list of their numbers (repeats allowed).
+using Pieces = std::vector<std::uint32_t>;
+
+// What a piece of a pattern can begin and end with: whether it can match
+// the empty text, and the one-character pieces that can consume its first
+// and its last character.
+struct Ends {
+  bool nullable = true;
+  Pieces first;
+  Pieces last;
+};
+
+void Append(Pieces& to, const Pieces& more) { to.insert(to.end(), more.begin(), more.end()); }
+
+// One group (or the whole pattern) being read: the alternatives finished,
+// the alternative being read, and its last atom, which quantifiers that
+// follow still change.
+struct EndsFrame {
+  Ends alternatives{false, {}, {}};
+  Ends sequence;
+  Ends atom;
+  bool haveAtom = false;
+  bool zeroWidth = false;  // a look-around: consumes nothing where it stands
+
+  void Commit() {
+    if (!haveAtom) return;
+    if (sequence.nullable) Append(sequence.first, atom.first);
+    if (atom.nullable) {
+      Append(sequence.last, atom.last);
+    } else {
+      sequence.last.swap(atom.last);
+      sequence.nullable = false;
+    }
+    haveAtom = false;
+  }
+  void Next(Ends e) {
+    Commit();
+    atom = std::move(e);
+    haveAtom = true;
+  }
+  void EndAlternative() {
+    Commit();
+    Append(alternatives.first, sequence.first);
+    Append(alternatives.last, sequence.last);
+    alternatives.nullable = alternatives.nullable || sequence.nullable;
+    sequence = Ends{};
+  }
+};
+
+// Appends a literal code point written so that it means itself in any place.
+void AppendCodePointEscape(std::u16string& out, char32_t c) {
+  static constexpr char16_t kHex[] = u"0123456789ABCDEF";
+  char16_t digits[8];
+  int n = 0;
+  do {
+    digits[n++] = kHex[c % 16];
+    c /= 16;
+  } while (c != 0);
+  out += u"\\x{";
+  while (n > 0) out += digits[--n];
+  out += u'}';
+}
+
+// The escapes that stand for exactly one character whatever surrounds them
+// (the text is kept as it is), and those that stand for a position; others
+// are not followed. "\G" is not: it holds where the search began.
+bool OneCharacterEscape(char16_t e) {
+  return std::u16string_view(u"tnrfvaedDwWsShH").find(e) != std::u16string_view::npos ||
+         std::u16string_view(u".\\[]{}()*+?|^$-/#&~!\"%,:;=@_ ").find(e) != std::u16string_view::npos ||
+         (e >= 0x80 && (e < 0xD800 || e > 0xDFFF));
+}
+bool PositionEscape(char16_t e) { return std::u16string_view(u"AzZbB").find(e) != std::u16string_view::npos; }
+
+// The one-character pieces met so far: a text of the pattern (a class, an
+// escape, ".") or a literal code point.
+class PieceTable {
+ public:
+  Ends Add(std::u16string_view text) { return Add(Piece{text, 0}); }
+  Ends Add(char32_t literal) { return Add(Piece{{}, literal}); }
+
+  // "(?:a|b|…)" of the distinct pieces of `set`.
+  [[nodiscard]] std::u16string OneOf(const Pieces& set) const {
+    std::vector<Piece> chosen;
+    chosen.reserve(set.size());
+    for (const std::uint32_t n : set) chosen.push_back(pieces_[n]);
+    auto key = [](const Piece& a) { return std::pair(a.text, a.literal); };
+    std::sort(chosen.begin(), chosen.end(), [&](const Piece& a, const Piece& b) { return key(a) < key(b); });
+    chosen.erase(std::unique(chosen.begin(), chosen.end(),
+                             [&](const Piece& a, const Piece& b) { return key(a) == key(b); }),
+                 chosen.end());
+    std::u16string out = u"(?:";
+    for (std::size_t k = 0; k < chosen.size(); ++k) {
+      if (k > 0) out += u'|';
+      if (chosen[k].text.empty()) {
+        AppendCodePointEscape(out, chosen[k].literal);
+      } else {
+        out += chosen[k].text;
+      }
+    }
+    return out + u")";
+  }
+
+ private:
+  struct Piece {
+    std::u16string_view text;  // empty for a literal
+    char32_t literal = 0;
+  };
+  Ends Add(Piece piece) {
+    const auto number = static_cast<std::uint32_t>(pieces_.size());
+    pieces_.push_back(piece);
+    return Ends{false, {number}, {number}};
+  }
+  std::vector<Piece> pieces_;
+};
+
+}  // namespace
+
+std::optional<MatchEnds> MatchEndsShape(std::u16string_view pattern) {
+  const std::u16string_view p = UpToNul(pattern);
+  PieceTable pieces;
+  std::vector<EndsFrame> frames(1);
+  std::size_t i = 0;
+  while (i < p.size()) {
+    EndsFrame& f = frames.back();
+    const char16_t c = p[i];
+    if (c == u'\\') {
+      if (i + 1 >= p.size()) return std::nullopt;
+      const char16_t e = p[i + 1];
+      if (PositionEscape(e)) {
+        f.Next(Ends{});
+      } else if (OneCharacterEscape(e)) {
+        f.Next(pieces.Add(p.substr(i, 2)));
+      } else {
+        return std::nullopt;
+      }
+      i += 2;
+    } else if (c == u'[') {
+      const std::size_t next = ClassEnd(p, i);
+      if (next == kNone) return std::nullopt;
+      f.Next(pieces.Add(p.substr(i, next - i)));
+      i = next;
+    } else if (c == u'(') {
+      Scan kind;
+      const std::size_t next = GroupOpening(p, i, kind);
+      if (next == kNone) return std::nullopt;
+      f.Commit();
+      EndsFrame inner;
+      inner.zeroWidth = kind.lookAhead || kind.lookBehind;
+      frames.push_back(std::move(inner));  // `f` is not used past this point
+      i = next;
+    } else if (c == u')') {
+      if (frames.size() < 2) return std::nullopt;
+      EndsFrame done = std::move(frames.back());
+      frames.pop_back();
+      done.EndAlternative();
+      frames.back().Next(done.zeroWidth ? Ends{} : std::move(done.alternatives));
+      ++i;
+    } else if (c == u'|') {
+      f.EndAlternative();
+      ++i;
+    } else if (c == u'*' || c == u'+' || c == u'?' || (c == u'{' && ReadInterval(p, i).isInterval)) {
+      // A quantifier (or a lazy or possessive mark after one) changes only
+      // whether its atom may be absent; with nothing in front it is not followed.
+      if (!f.haveAtom) return std::nullopt;
+      std::size_t lower = c == u'+' ? 1 : 0;
+      std::size_t next = i + 1;
+      if (c == u'{') {
+        const Interval r = ReadInterval(p, i);
+        lower = r.lower;
+        next = r.end;
+      }
+      if (lower == 0) f.atom.nullable = true;
+      i = next;
+    } else if (c == u'^' || c == u'$') {
+      f.Next(Ends{});
+      ++i;
+    } else if (c == u'.') {
+      f.Next(pieces.Add(p.substr(i, 1)));
+      ++i;
+    } else if (c >= 0xD800 && c <= 0xDBFF) {
+      if (i + 1 >= p.size() || p[i + 1] < 0xDC00 || p[i + 1] > 0xDFFF) return std::nullopt;
+      f.Next(pieces.Add(static_cast<char32_t>(0x10000 + ((static_cast<char32_t>(c) - 0xD800) << 10) +
+                                              (static_cast<char32_t>(p[i + 1]) - 0xDC00))));
+      i += 2;
+    } else if (c >= 0xDC00 && c <= 0xDFFF) {
+      return std::nullopt;
+    } else {
+      f.Next(pieces.Add(static_cast<char32_t>(c)));
+      ++i;
+    }
+  }
+  if (frames.size() != 1) return std::nullopt;
+  EndsFrame& top = frames.back();
+  top.EndAlternative();
+  const Ends& all = top.alternatives;
+  if (all.nullable || all.first.empty() || all.last.empty()) return std::nullopt;
+  return MatchEnds{pieces.OneOf(all.first), pieces.OneOf(all.last)};
 }

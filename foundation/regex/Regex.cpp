@@ -150,8 +150,14 @@ struct CRegex::Scratch {
   }
 };
 
-PreparedPattern::PreparedPattern(const std::u16string& pattern)
-    : compiled_(CompiledPatternCache::Instance().Compile(UpToNul(pattern), ONIG_OPTION_NONE).Pattern) {}
+PreparedPattern::PreparedPattern(const std::u16string& pattern) : PreparedPattern(pattern, ONIG_OPTION_NONE) {}
+
+PreparedPattern::PreparedPattern(const std::u16string& pattern, unsigned options)
+    : compiled_(CompiledPatternCache::Instance().Compile(UpToNul(pattern), options).Pattern) {}
+
+PreparedPattern PreparedPattern::Multiline(const std::u16string& pattern) {
+  return PreparedPattern(pattern, ONIG_OPTION_MULTILINE);
+}
 
 CRegex::CRegex() { CompiledPatternCache::Instance(); }
 
@@ -180,17 +186,34 @@ CompileResult CRegex::Compile(std::u16string_view pattern, unsigned options) {
 
 void CRegex::Search(const std::u16string& pattern, const std::u16string& text, bool global,
                     bool multiline) {
-  matches_.clear();
-  aborted_ = false;
   CompileResult compiled = Compile(
       UpToNul(pattern), multiline ? ONIG_OPTION_MULTILINE : ONIG_OPTION_NONE);
-  if (!compiled.Pattern) return;
+  SearchWith(compiled.Pattern.get(), UpToNul(text), global);
+}
+
+void CRegex::SearchWith(const CompiledPattern* compiled, std::u16string_view subject, bool global) {
+  matches_.clear();
+  aborted_ = false;
+  if (compiled == nullptr) return;
   int64_t count = 0;
-  const std::u16string_view subject = UpToNul(text);
   Scratch& work = Work();
-  int r = SearchLoop(compiled.Pattern->Get(), subject, global, SIZE_MAX, work.region.get(),
+  int r = SearchLoop(compiled->Get(), subject, global, SIZE_MAX, work.region.get(),
                      work.Param(subject.size()), matches_, count);
   aborted_ = (r != ONIG_MISMATCH);
+}
+
+int64_t CRegex::ExecuteFirst(const PreparedPattern& pattern, const std::u16string& text) {
+  SearchWith(pattern.compiled_.get(), UpToNul(text), false);
+  return static_cast<int64_t>(matches_.size());
+}
+
+int64_t CRegex::ExecuteGlobal(const PreparedPattern& pattern, const std::u16string& text) {
+  SearchWith(pattern.compiled_.get(), UpToNul(text), true);
+  return static_cast<int64_t>(matches_.size());
+}
+
+bool CRegex::Test(const PreparedPattern& pattern, const std::u16string& text) {
+  return TestWith(pattern.compiled_.get(), UpToNul(text)) >= 0;
 }
 
 int64_t CRegex::CountGlobal(const std::u16string& pattern, const std::u16string& text,
@@ -216,12 +239,22 @@ int64_t CRegex::ExecuteGlobalAtStarts(const std::u16string& pattern, const std::
 
 int64_t CRegex::ExecuteGlobalAtStartsUncut(const std::u16string& pattern, std::u16string_view text,
                                            const std::vector<int64_t>& starts) {
+  CompileResult compiled = Compile(UpToNul(pattern), ONIG_OPTION_NONE);
+  return AtStartsWith(compiled.Pattern.get(), text, starts);
+}
+
+int64_t CRegex::ExecuteGlobalAtStartsUncut(const PreparedPattern& pattern, std::u16string_view text,
+                                           const std::vector<int64_t>& starts) {
+  return AtStartsWith(pattern.compiled_.get(), text, starts);
+}
+
+int64_t CRegex::AtStartsWith(const CompiledPattern* compiled, std::u16string_view text,
+                             const std::vector<int64_t>& starts) {
   matches_.clear();
   aborted_ = false;
-  CompileResult compiled = Compile(UpToNul(pattern), ONIG_OPTION_NONE);
-  if (!compiled.Pattern) return 0;
+  if (compiled == nullptr) return 0;
   Scratch& work = Work();
-  const int r = MatchAtStartsLoop(compiled.Pattern->Get(), text, starts, work.region.get(),
+  const int r = MatchAtStartsLoop(compiled->Get(), text, starts, work.region.get(),
                                   work.Param(text.size()), matches_);
   aborted_ = (r != ONIG_MISMATCH);
   return static_cast<int64_t>(matches_.size());
@@ -406,11 +439,14 @@ std::u16string CRegex::ReplaceSimpleEx(const std::u16string& pattern,
 int64_t CRegex::TestCore(const std::u16string& pattern, const std::u16string& text) {
   CompileResult compiled =
       Compile(UpToNul(pattern), ONIG_OPTION_NONE);
-  if (!compiled.Pattern) return -1;
-  const std::u16string_view subject = UpToNul(text);
+  return TestWith(compiled.Pattern.get(), UpToNul(text));
+}
+
+int64_t CRegex::TestWith(const CompiledPattern* compiled, std::u16string_view subject) {
+  if (compiled == nullptr) return -1;
   const OnigUChar* str = Bytes(subject);
   const OnigUChar* end = str + subject.size() * sizeof(char16_t);
-  const int r = onig_search_with_param(compiled.Pattern->Get(), str, end, str, end, nullptr,
+  const int r = onig_search_with_param(compiled->Get(), str, end, str, end, nullptr,
                                        ONIG_OPTION_NONE, Work().Param(subject.size()));
   return r < 0 ? -1 : r;
 }
@@ -448,13 +484,24 @@ int64_t CRegex::MatchLengthAt(const PreparedPattern& pattern, std::u16string_vie
 }
 
 int64_t CRegex::MatchLengthWith(const CompiledPattern* compiled, std::u16string_view text, int64_t at) {
-  if (compiled == nullptr) return -1;
+  const int64_t r = AnchoredMatchWith(compiled, text, at);
+  return r < 0 ? -1 : r;
+}
+
+int64_t CRegex::AnchoredMatchAt(const PreparedPattern& pattern, std::u16string_view text, int64_t at) {
+  if (at < 0 || at > static_cast<int64_t>(text.size())) return kNoMatchAt;
+  return AnchoredMatchWith(pattern.compiled_.get(), text, at);
+}
+
+int64_t CRegex::AnchoredMatchWith(const CompiledPattern* compiled, std::u16string_view text, int64_t at) {
+  if (compiled == nullptr) return kNoMatchAt;
   const OnigUChar* str = Bytes(text);
   const OnigUChar* end = str + text.size() * sizeof(char16_t);
   const int r = onig_match_with_param(compiled->Get(), str, end,
                                       str + static_cast<size_t>(at) * sizeof(char16_t), nullptr,
                                       ONIG_OPTION_NONE, Work().Param(text.size()));
-  return r < 0 ? -1 : r / static_cast<int64_t>(sizeof(char16_t));
+  if (r == ONIG_MISMATCH) return kNoMatchAt;
+  return r < 0 ? kStoppedAt : r / static_cast<int64_t>(sizeof(char16_t));
 }
 
 bool CRegex::Test(const std::u16string& pattern, const std::u16string& text) {

@@ -61,10 +61,14 @@ class PreparedPattern {
   /// CRegex call compiles it; a pattern that does not compile gives a
   /// handle with Compiled() false, with which every call finds nothing.
   explicit PreparedPattern(const std::u16string& pattern);
+  /// The module's compile of `pattern` with the MULTILINE option, as the
+  /// replaces and the multiline searches compile it.
+  [[nodiscard]] static PreparedPattern Multiline(const std::u16string& pattern);
   [[nodiscard]] bool Compiled() const { return compiled_ != nullptr; }
 
  private:
   friend class CRegex;
+  PreparedPattern(const std::u16string& pattern, unsigned options);
   std::shared_ptr<const CompiledPattern> compiled_;
 };
 
@@ -133,6 +137,22 @@ class CRegex {
                                      const std::vector<int64_t>& starts);
   /// The part of `text` that every search sees: up to its first U+0000.
   static std::u16string_view SearchedText(std::u16string_view text);
+
+  // ---- The same with a pattern compiled once: the options are the
+  // handle's (none, or MULTILINE for PreparedPattern::Multiline), the text
+  // is cut at its first U+0000 as above, and a handle that did not compile
+  // finds nothing and tests false. ----
+
+  /// As ExecuteFirst (ExecuteFirstRaw).
+  int64_t ExecuteFirst(const PreparedPattern& pattern, const std::u16string& text);
+  /// As ExecuteGlobal (ExecuteGlobalRaw); with a multiline handle, as
+  /// ExecuteGlobalMultiline, which finds the matches that Replace replaces.
+  int64_t ExecuteGlobal(const PreparedPattern& pattern, const std::u16string& text);
+  /// As Test (TestRaw).
+  bool Test(const PreparedPattern& pattern, const std::u16string& text);
+  /// As ExecuteGlobalAtStartsUncut: `text` taken as it is.
+  int64_t ExecuteGlobalAtStartsUncut(const PreparedPattern& pattern, std::u16string_view text,
+                                     const std::vector<int64_t>& starts);
 
   // ---- Accessors of the last search or replace. Match index i is 0-based;
   // an i outside 0..count-1 or a group outside the match throws
@@ -231,6 +251,12 @@ class CRegex {
   int64_t MatchLengthAt(const std::u16string& pattern, std::u16string_view text, int64_t at);
   /// As MatchLengthAt with a pattern compiled once.
   int64_t MatchLengthAt(const PreparedPattern& pattern, std::u16string_view text, int64_t at);
+  /// What MatchLengthAt does not tell apart: kNoMatchAt when no match begins
+  /// at `at` (or the pattern did not compile), kStoppedAt when the library
+  /// stopped, else the length of the match.
+  static constexpr int64_t kNoMatchAt = -1;
+  static constexpr int64_t kStoppedAt = -2;
+  int64_t AnchoredMatchAt(const PreparedPattern& pattern, std::u16string_view text, int64_t at);
 
   /// "" when the pattern compiles (no options), else the library's English
   /// message for the error, e.g. "unmatched close parenthesis".
@@ -248,9 +274,17 @@ class CRegex {
   // search and reused by every later one of this object.
   struct Scratch;
   Scratch& Work();
+  // The searches with a compiled pattern (null: none), text already cut.
+  void SearchWith(const CompiledPattern* compiled, std::u16string_view subject, bool global);
+  // Byte offset of the first match (TestCore) with a compiled pattern, or -1.
+  int64_t TestWith(const CompiledPattern* compiled, std::u16string_view subject);
   // TestPrefix and MatchLengthAt with a compiled pattern (null: none).
   bool TestPrefixWith(const CompiledPattern* compiled, std::u16string_view text, int64_t length);
   int64_t MatchLengthWith(const CompiledPattern* compiled, std::u16string_view text, int64_t at);
+  int64_t AnchoredMatchWith(const CompiledPattern* compiled, std::u16string_view text, int64_t at);
+  // ExecuteGlobalAtStartsUncut with a compiled pattern (null: none).
+  int64_t AtStartsWith(const CompiledPattern* compiled, std::u16string_view text,
+                       const std::vector<int64_t>& starts);
 
   std::vector<MatchSet> matches_;
   bool aborted_ = false;
