@@ -4,7 +4,7 @@
 
 #include "foundation/regex/Regex.h"
 #include "foundation/strings/StringOps.h"
-#include "recognition/ede/EdeMatchHelpers.h"
+#include "recognition/ede/EdeEnginePatterns.h"
 #include "recognition/ede/EdeRecognize.h"
 
 namespace {
@@ -39,7 +39,9 @@ BstrTriplePair EdeFindCandidates(const EdePatternSet& patterns, BstrTriplePair& 
   // Candidate 1: the whole numeral group that starts where the numeral starts.
   const std::u16string numeral = DropLeft(occurrence, 1);
   const std::u16string rest = DropLeft(occurrence + following0, 1);
-  const std::u16string group = RegexFirstMatchText(rest, u"^" + patterns.GetFugouGMatchPtn(), false);
+  EdeEnginePatterns& e = EdeEnginePatternsFor(patterns);
+  CRegex re;
+  const std::u16string group = re.ExecuteFirst(e.numeralGroupAtStart, rest) > 0 ? re.MatchValue(0) : std::u16string();
   if (!group.empty() && group != numeral) {
     const std::int64_t groupEnd = position + 1 + static_cast<std::int64_t>(group.size());
     const std::u16string before1 = Slice(searchText, windowStart, groupEnd);
@@ -49,8 +51,7 @@ BstrTriplePair EdeFindCandidates(const EdePatternSet& patterns, BstrTriplePair& 
 
   // An ordinal in front of the group's name is no part of the single numeral's name.
   if (cand1.First.starts_with(u"第") && !cand0.First.empty()) {
-    CRegex re;
-    if (re.ExecuteGlobal(u"^" + patterns.GetDaiGMatchPtn() + u"の?", cand1.First) == 1) {
+    if (re.ExecuteGlobal(e.ordinalAtStart, cand1.First) == 1) {
       std::u16string name = cand1.First;
       name.erase(static_cast<size_t>(re.MatchFirstIndex(0)), static_cast<size_t>(re.MatchLength(0)));
       cand0.First = name;

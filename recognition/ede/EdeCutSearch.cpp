@@ -1,11 +1,8 @@
 #include "recognition/ede/EdeCutSearch.h"
 
 #include <algorithm>
-#include <optional>
 #include <vector>
 
-#include "foundation/regex/PatternShape.h"
-#include "foundation/regex/Regex.h"
 #include "foundation/strings/StringOps.h"
 
 namespace {
@@ -22,12 +19,14 @@ std::int64_t UnmarkedLength(std::u16string s) {
   return Length(s);
 }
 
+}  // namespace
+
 // Answers "does the cut pattern match the first l characters of the marked
 // text, closing markers removed?" for l going down.
-class PrefixTester {
+class EdeCutPrefixTester {
  public:
-  PrefixTester(const std::u16string& marked, const std::u16string& pattern)
-      : marked_(marked), pattern_(pattern) {
+  EdeCutPrefixTester(EdeCutSearch& search, const std::u16string& marked, CRegex& re)
+      : search_(search), marked_(marked), re_(re) {
     // The text with every closing marker removed, and where those markers
     // stood. The marker cannot overlap itself, so the markers removed from a
     // prefix are exactly those that lie wholly inside it.
@@ -42,21 +41,15 @@ class PrefixTester {
     unmarked_.append(view.substr(from));
     nul_ = Length(std::u16string_view(unmarked_).substr(0, unmarked_.find(u'\0')));
 
-    const std::optional<LineEndShape> shape = LineEndAnchoredShape(pattern_);
+    if (!search_.shape_) return;
     const std::u16string_view searched = std::u16string_view(unmarked_).substr(0, static_cast<std::size_t>(nul_));
     const bool lineFeeds = searched.find(u'\n') != std::u16string_view::npos;
-    fast_ = shape.has_value() && !(shape->looksAhead && lineFeeds);
+    fast_ = !(search_.shape_->looksAhead && lineFeeds);
     if (!fast_) return;
-    atEnd_ = u"(?:" + pattern_ + u")\\z";
-    // Wrapped, a pattern that compiles compiles still; should it not, the
-    // places are asked literally.
-    fast_ = CRegex::CheckRegexSyntax(atEnd_).empty() || !CRegex::CheckRegexSyntax(pattern_).empty();
-    if (!fast_) return;
-    atEndPattern_.emplace(atEnd_);
     // A match that ends before a line feed at q does not depend on what
     // follows the line feed, so it is found once, as a match ending at q.
     for (std::size_t q = searched.find(u'\n'); q != std::u16string_view::npos; q = searched.find(u'\n', q + 1)) {
-      if (re_.TestPrefix(*atEndPattern_, unmarked_, static_cast<std::int64_t>(q))) {
+      if (EndsAt(static_cast<std::int64_t>(q))) {
         firstLineFeedMatch_ = static_cast<std::int64_t>(q);
         break;
       }
@@ -70,29 +63,77 @@ class PrefixTester {
     if (!fast_ || cutsMarker) {
       std::u16string candidate = marked_.substr(0, static_cast<std::size_t>(l));
       ReplaceAll(candidate, kEdeCloseMarker, u"");
-      return re_.TestRaw(pattern_, candidate);
+      return re_.Test(search_.literal_, candidate);
     }
     const std::int64_t m = std::min(l - kMarkerLength * static_cast<std::int64_t>(closings_.size()), nul_);
-    return (firstLineFeedMatch_ >= 0 && firstLineFeedMatch_ < m) || re_.TestPrefix(*atEndPattern_, unmarked_, m);
+    return (firstLineFeedMatch_ >= 0 && firstLineFeedMatch_ < m) || EndsAt(m);
   }
 
  private:
+  // Does a match of the pattern end at m, in the first m units of the
+  // unmarked text? A match ends with a character its last pieces take.
+  bool EndsAt(std::int64_t m) {
+    if (!search_.ends_) return re_.TestPrefix(*search_.atEnd_, unmarked_, m);
+    if (m == 0) return false;  // no match is empty
+    // A surrogate may belong to a pair that a piece takes whole: asked.
+    if (!IsSurrogate(unmarked_[static_cast<std::size_t>(m - 1)]) &&
+        search_.ends_->last.MatchLengthAt(re_, unmarked_, m - 1) <= 0)
+      return false;
+    if (!search_.bound_) return re_.TestPrefix(*search_.atEnd_, unmarked_, m);
+    // A match ending at m begins no further back than the bound, where a
+    // character it can begin with stands: only there is it asked, in the
+    // order the search would ask (which a stop of the library ends).
+    const std::u16string_view prefix = std::u16string_view(unmarked_).substr(0, static_cast<std::size_t>(m));
+    for (std::int64_t at = std::max<std::int64_t>(0, m - *search_.bound_); at < m; ++at) {
+      const char16_t c = prefix[static_cast<std::size_t>(at)];
+      if (IsSurrogate(c)) {
+        // The search never begins inside a pair.
+        if (c >= 0xDC00 && at > 0 && prefix[static_cast<std::size_t>(at - 1)] >= 0xD800 &&
+            prefix[static_cast<std::size_t>(at - 1)] <= 0xDBFF)
+          continue;
+      } else if (search_.ends_->first.MatchLengthAt(re_, prefix, at) <= 0) {
+        continue;
+      }
+      const std::int64_t r = re_.AnchoredMatchAt(*search_.atEnd_, prefix, at);
+      if (r != CRegex::kNoMatchAt) return r >= 0;
+    }
+    return false;
+  }
+
+  static bool IsSurrogate(char16_t c) { return c >= 0xD800 && c <= 0xDFFF; }
+
+  EdeCutSearch& search_;
   const std::u16string& marked_;
-  const std::u16string& pattern_;
+  CRegex& re_;
   std::u16string unmarked_;              // closing markers removed
   std::vector<std::int64_t> closings_;   // where closing markers start in marked_, ascending
   std::int64_t nul_ = 0;                 // where the tested texts end at the latest
   bool fast_ = false;
-  std::u16string atEnd_;                 // "(?:pattern)\z"
-  std::optional<PreparedPattern> atEndPattern_;  // atEnd_ compiled, when fast_
   std::int64_t firstLineFeedMatch_ = -1;
-  CRegex re_;
 };
 
-}  // namespace
+EdeCutSearch::EdeCutSearch(const std::u16string& cutPattern) : pattern_(cutPattern), literal_(cutPattern) {
+  std::optional<LineEndShape> shape = LineEndAnchoredShape(pattern_);
+  if (!shape) return;
+  const std::u16string atEnd = u"(?:" + pattern_ + u")\\z";
+  // Wrapped, a pattern that compiles compiles still; should it not, the
+  // places are asked literally. A pattern that does not compile cuts
+  // nothing either way.
+  if (!CRegex::CheckRegexSyntax(atEnd).empty() && CRegex::CheckRegexSyntax(pattern_).empty()) return;
+  shape_ = shape;
+  atEnd_.emplace(atEnd);
+  if (!atEnd_->Compiled()) return;
+  if (const std::optional<MatchEnds> ends = MatchEndsShape(pattern_)) {
+    ends_.emplace(CharacterMemo(ends->first), CharacterMemo(ends->last));
+    if (!ends_->first.Compiled() || !ends_->last.Compiled()) ends_.reset();
+  }
+  if (const std::optional<BoundedLength> bounded = BoundedLengthShape(pattern_)) {
+    bound_ = static_cast<std::int64_t>(bounded->maxUnits);
+  }
+}
 
-std::int64_t EdeFindCut(const std::u16string& marked, const std::u16string& cutPattern) {
-  PrefixTester tester(marked, cutPattern);
+std::int64_t EdeCutSearch::Find(const std::u16string& marked, CRegex& re) {
+  EdeCutPrefixTester tester(*this, marked, re);
   const std::u16string_view view(marked);
   std::int64_t l = Length(marked);
   bool inside = false;
@@ -113,4 +154,10 @@ std::int64_t EdeFindCut(const std::u16string& marked, const std::u16string& cutP
     --l;
   }
   return 0;
+}
+
+std::int64_t EdeFindCut(const std::u16string& marked, const std::u16string& cutPattern) {
+  EdeCutSearch search(cutPattern);
+  CRegex re;
+  return search.Find(marked, re);
 }

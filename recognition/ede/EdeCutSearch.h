@@ -20,11 +20,26 @@
 // about once. A pattern of another shape, and a place that would cut a
 // closing marker in two (only a text that itself holds the markers'
 // characters in their order has one), are asked literally.
+//
+// Most places are not even asked: when the cut pattern cannot match the
+// empty text, a match must end with a character that one of its last
+// pieces can consume, and begin with one that one of its first pieces can
+// (MatchEndsShape); the library's answers to these one-character questions
+// are kept per character (CharacterMemo). A place behind any other
+// character is no cut; at another, when the pattern's matches are bounded
+// in length (BoundedLengthShape), the pattern is matched anchored only where
+// such a match can begin. An EdeCutSearch reads the shapes and compiles the
+// patterns once, for every search with one cut pattern.
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
+
+#include "foundation/regex/CharacterMemo.h"
+#include "foundation/regex/PatternShape.h"
+#include "foundation/regex/Regex.h"
 
 /// The markers around protected words. They are inserted and removed inside
 /// the engine only and never reach a result.
@@ -36,3 +51,26 @@ inline constexpr std::u16string_view kEdeCloseMarker = u"←^\\~";
 /// `marked` whose text (closing markers removed) `cutPattern` matches; 0
 /// when there is none. A cut pattern that does not compile cuts nothing.
 [[nodiscard]] std::int64_t EdeFindCut(const std::u16string& marked, const std::u16string& cutPattern);
+
+/// EdeFindCut for one cut pattern, prepared once: its shapes read, its
+/// patterns compiled, the last-character answers kept across searches. Not
+/// for two threads at once.
+class EdeCutSearch {
+ public:
+  explicit EdeCutSearch(const std::u16string& cutPattern);
+  /// As EdeFindCut(marked, cutPattern); `re` runs the searches.
+  [[nodiscard]] std::int64_t Find(const std::u16string& marked, CRegex& re);
+
+ private:
+  friend class EdeCutPrefixTester;
+  std::u16string pattern_;
+  PreparedPattern literal_;               // the pattern as it is, for the places asked literally
+  std::optional<LineEndShape> shape_;     // set only when "(?:pattern)\z" may be asked instead
+  std::optional<PreparedPattern> atEnd_;  // "(?:pattern)\z"
+  struct Ends {
+    CharacterMemo first;  // what a match can begin with
+    CharacterMemo last;   // what a match can end with
+  };
+  std::optional<Ends> ends_;             // when the shape tells
+  std::optional<std::int64_t> bound_;    // the longest a match can be, when the shape tells
+};

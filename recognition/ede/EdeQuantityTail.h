@@ -16,10 +16,23 @@
 // class stands there and once whether the rest matches there. A pattern of
 // another shape, or a text holding U+0000 in the part asked about, is asked
 // literally.
+//
+// A quantity search asks the rest only where a chain of class characters
+// from the numeral's tails reaches and a character the rest can begin with
+// stands (MatchEndsShape), and the class and that first character once per
+// character (CharacterMemo): a numeral and the few characters after it cost
+// a question or two, not two per position of the following text. An
+// EdeQuantityTail reads the shape and compiles the patterns once, for every
+// search with one quantity pattern.
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <string_view>
+
+#include "foundation/regex/CharacterMemo.h"
+#include "foundation/regex/Regex.h"
 
 /// The first k from `n` down to 1 for which `unitPattern` matches (the last
 /// k characters of `text`, all of it when k exceeds its length) +
@@ -28,3 +41,25 @@
 [[nodiscard]] std::int64_t EdeLongestQuantityTail(const std::u16string& text, std::int64_t n,
                                                   const std::u16string& following,
                                                   const std::u16string& unitPattern);
+
+/// EdeLongestQuantityTail for one quantity pattern, prepared once: its shape
+/// read, its parts compiled, the class's answers kept across searches. Not
+/// for two threads at once.
+class EdeQuantityTail {
+ public:
+  explicit EdeQuantityTail(const std::u16string& unitPattern);
+  /// As EdeLongestQuantityTail(text, n, following, unitPattern); `re` runs
+  /// the searches.
+  [[nodiscard]] std::int64_t Longest(const std::u16string& text, std::int64_t n, const std::u16string& following,
+                                     CRegex& re);
+
+ private:
+  std::int64_t Literally(const std::u16string& text, std::int64_t n, const std::u16string& following, CRegex& re);
+  // False when the rest cannot begin at q: no character it begins with stands there.
+  bool RestMayBeginAt(CRegex& re, std::u16string_view text, std::int64_t q);
+
+  PreparedPattern literal_;                // the pattern as it is
+  std::optional<PreparedPattern> rest_;    // set when the shape holds and every part compiles
+  std::optional<CharacterMemo> charClass_;
+  std::optional<CharacterMemo> restFirst_;  // what the rest can begin with, when its shape tells
+};

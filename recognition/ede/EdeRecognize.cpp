@@ -3,8 +3,7 @@
 #include "foundation/regex/Regex.h"
 #include "foundation/strings/StringOps.h"
 #include "recognition/ede/EdeCutSearch.h"
-#include "recognition/ede/EdeMatchHelpers.h"
-#include "recognition/ede/EdeQuantityTail.h"
+#include "recognition/ede/EdeEnginePatterns.h"
 
 namespace {
 
@@ -20,32 +19,45 @@ std::u16string WithoutLast(const std::u16string& s, std::int64_t n) {
 }
 std::int64_t Length(const std::u16string& s) { return static_cast<std::int64_t>(s.size()); }
 
-// Every match of `pattern` in `text` wrapped in the markers; a pattern that
-// does not compile (or whose search the library stops) protects nothing.
-std::u16string MarkProtected(CRegex& re, const std::u16string& pattern, const std::u16string& text) {
-  std::u16string marked = re.Replace(pattern, text, kMarkTemplate);
+// The text of the first match, or "".
+std::u16string FirstMatchText(CRegex& re, const PreparedPattern& pattern, const std::u16string& text) {
+  return re.ExecuteFirst(pattern, text) > 0 ? re.MatchValue(0) : std::u16string();
+}
+
+// A replace's answer that means it failed: the text stays as it is.
+std::u16string UnlessFailed(std::u16string marked, const std::u16string& text) {
   if (marked == CRegex::kRegexpError && text != CRegex::kRegexpError) return text;
   return marked;
 }
 
-// The derived patterns of one call, built once at its start.
-struct Patterns {
-  explicit Patterns(const EdePatternSet& p)
-      : g(p.GetFugouGMatchPtn()),
-        gAtStart(u"^" + g),
-        gAtEnd(g + u"$"),
-        gWhole(u"^" + g + u"$"),
-        singleAtEnd(p.GetFugouMatchPtn() + u"$"),
-        charAtEnd(u"[" + p.GetFugouCharMatchPtn() + u"]$"),
-        ordinalAtEnd(p.GetDaiGMatchPtn() + u"$"),
-        nfb(p.GetNotFugouButElm()) {
-    const std::u16string nfb3 = nfb.size() < 4 ? std::u16string() : nfb.substr(3);
-    nfb3AtStart = u"^" + nfb3;
-    nfb3AtEnd = nfb3 + u"$";
+// Every match of `pattern` in `text` wrapped in the markers; a pattern that
+// does not compile (or whose search the library stops) protects nothing.
+std::u16string MarkProtected(CRegex& re, const std::u16string& pattern, const std::u16string& text) {
+  return UnlessFailed(re.Replace(pattern, text, kMarkTemplate), text);
+}
+
+// The same with a pattern compiled once with MULTILINE: the matches a
+// replace would replace, each written as the template writes it (group 1
+// between the markers), without a replace's copies.
+std::u16string MarkProtected(CRegex& re, FilteredPattern& multilinePattern, const std::u16string& text) {
+  if (!multilinePattern.Pattern().Compiled()) return text;
+  multilinePattern.ExecuteGlobal(re, text);
+  if (re.SearchAborted()) return text;
+  const std::u16string_view subject = CRegex::SearchedText(text);
+  std::u16string out;
+  std::size_t pos = 0;
+  for (const MatchSet& m : re.Matches()) {
+    const MatchRec& whole = m.Groups.ItemAt(0);
+    const std::size_t begin = static_cast<std::size_t>(whole.Begin) / 2;
+    out.append(subject.substr(pos, begin - pos));
+    out.append(kEdeOpenMarker);
+    if (m.Groups.Count() > 1) out.append(m.Groups.ItemAt(1).Text);
+    out.append(kEdeCloseMarker);
+    pos = static_cast<std::size_t>(whole.End) / 2;
   }
-  std::u16string g, gAtStart, gAtEnd, gWhole, singleAtEnd, charAtEnd, ordinalAtEnd, nfb;
-  std::u16string nfb3AtStart, nfb3AtEnd;
-};
+  out.append(subject.substr(pos));
+  return UnlessFailed(std::move(out), text);
+}
 
 }  // namespace
 
@@ -59,7 +71,7 @@ BstrTriple EdeRecognize(const EdePatternSet& patterns, BstrTriple& result,
   const std::u16string guardWords = guardWordsIn;
   result.Clear();
   CRegex re;
-  const Patterns pt(patterns);
+  EdeEnginePatterns& e = EdeEnginePatternsFor(patterns);
   std::u16string& numeral = result.Second;
   std::u16string& leading = result.Third;
   std::int64_t n = 0;
@@ -67,7 +79,7 @@ BstrTriple EdeRecognize(const EdePatternSet& patterns, BstrTriple& result,
 
   // 1. The numeral.
   if (findNumeral) {
-    if (re.ExecuteFirstRaw(pt.gAtEnd, text) == 0) return result;
+    if (re.ExecuteFirst(e.numeralGroupAtEnd, text) == 0) return result;
     numeral = re.MatchValue(0);
     n = re.MatchLength(0);
   } else {
@@ -76,15 +88,14 @@ BstrTriple EdeRecognize(const EdePatternSet& patterns, BstrTriple& result,
   }
 
   // 2. A numeral that begins with a dash is none.
-  if (EdeStartsWithDash(patterns, numeral)) {
+  if (re.Test(e.dashAtStart, numeral)) {
     result.Clear();
     return result;
   }
 
   // 3. Units and counters after the numeral (１０メートル).
   if (!numeral.empty() && !following.empty()) {
-    const std::int64_t k =
-        EdeLongestQuantityTail(text, n, following, patterns.GetNotElmAfterRepFugouCharMatchPtn());
+    const std::int64_t k = e.quantity.Longest(text, n, following, re);
     if (k == n) {
       result.Clear();
       return result;
@@ -94,7 +105,7 @@ BstrTriple EdeRecognize(const EdePatternSet& patterns, BstrTriple& result,
       text = WithoutLast(text, k);
       numeral = WithoutLast(numeral, k);
       n -= k;
-      while (!text.empty() && !re.TestRaw(pt.gAtEnd, text)) {
+      while (!text.empty() && !re.Test(e.numeralGroupAtEnd, text)) {
         following.insert(following.begin(), text.back());
         text.pop_back();
         numeral = WithoutLast(numeral, 1);
@@ -104,21 +115,21 @@ BstrTriple EdeRecognize(const EdePatternSet& patterns, BstrTriple& result,
   }
 
   // 4. An abbreviation written inside the numeral (ＣＰＵ１０) belongs to the name.
-  if (findNumeral && re.ExecuteFirstRaw(pt.nfb, numeral) > 0) {
+  if (findNumeral && e.abbreviation.ExecuteFirst(re, numeral) > 0) {
     const std::int64_t cut = re.MatchLength(0);
     numeral = DropLeft(numeral, Clamp(cut));
     n -= cut;
-    if (!re.TestRaw(pt.gAtStart, numeral)) {
+    if (!re.Test(e.numeralGroupAtStart, numeral)) {
       result.Clear();
       return result;
     }
   }
 
   // 5. The leading group.
-  leading = (n == 0) ? std::u16string() : RegexFirstMatchText(numeral, pt.gAtStart, false);
+  leading = (n == 0) ? std::u16string() : FirstMatchText(re, e.numeralGroupAtStart, numeral);
 
   // 6. A leading group that begins with an abbreviation keeps only itself.
-  if (!result.SameSecondAndThird() && re.TestRaw(pt.nfb3AtStart, leading)) {
+  if (!result.SameSecondAndThird() && e.abbreviationAtStart.Test(re, leading)) {
     const std::int64_t k = Length(numeral) - Length(leading);
     following = numeral.substr(leading.size()) + following;
     text = WithoutLast(text, k);
@@ -127,23 +138,24 @@ BstrTriple EdeRecognize(const EdePatternSet& patterns, BstrTriple& result,
   }
 
   // 7. A numeral longer than its leading group that ends with a numeral character.
-  if (!result.SameSecondAndThird() && re.TestRaw(pt.charAtEnd, numeral)) {
+  if (!result.SameSecondAndThird() && re.Test(e.numeralCharAtEnd, numeral)) {
     // 7.1 No plural marker follows: the last single numeral leaves the group.
-    if (!re.TestRaw(patterns.GetPluralFugouAfter(), following)) {
-      numeral = WithoutLast(numeral, Length(RegexFirstMatchText(numeral, pt.singleAtEnd, false)));
-      while (!numeral.empty() && !re.TestRaw(pt.singleAtEnd, numeral)) numeral.pop_back();
+    if (!re.Test(e.pluralAfter, following)) {
+      numeral = WithoutLast(numeral, Length(FirstMatchText(re, e.singleNumeralAtEnd, numeral)));
+      while (!numeral.empty() && !re.Test(e.singleNumeralAtEnd, numeral)) numeral.pop_back();
     }
     // 7.2 Abbreviations at the end of the numeral move to the following text.
-    if (re.TestRaw(pt.nfb, numeral)) {
+    if (e.abbreviation.Test(re, numeral)) {
       while (!result.SameSecondAndThird()) {
-        if (re.ExecuteGlobalRaw(pt.nfb3AtEnd, numeral) == 0) break;
+        // The first match is all that is read: found as a global search finds it.
+        if (e.abbreviationAtEnd.ExecuteFirst(re, numeral) == 0) break;
         const std::int64_t l = re.MatchLength(0);
         if (l <= 0) break;  // an empty alternative would never shorten the numeral
         following = LastChars(numeral, l) + following;
         numeral = WithoutLast(numeral, l);
         text = WithoutLast(text, l);
         n -= l;
-        while (!numeral.empty() && !re.TestRaw(pt.charAtEnd, numeral)) {
+        while (!numeral.empty() && !re.Test(e.numeralCharAtEnd, numeral)) {
           following.insert(following.begin(), numeral.back());
           numeral.pop_back();
           text = WithoutLast(text, 1);
@@ -158,7 +170,7 @@ BstrTriple EdeRecognize(const EdePatternSet& patterns, BstrTriple& result,
   bool abbreviationSeen = false;
   {
     const std::u16string joined = front + numeral;
-    if (re.ExecuteFirstRaw(pt.nfb, joined) > 0) {
+    if (e.abbreviation.ExecuteFirst(re, joined) > 0) {
       abbreviationSeen = true;
       const std::int64_t end = re.MatchFirstIndex(0) + re.MatchLength(0);
       if (re.MatchLength(0) > Length(front)) {
@@ -173,36 +185,33 @@ BstrTriple EdeRecognize(const EdePatternSet& patterns, BstrTriple& result,
 
   // 9. Guard words and abbreviations are wrapped in markers so the cut
   // cannot fall inside them.
-  std::u16string guard;
+  std::u16string marked;
   if (guardWords.empty()) {
-    guard = result.SameSecondAndThird() ? patterns.GetGuardCommonRepGuardSingle()
-                                        : patterns.GetGuardCommonRepGuardPluralDaiG();
+    marked = MarkProtected(re, result.SameSecondAndThird() ? e.guardSingle : e.guardPlural, front);
   } else {
-    guard = patterns.GetGuardCommon();
-    ReplaceAll(guard, patterns.GetGuardCommon_RepChar(), guardWords);
+    std::u16string guard = e.guardCommon;
+    ReplaceAll(guard, e.guardCommonPlaceholder, guardWords);
+    marked = MarkProtected(re, guard, front);
   }
-  std::u16string marked = MarkProtected(re, guard, front);
-  marked = MarkProtected(re, patterns.GetNotFugouButElm_mod(), marked);
+  marked = MarkProtected(re, e.abbreviationMarked, marked);
 
   // 10. The cut.
-  const std::u16string cutPattern =
-      flag ? patterns.GetNotElmRepFugouCharMatchPtn() : patterns.GetNotElmRepNull();
-  std::u16string name = DropLeft(text, Clamp(EdeFindCut(marked, cutPattern)));
+  EdeCutSearch& cut = flag ? e.cutWithNumerals : e.cutPlain;
+  std::u16string name = DropLeft(text, Clamp(cut.Find(marked, re)));
 
   // 11. The numeral leaves the name; so do characters a name cannot begin with.
   name = WithoutLast(name, n);
-  if (re.ExecuteFirstRaw(patterns.GetNotElmOneChar(), name) > 0) {
+  if (re.ExecuteFirst(e.notNameStart, name) > 0) {
     name = DropLeft(name, Clamp(re.MatchLength(0)));
   }
 
   // 12. Final decision on name + numeral.
   const std::u16string whole = name + numeral;
-  if (re.TestRaw(pt.ordinalAtEnd, whole)) {
+  if (re.Test(e.ordinalAtEnd, whole)) {
     result.Set(whole, u"", u"");
     return result;
   }
-  if (re.TestRaw(u"^[" + std::u16string(kEdeNoNumeralNames) + u"]" + pt.g + u"$", whole) ||
-      (!abbreviationSeen && re.TestRaw(pt.gWhole, whole))) {
+  if (re.Test(e.noNumeralName, whole) || (!abbreviationSeen && re.Test(e.numeralGroupWhole, whole))) {
     result.Clear();
     return result;
   }

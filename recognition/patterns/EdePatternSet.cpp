@@ -19,12 +19,21 @@ bool EdePatternSet::SetField(std::size_t index, std::u16string text) {
 #define VN_EDE_FIELD_SET(name, i) \
   case i:                         \
     name##_ = std::move(text);    \
+    engine_.reset();              \
     return true;
     VN_EDE_PATTERN_FIELDS(VN_EDE_FIELD_SET)
 #undef VN_EDE_FIELD_SET
     default:
       return false;
   }
+}
+
+bool EdePatternSet::operator==(const EdePatternSet& other) const {
+#define VN_EDE_FIELD_EQUAL(name, i) \
+  if (name##_ != other.name##_) return false;
+  VN_EDE_PATTERN_FIELDS(VN_EDE_FIELD_EQUAL)
+#undef VN_EDE_FIELD_EQUAL
+  return true;
 }
 
 const char* EdePatternSet::FieldName(std::size_t index) {

@@ -9,11 +9,18 @@
 // Some fields are fragments, not whole patterns: FugouCharMatchPtn and
 // DashPtn are wrapped as "[" + text + "]", NotFugouButElm loses its first
 // three characters ("^.*"), NotFugouButElm_mod its enclosing parentheses.
+//
+// The element-name engine compiles the patterns it derives from a record
+// once and keeps them with the record (EngineCache): copies share them, and
+// any change of a field lets them go, so they always belong to the fields.
 #pragma once
 
 #include <cstddef>
+#include <memory>
 #include <string>
 #include <utility>
+
+class EdeEnginePatterns;
 
 /// The 22 fields, in their fixed order: X(Name, index).
 #define VN_EDE_PATTERN_FIELDS(X)               \
@@ -65,7 +72,10 @@ class EdePatternSet {
   //   void SetName(std::u16string text);  stores the text
 #define VN_EDE_FIELD_ACCESSORS(name, index)                           \
   [[nodiscard]] std::u16string Get##name() const { return name##_; } \
-  void Set##name(std::u16string text) { name##_ = std::move(text); }
+  void Set##name(std::u16string text) {                               \
+    name##_ = std::move(text);                                        \
+    engine_.reset();                                                  \
+  }
   VN_EDE_PATTERN_FIELDS(VN_EDE_FIELD_ACCESSORS)
 #undef VN_EDE_FIELD_ACCESSORS
 
@@ -76,11 +86,17 @@ class EdePatternSet {
   /// The field's name ("FugouGMatchPtn"), or "" for an index beyond the fields.
   [[nodiscard]] static const char* FieldName(std::size_t index);
 
-  /// Field-by-field equality.
-  bool operator==(const EdePatternSet&) const = default;
+  /// Field-by-field equality (what the engine keeps does not count).
+  bool operator==(const EdePatternSet& other) const;
+
+  /// What the element-name engine made of these fields, or null before its
+  /// first use and after any field changed. Kept by the engine (one thread).
+  [[nodiscard]] const std::shared_ptr<EdeEnginePatterns>& EngineCache() const { return engine_; }
+  void SetEngineCache(std::shared_ptr<EdeEnginePatterns> engine) const { engine_ = std::move(engine); }
 
  private:
 #define VN_EDE_FIELD_MEMBER(name, index) std::u16string name##_;
   VN_EDE_PATTERN_FIELDS(VN_EDE_FIELD_MEMBER)
 #undef VN_EDE_FIELD_MEMBER
+  mutable std::shared_ptr<EdeEnginePatterns> engine_;
 };

@@ -1,0 +1,43 @@
+#include "recognition/ede/EdeEnginePatterns.h"
+
+#include <memory>
+
+#include "recognition/ede/EdeRecognize.h"
+
+namespace {
+
+// NotFugouButElm without its leading "^.*" ("" when it is shorter).
+std::u16string AbbreviationWords(const std::u16string& notFugouButElm) {
+  return notFugouButElm.size() < 4 ? std::u16string() : notFugouButElm.substr(3);
+}
+
+}  // namespace
+
+EdeEnginePatterns::EdeEnginePatterns(const EdePatternSet& p)
+    : numeralGroupAtEnd(p.GetFugouGMatchPtn() + u"$"),
+      numeralGroupAtStart(u"^" + p.GetFugouGMatchPtn()),
+      numeralGroupWhole(u"^" + p.GetFugouGMatchPtn() + u"$"),
+      singleNumeralAtEnd(p.GetFugouMatchPtn() + u"$"),
+      numeralCharAtEnd(u"[" + p.GetFugouCharMatchPtn() + u"]$"),
+      ordinalAtEnd(p.GetDaiGMatchPtn() + u"$"),
+      ordinalAtStart(u"^" + p.GetDaiGMatchPtn() + u"の?"),
+      abbreviation(p.GetNotFugouButElm(), false),
+      abbreviationAtStart(u"^" + AbbreviationWords(p.GetNotFugouButElm()), false),
+      abbreviationAtEnd(AbbreviationWords(p.GetNotFugouButElm()) + u"$", false),
+      dashAtStart(u"^[" + p.GetDashPtn() + u"]"),
+      pluralAfter(p.GetPluralFugouAfter()),
+      notNameStart(p.GetNotElmOneChar()),
+      noNumeralName(u"^[" + std::u16string(kEdeNoNumeralNames) + u"]" + p.GetFugouGMatchPtn() + u"$"),
+      guardSingle(p.GetGuardCommonRepGuardSingle(), true),
+      guardPlural(p.GetGuardCommonRepGuardPluralDaiG(), true),
+      abbreviationMarked(p.GetNotFugouButElm_mod(), true),
+      cutWithNumerals(p.GetNotElmRepFugouCharMatchPtn()),
+      cutPlain(p.GetNotElmRepNull()),
+      quantity(p.GetNotElmAfterRepFugouCharMatchPtn()),
+      guardCommon(p.GetGuardCommon()),
+      guardCommonPlaceholder(p.GetGuardCommon_RepChar()) {}
+
+EdeEnginePatterns& EdeEnginePatternsFor(const EdePatternSet& patterns) {
+  if (!patterns.EngineCache()) patterns.SetEngineCache(std::make_shared<EdeEnginePatterns>(patterns));
+  return *patterns.EngineCache();
+}
