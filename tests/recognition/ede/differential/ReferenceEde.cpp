@@ -118,6 +118,8 @@ class PrefixTester {
   CRegex re_;
 };
 
+}  // namespace
+
 std::int64_t EdeFindCut(const std::u16string& marked, const std::u16string& cutPattern) {
   PrefixTester tester(marked, cutPattern);
   const std::u16string_view view(marked);
@@ -144,6 +146,8 @@ std::int64_t EdeFindCut(const std::u16string& marked, const std::u16string& cutP
 
 // ---- The quantity tail, as EdeQuantityTail.cpp had it. ----
 
+namespace {
+
 std::int64_t Literally(const std::u16string& text, std::int64_t n, const std::u16string& following,
                        const std::u16string& unitPattern) {
   CRegex re;
@@ -152,6 +156,8 @@ std::int64_t Literally(const std::u16string& text, std::int64_t n, const std::u1
   }
   return 0;
 }
+
+}  // namespace
 
 std::int64_t EdeLongestQuantityTail(const std::u16string& text, std::int64_t n,
                                     const std::u16string& following,
@@ -205,6 +211,8 @@ std::int64_t EdeLongestQuantityTail(const std::u16string& text, std::int64_t n,
   }
   return 0;
 }
+
+namespace {
 
 // ---- The engine, as EdeRecognize.cpp had it. ----
 

@@ -22,4 +22,10 @@ BstrTriplePair EdeFindCandidates(const EdePatternSet& patterns, BstrTriplePair& 
                                  const std::u16string& searchText, const std::u16string& occurrence,
                                  std::int64_t position, std::int64_t length);
 
+/// The cut and the quantity step as they stood (each reads its pattern's
+/// shape and asks the wrapper's string calls at every call).
+std::int64_t EdeFindCut(const std::u16string& marked, const std::u16string& cutPattern);
+std::int64_t EdeLongestQuantityTail(const std::u16string& text, std::int64_t n, const std::u16string& following,
+                                    const std::u16string& unitPattern);
+
 }  // namespace reference_ede
