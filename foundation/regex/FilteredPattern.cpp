@@ -33,9 +33,17 @@ int64_t FilteredPattern::ExecuteGlobal(CRegex& re, const std::u16string& text) {
   const std::u16string_view subject = CRegex::SearchedText(text);
   starts_.clear();
   for (std::size_t p = 0; p < subject.size(); ++p) {
-    // A surrogate is tried as it stands (the search never starts inside a pair).
-    if (IsSurrogate(subject[p]) || ends_->first.MatchLengthAt(re, subject, static_cast<int64_t>(p)) > 0)
+    const char16_t c = subject[p];
+    if (IsSurrogate(c)) {
+      // The library steps over a high surrogate and the unit after it
+      // whatever that unit is; where it is no low surrogate, which positions
+      // the search tries is the library's own affair: searched plainly.
+      if (c <= 0xDBFF && (p + 1 == subject.size() || subject[p + 1] < 0xDC00 || subject[p + 1] > 0xDFFF))
+        return re.ExecuteGlobal(pattern_, text);
+      starts_.push_back(static_cast<int64_t>(p));  // tried as it stands (never inside a pair)
+    } else if (ends_->first.MatchLengthAt(re, subject, static_cast<int64_t>(p)) > 0) {
       starts_.push_back(static_cast<int64_t>(p));
+    }
   }
   return re.ExecuteGlobalAtStartsUncut(pattern_, subject, starts_);
 }

@@ -20,6 +20,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "foundation/regex/CharacterMemo.h"
@@ -52,6 +53,7 @@ class FilteredPattern {
 
   PreparedPattern pattern_;
   struct Ends {
+    Ends(CharacterMemo f, CharacterMemo l) : first(std::move(f)), last(std::move(l)) {}
     CharacterMemo first;
     CharacterMemo last;
   };

@@ -31,9 +31,10 @@
 // options), so the same pattern in many wrappers is compiled once; each
 // wrapper also keeps the last pattern it ran, so asking one pattern many
 // times through one wrapper costs a comparison of the pattern text per call
-// (a PreparedPattern spares even that). The library's match region and match
-// parameter are made once per wrapper. The library is initialised once per
-// module.
+// (a PreparedPattern spares even that: the calls that take one find, test
+// and match as the calls with its text). The library's match region and
+// match parameter are made once per wrapper. The library is initialised once
+// per module.
 //
 // Threads: the module has one thread (Word's). The cache is locked, but one
 // CRegex must not be used from two threads at once.

@@ -40,6 +40,18 @@ class EdeCutPrefixTester {
     }
     unmarked_.append(view.substr(from));
     nul_ = Length(std::u16string_view(unmarked_).substr(0, unmarked_.find(u'\0')));
+    // A high surrogate that no low one follows: the library reads it with
+    // the unit after it as one character, and where a match can begin and
+    // end is its own affair there. Such a text is asked without the filters.
+    for (std::int64_t i = 0; i < nul_; ++i) {
+      const char16_t c = unmarked_[static_cast<std::size_t>(i)];
+      if (c >= 0xD800 && c <= 0xDBFF &&
+          (i + 1 == nul_ || unmarked_[static_cast<std::size_t>(i + 1)] < 0xDC00 ||
+           unmarked_[static_cast<std::size_t>(i + 1)] > 0xDFFF)) {
+        filtered_ = false;
+        break;
+      }
+    }
 
     if (!search_.shape_) return;
     const std::u16string_view searched = std::u16string_view(unmarked_).substr(0, static_cast<std::size_t>(nul_));
@@ -73,7 +85,7 @@ class EdeCutPrefixTester {
   // Does a match of the pattern end at m, in the first m units of the
   // unmarked text? A match ends with a character its last pieces take.
   bool EndsAt(std::int64_t m) {
-    if (!search_.ends_) return re_.TestPrefix(*search_.atEnd_, unmarked_, m);
+    if (!search_.ends_ || !filtered_) return re_.TestPrefix(*search_.atEnd_, unmarked_, m);
     if (m == 0) return false;  // no match is empty
     // A surrogate may belong to a pair that a piece takes whole: asked.
     if (!IsSurrogate(unmarked_[static_cast<std::size_t>(m - 1)]) &&
@@ -109,6 +121,7 @@ class EdeCutPrefixTester {
   std::vector<std::int64_t> closings_;   // where closing markers start in marked_, ascending
   std::int64_t nul_ = 0;                 // where the tested texts end at the latest
   bool fast_ = false;
+  bool filtered_ = true;                 // the text lets the places be filtered
   std::int64_t firstLineFeedMatch_ = -1;
 };
 

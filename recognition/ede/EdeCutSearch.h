@@ -36,6 +36,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "foundation/regex/CharacterMemo.h"
 #include "foundation/regex/PatternShape.h"
@@ -68,6 +69,7 @@ class EdeCutSearch {
   std::optional<LineEndShape> shape_;     // set only when "(?:pattern)\z" may be asked instead
   std::optional<PreparedPattern> atEnd_;  // "(?:pattern)\z"
   struct Ends {
+    Ends(CharacterMemo f, CharacterMemo l) : first(std::move(f)), last(std::move(l)) {}
     CharacterMemo first;  // what a match can begin with
     CharacterMemo last;   // what a match can end with
   };

@@ -20,12 +20,16 @@
 // Second and Third empty: the numeral belongs to an ordinal (第１ …), and the
 // caller treats the result as carrying no reference numeral.
 //
-// Positions and lengths are UTF-16 code units. No state is kept between
-// calls; compiled patterns come from the regular-expression wrapper's cache.
+// Positions and lengths are UTF-16 code units. No result is kept between
+// calls; what the engine asks is compiled, and the patterns' shapes read,
+// once per pattern record and kept with it (EdeEnginePatterns.h), with the
+// per-character answers its filters keep.
 // Cost: linear in the length of `text` (a whole paragraph is fine) for the
 // shapes that the built-in patterns and the EDE parameters give the cut and
 // quantity patterns (EdeCutSearch.h, EdeQuantityTail.h); a pattern of
-// another shape is tried at every prefix, which is quadratic.
+// another shape is tried at every prefix, which is quadratic. About twenty
+// library calls per numeral at most, most of them anchored matches that the
+// patterns' first and last characters let through.
 // A pattern of the set that does not compile matches nothing (a guard pattern
 // that does not compile protects nothing); nothing is thrown except
 // std::bad_alloc.

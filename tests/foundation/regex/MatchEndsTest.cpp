@@ -116,8 +116,10 @@ TEST(MatchEndsShape, EveryMatchBeginsAndEndsAsTheShapeSays) {
         SCOPED_TRACE(S(pattern) + " | " + S(text) + " | " + std::to_string(s) + ".." + std::to_string(e));
         ASSERT_LT(s, e) << "an empty match";
         EXPECT_GT(re.MatchLengthAt(first, text, s), 0);
-        // The last character begins one unit back, or two for a pair.
-        const std::int64_t back = e >= 2 && text[e - 1] >= 0xDC00 && text[e - 1] <= 0xDFFF ? 2 : 1;
+        // The last character begins one unit back, or two for a pair; a
+        // prefix that ends inside a pair is never filtered at its end.
+        if (text[e - 1] >= 0xD800 && text[e - 1] <= 0xDBFF) continue;
+        const std::int64_t back = text[e - 1] >= 0xDC00 && text[e - 1] <= 0xDFFF ? 2 : 1;
         EXPECT_GT(re.MatchLengthAt(last, text, e - back), 0);
       }
     }
@@ -128,13 +130,18 @@ TEST(MatchEndsShape, EveryMatchBeginsAndEndsAsTheShapeSays) {
 TEST(FilteredPattern, SameMatchesAsThePlainSearches) {
   std::mt19937 rng(20);
   std::uniform_int_distribution<int> patternLength(1, 6), textLength(0, 14);
+  // A high surrogate that no low one follows makes the library step over the
+  // unit after it: such texts must come out as the plain search has them.
+  std::vector<std::u16string> textPieces = TextPieces();
+  textPieces.push_back(std::u16string(1, char16_t{0xD840}));
+  textPieces.push_back(std::u16string(1, char16_t{0xDC00}));
   CRegex filteredRe, plainRe;
   for (int round = 0; round < 3000; ++round) {
     const std::u16string pattern = Draw(rng, PatternPieces(), patternLength(rng));
     const bool multiline = round % 2 == 1;
     FilteredPattern filtered(pattern, multiline);
     const PreparedPattern& plain = filtered.Pattern();
-    std::u16string text = Draw(rng, TextPieces(), textLength(rng));
+    std::u16string text = Draw(rng, textPieces, textLength(rng));
     if (round % 7 == 0) text += std::u16string(1, u'\0') + u"あい";  // the searches end at U+0000
     SCOPED_TRACE(S(pattern) + (multiline ? " (multiline) | " : " | ") + S(text));
     const auto spans = [](const CRegex& re) {

@@ -54,6 +54,7 @@ TEST(EdeSearchesDifferential, CutAsBefore) {
   const std::vector<std::u16string> pieces = {
       u"あ", u"お", u"な", u"制", u"御", u"、", u"の", u"請求項", u"形態", u"例", u"れ", u"た", u"１", u"/",
       u".", u"F", u"ig", u"ん", u"→", u"\n", std::u16string(1, u'\0'), u"\U00020BB7",
+      std::u16string(1, char16_t{0xD840}),  // a high surrogate that no low one may follow
       open + u"逃がし" + close, open + u"ＣＰＵ" + close, u"←^\\~\\^→",
   };
   std::vector<std::u16string> patterns = {testing_patterns::DefaultPatterns().GetNotElmRepNull(),
@@ -84,7 +85,8 @@ TEST(EdeSearchesDifferential, QuantityTailAsBefore) {
   }
   const std::vector<std::u16string> pieces = {u"１", u"０", u"ａ", u"個", u"枚", u"ｒａｄ", u"つまり", u"つ",
                                               u".", u"．", u"は", u"\n", u"メートル", u"箇所", u"ミリ",
-                                              u"\U00020BB7", std::u16string(1, u'\0')};
+                                              u"\U00020BB7", std::u16string(1, u'\0'),
+                                              std::u16string(1, char16_t{0xD840})};
   std::mt19937 rng(47);
   std::uniform_int_distribution<int> textLength(0, 12), followingLength(0, 6), numeral(0, 14);
   for (const std::u16string& pattern : patterns) {
