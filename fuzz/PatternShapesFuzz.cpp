@@ -2,8 +2,8 @@
 //
 // Fields: 0 a pattern (a cut or quantity pattern as the EDE parameters of a
 // settings file make it), 1 a text (the element side, markers and all),
-// 2 a following text, 3 one byte: the numeral length (and, by its lowest
-// bit, MULTILINE for the filtered searches). The pattern's shapes are read;
+// 2 a following text, 3 one byte: the numeral length (and, by its two
+// lowest bits, MULTILINE and how a first search is filtered). The pattern's shapes are read;
 // what the searches rely on must hold: a shape is the pattern's own text,
 // and a pattern that compiles still compiles wrapped as the cut asks it
 // ("(?:pattern)\z") or cut into class and rest. A length bound read off the
@@ -12,9 +12,11 @@
 // searches filtered by them must find what the plain ones find. Then the cut
 // and the quantity step run on a short text; their answers must lie inside
 // it, and the cut must be the one the places asked literally give.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -62,6 +64,16 @@ std::int64_t LiteralCut(const std::u16string& marked, const std::u16string& cutP
   return 0;
 }
 
+// A high surrogate that no low one follows (up to U+0000).
+bool BrokenPair(std::u16string_view text) {
+  text = text.substr(0, text.find(u'\0'));
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] >= 0xD800 && text[i] <= 0xDBFF && (i + 1 == text.size() || text[i + 1] < 0xDC00 || text[i + 1] > 0xDFFF))
+      return true;
+  }
+  return false;
+}
+
 std::vector<std::pair<std::int64_t, std::int64_t>> Spans(const CRegex& re) {
   std::vector<std::pair<std::int64_t, std::int64_t>> out;
   for (const MatchSet& m : re.Matches()) out.emplace_back(m.Groups.ItemAt(0).Begin, m.Groups.ItemAt(0).End);
@@ -101,32 +113,32 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
 
   // Every match begins and ends with a character the pieces read off the
-  // pattern take (a pair is asked where it begins). The filters leave a text
-  // with a high surrogate that no low one follows to the library, and a
-  // prefix that ends inside a pair is not filtered at its end: not asked.
+  // pattern take. The filters leave a text with a high surrogate that no low
+  // one follows to the library, and ask it where a surrogate begins or ends
+  // a match: neither is checked here.
   if (const auto ends = MatchEndsShape(pattern); ends && compiles) {
     std::u16string sample = in.Text(1);
-    if (sample.size() > 10) sample.resize(10);
-    bool brokenPair = false;
-    for (std::size_t i = 0; i < sample.size(); ++i) {
-      if (sample[i] >= 0xD800 && sample[i] <= 0xDBFF &&
-          (i + 1 == sample.size() || sample[i + 1] < 0xDC00 || sample[i + 1] > 0xDFFF))
-        brokenPair = true;
-    }
-    if (brokenPair) sample.clear();
-    const PreparedPattern atEnd(u"(?:" + own + u")\\z"), first(ends->first), last(ends->last);
-    fuzzing::Check(atEnd.Compiled() && first.Compiled() && last.Compiled(), "the pieces compile");
+    sample = sample.substr(0, std::min<std::size_t>(10, sample.find(u'\0')));  // the engine stops at U+0000
+    if (BrokenPair(sample)) sample.clear();
+    const PreparedPattern atEnd(u"(?:" + own + u")\\z"), first(ends->first), last(ends->last), any(ends->any);
+    fuzzing::Check(atEnd.Compiled() && first.Compiled() && last.Compiled() && any.Compiled(), "the pieces compile");
     CRegex re;
     for (std::int64_t e = 0; e <= static_cast<std::int64_t>(sample.size()); ++e) {
       const std::u16string_view prefix = std::u16string_view(sample).substr(0, static_cast<std::size_t>(e));
       for (std::int64_t b = 0; b <= e; ++b) {
         if (re.AnchoredMatchAt(atEnd, prefix, b) < 0) continue;
         fuzzing::Check(b < e, "no match of a pattern with ends is empty");
-        fuzzing::Check(re.MatchLengthAt(first, sample, b) > 0, "a match begins with a first piece");
-        const char16_t end = sample[static_cast<std::size_t>(e - 1)];
-        if (end >= 0xD800 && end <= 0xDBFF) continue;
-        const bool pair = end >= 0xDC00 && end <= 0xDFFF;
-        fuzzing::Check(re.MatchLengthAt(last, sample, e - (pair ? 2 : 1)) > 0, "a match ends with a last piece");
+        // The filters ask the library itself where a surrogate stands.
+        const char16_t begin = sample[static_cast<std::size_t>(b)], end = sample[static_cast<std::size_t>(e - 1)];
+        if (begin < 0xD800 || begin > 0xDFFF)
+          fuzzing::Check(re.MatchLengthAt(first, sample, b) > 0, "a match begins with a first piece");
+        if (end < 0xD800 || end > 0xDFFF)
+          fuzzing::Check(re.MatchLengthAt(last, sample, e - 1) > 0, "a match ends with a last piece");
+        for (std::int64_t k = b; k < e; ++k) {
+          const char16_t c = sample[static_cast<std::size_t>(k)];
+          if (c < 0xD800 || c > 0xDFFF)
+            fuzzing::Check(re.MatchLengthAt(any, sample, k) > 0, "every character of a match is a piece's");
+        }
       }
     }
   }
@@ -135,7 +147,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (compiles) {
     std::u16string sample = in.Text(1);
     if (sample.size() > 24) sample.resize(24);
-    FilteredPattern filtered(own, (in.Byte(3) & 1) != 0);
+    FilteredPattern filtered(own, (in.Byte(3) & 1) != 0,
+                             (in.Byte(3) & 2) != 0 ? FilteredPattern::First::kWhereAMatchCanBegin
+                                                   : FilteredPattern::First::kWhereAMatchCanEnd);
     CRegex plain, kept;
     plain.ExecuteGlobal(filtered.Pattern(), sample);
     if (!plain.SearchAborted()) {
@@ -159,8 +173,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::int64_t n = in.Byte(3) % 13;
   const std::int64_t cut = EdeFindCut(text, pattern);
   fuzzing::Check(cut >= 0 && cut <= static_cast<std::int64_t>(text.size()), "the cut lies inside the text");
-  bool stopped = false;
-  const std::int64_t literal = LiteralCut(text, pattern, stopped);
+  // Where a high surrogate that no low one follows stands, the library's
+  // steps over the text differ between the two questions: not compared.
+  bool stopped = BrokenPair(text);
+  const std::int64_t literal = stopped ? cut : LiteralCut(text, pattern, stopped);
   fuzzing::Check(stopped || cut == literal, "the cut is the one the places asked literally give");
   const std::int64_t k = EdeLongestQuantityTail(text, n, following, pattern);
   fuzzing::Check(k >= 0 && k <= n, "the quantity tail is no longer than the numeral");

@@ -8,8 +8,8 @@ bool IsSurrogate(char16_t c) { return c >= 0xD800 && c <= 0xDFFF; }
 
 }  // namespace
 
-FilteredPattern::FilteredPattern(const std::u16string& pattern, bool multiline)
-    : pattern_(multiline ? PreparedPattern::Multiline(pattern) : PreparedPattern(pattern)) {
+FilteredPattern::FilteredPattern(const std::u16string& pattern, bool multiline, First first)
+    : pattern_(multiline ? PreparedPattern::Multiline(pattern) : PreparedPattern(pattern)), firstBy_(first) {
   if (!pattern_.Compiled()) return;
   const std::optional<MatchEnds> ends = MatchEndsShape(pattern);
   if (!ends) return;
@@ -17,8 +17,10 @@ FilteredPattern::FilteredPattern(const std::u16string& pattern, bool multiline)
   auto prepare = [multiline](const std::u16string& piece) {
     return multiline ? PreparedPattern::Multiline(piece) : PreparedPattern(piece);
   };
-  ends_.emplace(CharacterMemo(prepare(ends->first)), CharacterMemo(prepare(ends->last)));
-  if (!ends_->first.Compiled() || !ends_->last.Compiled()) ends_.reset();
+  ends_.emplace(CharacterMemo(prepare(ends->first)), CharacterMemo(prepare(ends->last)),
+                CharacterMemo(prepare(ends->any)));
+  if (!ends_->first.Compiled() || !ends_->last.Compiled() || !ends_->any.Compiled()) ends_.reset();
+  lineEnd_ = LineEndAnchoredShape(pattern).has_value();
 }
 
 bool FilteredPattern::MayEndIn(CRegex& re, std::u16string_view subject) {
@@ -28,35 +30,71 @@ bool FilteredPattern::MayEndIn(CRegex& re, std::u16string_view subject) {
   return false;
 }
 
+bool FilteredPattern::FillStarts(CRegex& re, std::u16string_view subject) {
+  starts_.clear();
+  const std::size_t size = subject.size();
+  for (std::size_t p = 0; p < size; ++p) {
+    // The library steps over a high surrogate and the unit after it whatever
+    // that unit is; where it is no low surrogate, which positions the search
+    // tries is the library's own affair.
+    if (subject[p] >= 0xD800 && subject[p] <= 0xDBFF &&
+        (p + 1 == size || subject[p + 1] < 0xDC00 || subject[p + 1] > 0xDFFF))
+      return false;
+  }
+  if (lineEnd_) {
+    // A match that ends where "$" holds (before a line feed or at the end)
+    // takes every character from where it begins to there: from the end
+    // back, whether a run of characters the pattern can take reaches one.
+    reaches_.assign(size + 1, 0);
+    reaches_[size] = 1;
+    for (std::size_t p = size; p-- > 0;) {
+      const char16_t c = subject[p];
+      const bool taken = IsSurrogate(c) || ends_->any.MatchLengthAt(re, subject, static_cast<int64_t>(p)) > 0;
+      reaches_[p] = taken && (reaches_[p + 1] || (p + 1 < size && subject[p + 1] == u'\n'));
+    }
+  }
+  for (std::size_t p = 0; p < size; ++p) {
+    if (lineEnd_ && !reaches_[p]) continue;
+    // A surrogate is tried as it stands (the search never begins inside a pair).
+    if (IsSurrogate(subject[p]) || ends_->first.MatchLengthAt(re, subject, static_cast<int64_t>(p)) > 0)
+      starts_.push_back(static_cast<int64_t>(p));
+  }
+  return true;
+}
+
 int64_t FilteredPattern::ExecuteGlobal(CRegex& re, const std::u16string& text) {
   if (!ends_) return re.ExecuteGlobal(pattern_, text);
   const std::u16string_view subject = CRegex::SearchedText(text);
-  starts_.clear();
-  for (std::size_t p = 0; p < subject.size(); ++p) {
-    const char16_t c = subject[p];
-    if (IsSurrogate(c)) {
-      // The library steps over a high surrogate and the unit after it
-      // whatever that unit is; where it is no low surrogate, which positions
-      // the search tries is the library's own affair: searched plainly.
-      if (c <= 0xDBFF && (p + 1 == subject.size() || subject[p + 1] < 0xDC00 || subject[p + 1] > 0xDFFF))
-        return re.ExecuteGlobal(pattern_, text);
-      starts_.push_back(static_cast<int64_t>(p));  // tried as it stands (never inside a pair)
-    } else if (ends_->first.MatchLengthAt(re, subject, static_cast<int64_t>(p)) > 0) {
-      starts_.push_back(static_cast<int64_t>(p));
-    }
-  }
+  if (!FillStarts(re, subject)) return re.ExecuteGlobal(pattern_, text);
   return re.ExecuteGlobalAtStartsUncut(pattern_, subject, starts_);
 }
 
 int64_t FilteredPattern::ExecuteFirst(CRegex& re, const std::u16string& text) {
-  if (ends_ && !MayEndIn(re, CRegex::SearchedText(text))) {
-    // Nowhere to try: the matches are emptied as a search that finds none leaves them.
-    return re.ExecuteGlobalAtStartsUncut(pattern_, std::u16string_view(), {});
+  if (!ends_) return re.ExecuteFirst(pattern_, text);
+  const std::u16string_view subject = CRegex::SearchedText(text);
+  if (firstBy_ == First::kWhereAMatchCanBegin) {
+    if (!FillStarts(re, subject)) return re.ExecuteFirst(pattern_, text);
+    return re.ExecuteFirstAtStartsUncut(pattern_, subject, starts_);
   }
+  // Nowhere to end: the matches are emptied as a search that finds none leaves them.
+  if (!MayEndIn(re, subject)) return re.ExecuteGlobalAtStartsUncut(pattern_, std::u16string_view(), {});
   return re.ExecuteFirst(pattern_, text);
 }
 
 bool FilteredPattern::Test(CRegex& re, const std::u16string& text) {
-  if (ends_ && !MayEndIn(re, CRegex::SearchedText(text))) return false;
-  return re.Test(pattern_, text);
+  if (!ends_) return re.Test(pattern_, text);
+  const std::u16string_view subject = CRegex::SearchedText(text);
+  if (firstBy_ == First::kWhereAMatchCanBegin) {
+    if (!FillStarts(re, subject)) return re.Test(pattern_, text);
+    for (const int64_t at : starts_) {
+      // Inside a pair the search never begins.
+      if (at > 0 && subject[at] >= 0xDC00 && subject[at] <= 0xDFFF && subject[at - 1] >= 0xD800 &&
+          subject[at - 1] <= 0xDBFF)
+        continue;
+      const int64_t r = re.AnchoredMatchAt(pattern_, subject, at);
+      if (r != CRegex::kNoMatchAt) return r >= 0;  // a stop ends the search unanswered
+    }
+    return false;
+  }
+  return MayEndIn(re, subject) && re.Test(pattern_, text);
 }

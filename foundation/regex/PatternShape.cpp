@@ -427,6 +427,12 @@ class PieceTable {
   Ends Add(std::u16string_view text) { return Add(Piece{text, 0}); }
   Ends Add(char32_t literal) { return Add(Piece{{}, literal}); }
 
+  [[nodiscard]] Pieces All() const {
+    Pieces all(pieces_.size());
+    for (std::uint32_t n = 0; n < all.size(); ++n) all[n] = n;
+    return all;
+  }
+
   // "(?:a|b|…)" of the distinct pieces of `set`.
   [[nodiscard]] std::u16string OneOf(const Pieces& set) const {
     std::vector<Piece> chosen;
@@ -543,5 +549,5 @@ std::optional<MatchEnds> MatchEndsShape(std::u16string_view pattern) {
   top.EndAlternative();
   const Ends& all = top.alternatives;
   if (all.nullable || all.first.empty() || all.last.empty()) return std::nullopt;
-  return MatchEnds{pieces.OneOf(all.first), pieces.OneOf(all.last)};
+  return MatchEnds{pieces.OneOf(all.first), pieces.OneOf(all.last), pieces.OneOf(pieces.All())};
 }

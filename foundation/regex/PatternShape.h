@@ -64,21 +64,23 @@ struct BoundedLength {
 /// The shape above, or nullopt.
 [[nodiscard]] std::optional<BoundedLength> BoundedLengthShape(std::u16string_view pattern);
 
-/// What the first and the last character of every match of a pattern can
-/// be, for a pattern that cannot match the empty text, as its text proves.
-/// Each is an alternation of the pattern's one-character pieces (classes,
-/// "." and the escapes that stand for one character, kept as written;
-/// literal characters written as "\x{...}") that can consume a match's
-/// first (last) character: the character where a match begins (in front of
-/// where it ends) is one that `first` (`last`) matches, under the pattern's
-/// own options. Look-arounds and anchors consume nothing; a quantifier that
-/// allows no repeat makes its atom optional. Not followed (nullopt): what
-/// the scan above does not follow, "\G", back-references and escapes other
-/// than those, a quantifier with nothing in front of it, a lone surrogate,
-/// and a pattern that can match the empty text.
+/// What the first, the last and any character of every match of a pattern
+/// can be, for a pattern that cannot match the empty text, as its text
+/// proves. Each is an alternation of the pattern's one-character pieces
+/// (classes, "." and the escapes that stand for one character, kept as
+/// written; literal characters written as "\x{...}") that can consume a
+/// match's first (last, any) character: the character where a match begins
+/// (in front of where it ends, anywhere inside it) is one that `first`
+/// (`last`, `any`) matches, under the pattern's own options. Look-arounds
+/// and anchors consume nothing; a quantifier that allows no repeat makes its
+/// atom optional. Not followed (nullopt): what the scan above does not
+/// follow, "\G", back-references and escapes other than those, a quantifier
+/// with nothing in front of it, a lone surrogate, and a pattern that can
+/// match the empty text.
 struct MatchEnds {
   std::u16string first;  ///< "(?:[、。]|\x{8ACB})": matches one character and looks nowhere else
   std::u16string last;   ///< the same for the last character
+  std::u16string any;    ///< the same for every character of a match (every piece)
 };
 
 /// The shape above, or nullopt.

@@ -106,7 +106,7 @@ int SearchLoop(OnigRegex reg, std::u16string_view text, bool global, size_t keep
 // The matches of SearchLoop in global mode, trying only the given starts
 // with an anchored match each.
 int MatchAtStartsLoop(OnigRegex reg, std::u16string_view text, const std::vector<int64_t>& starts,
-                      OnigRegion* region, OnigMatchParam* mp, std::vector<MatchSet>& out) {
+                      OnigRegion* region, OnigMatchParam* mp, std::vector<MatchSet>& out, bool global) {
 
   const OnigUChar* str = Bytes(text);
   const OnigUChar* end = str + text.size() * sizeof(char16_t);
@@ -124,7 +124,7 @@ int MatchAtStartsLoop(OnigRegex reg, std::u16string_view text, const std::vector
     if (r == ONIG_MISMATCH) continue;
     if (r < 0) return r;
     AppendMatch(*region, text, out);
-    if (!NextSearchStart(*region, text, nextUnit)) break;
+    if (!global || !NextSearchStart(*region, text, nextUnit)) break;
   }
   return ONIG_MISMATCH;
 }
@@ -248,14 +248,19 @@ int64_t CRegex::ExecuteGlobalAtStartsUncut(const PreparedPattern& pattern, std::
   return AtStartsWith(pattern.compiled_.get(), text, starts);
 }
 
+int64_t CRegex::ExecuteFirstAtStartsUncut(const PreparedPattern& pattern, std::u16string_view text,
+                                          const std::vector<int64_t>& starts) {
+  return AtStartsWith(pattern.compiled_.get(), text, starts, false);
+}
+
 int64_t CRegex::AtStartsWith(const CompiledPattern* compiled, std::u16string_view text,
-                             const std::vector<int64_t>& starts) {
+                             const std::vector<int64_t>& starts, bool global) {
   matches_.clear();
   aborted_ = false;
   if (compiled == nullptr) return 0;
   Scratch& work = Work();
   const int r = MatchAtStartsLoop(compiled->Get(), text, starts, work.region.get(),
-                                  work.Param(text.size()), matches_);
+                                  work.Param(text.size()), matches_, global);
   aborted_ = (r != ONIG_MISMATCH);
   return static_cast<int64_t>(matches_.size());
 }

@@ -154,6 +154,10 @@ class CRegex {
   /// As ExecuteGlobalAtStartsUncut: `text` taken as it is.
   int64_t ExecuteGlobalAtStartsUncut(const PreparedPattern& pattern, std::u16string_view text,
                                      const std::vector<int64_t>& starts);
+  /// As ExecuteGlobalAtStartsUncut, ending at the first match: the match
+  /// ExecuteFirst finds, when every match begins at one of `starts`.
+  int64_t ExecuteFirstAtStartsUncut(const PreparedPattern& pattern, std::u16string_view text,
+                                    const std::vector<int64_t>& starts);
 
   // ---- Accessors of the last search or replace. Match index i is 0-based;
   // an i outside 0..count-1 or a group outside the match throws
@@ -285,7 +289,7 @@ class CRegex {
   int64_t AnchoredMatchWith(const CompiledPattern* compiled, std::u16string_view text, int64_t at);
   // ExecuteGlobalAtStartsUncut with a compiled pattern (null: none).
   int64_t AtStartsWith(const CompiledPattern* compiled, std::u16string_view text,
-                       const std::vector<int64_t>& starts);
+                       const std::vector<int64_t>& starts, bool global = true);
 
   std::vector<MatchSet> matches_;
   bool aborted_ = false;

@@ -92,11 +92,17 @@ class EdeCutPrefixTester {
         search_.ends_->last.MatchLengthAt(re_, unmarked_, m - 1) <= 0)
       return false;
     if (!search_.bound_) return re_.TestPrefix(*search_.atEnd_, unmarked_, m);
-    // A match ending at m begins no further back than the bound, where a
-    // character it can begin with stands: only there is it asked, in the
-    // order the search would ask (which a stop of the library ends).
+    // A match ending at m begins no further back than the bound, takes every
+    // character from where it begins to m, and begins with a character it
+    // can begin with: only there is it asked, in the order the search would
+    // ask (which a stop of the library ends).
     const std::u16string_view prefix = std::u16string_view(unmarked_).substr(0, static_cast<std::size_t>(m));
-    for (std::int64_t at = std::max<std::int64_t>(0, m - *search_.bound_); at < m; ++at) {
+    std::int64_t from = m;  // [from, m) holds only characters a match can take
+    const std::int64_t furthest = std::max<std::int64_t>(0, m - *search_.bound_);
+    while (from > furthest && (IsSurrogate(prefix[static_cast<std::size_t>(from - 1)]) ||
+                               search_.ends_->any.MatchLengthAt(re_, prefix, from - 1) > 0))
+      --from;
+    for (std::int64_t at = from; at < m; ++at) {
       const char16_t c = prefix[static_cast<std::size_t>(at)];
       if (IsSurrogate(c)) {
         // The search never begins inside a pair.
@@ -137,8 +143,8 @@ EdeCutSearch::EdeCutSearch(const std::u16string& cutPattern) : pattern_(cutPatte
   atEnd_.emplace(atEnd);
   if (!atEnd_->Compiled()) return;
   if (const std::optional<MatchEnds> ends = MatchEndsShape(pattern_)) {
-    ends_.emplace(CharacterMemo(ends->first), CharacterMemo(ends->last));
-    if (!ends_->first.Compiled() || !ends_->last.Compiled()) ends_.reset();
+    ends_.emplace(CharacterMemo(ends->first), CharacterMemo(ends->last), CharacterMemo(ends->any));
+    if (!ends_->first.Compiled() || !ends_->last.Compiled() || !ends_->any.Compiled()) ends_.reset();
   }
   if (const std::optional<BoundedLength> bounded = BoundedLengthShape(pattern_)) {
     bound_ = static_cast<std::int64_t>(bounded->maxUnits);

@@ -28,7 +28,8 @@
 // are kept per character (CharacterMemo). A place behind any other
 // character is no cut; at another, when the pattern's matches are bounded
 // in length (BoundedLengthShape), the pattern is matched anchored only where
-// such a match can begin. An EdeCutSearch reads the shapes and compiles the
+// such a match can begin and every character up to the place is one a
+// match can take. An EdeCutSearch reads the shapes and compiles the
 // patterns once, for every search with one cut pattern.
 #pragma once
 
@@ -69,9 +70,11 @@ class EdeCutSearch {
   std::optional<LineEndShape> shape_;     // set only when "(?:pattern)\z" may be asked instead
   std::optional<PreparedPattern> atEnd_;  // "(?:pattern)\z"
   struct Ends {
-    Ends(CharacterMemo f, CharacterMemo l) : first(std::move(f)), last(std::move(l)) {}
+    Ends(CharacterMemo f, CharacterMemo l, CharacterMemo a)
+        : first(std::move(f)), last(std::move(l)), any(std::move(a)) {}
     CharacterMemo first;  // what a match can begin with
     CharacterMemo last;   // what a match can end with
+    CharacterMemo any;    // what a match can take anywhere
   };
   std::optional<Ends> ends_;             // when the shape tells
   std::optional<std::int64_t> bound_;    // the longest a match can be, when the shape tells

@@ -14,10 +14,10 @@ std::u16string AbbreviationWords(const std::u16string& notFugouButElm) {
 }  // namespace
 
 EdeEnginePatterns::EdeEnginePatterns(const EdePatternSet& p)
-    : numeralGroupAtEnd(p.GetFugouGMatchPtn() + u"$"),
+    : numeralGroupAtEnd(p.GetFugouGMatchPtn() + u"$", false, FilteredPattern::First::kWhereAMatchCanBegin),
       numeralGroupAtStart(u"^" + p.GetFugouGMatchPtn()),
       numeralGroupWhole(u"^" + p.GetFugouGMatchPtn() + u"$"),
-      singleNumeralAtEnd(p.GetFugouMatchPtn() + u"$"),
+      singleNumeralAtEnd(p.GetFugouMatchPtn() + u"$", false, FilteredPattern::First::kWhereAMatchCanBegin),
       numeralCharAtEnd(u"[" + p.GetFugouCharMatchPtn() + u"]$"),
       ordinalAtEnd(p.GetDaiGMatchPtn() + u"$"),
       ordinalAtStart(u"^" + p.GetDaiGMatchPtn() + u"の?"),

@@ -27,11 +27,12 @@ class EdeEnginePatterns {
   /// Builds and compiles every pattern below from `p`'s fields.
   explicit EdeEnginePatterns(const EdePatternSet& p);
 
-  // Searches and tests (no options).
-  PreparedPattern numeralGroupAtEnd;     ///< FugouGMatchPtn + "$"
+  // Searches and tests (no options). The numeral at the end is matched only
+  // where a numeral can begin.
+  FilteredPattern numeralGroupAtEnd;     ///< FugouGMatchPtn + "$"
   PreparedPattern numeralGroupAtStart;   ///< "^" + FugouGMatchPtn
   PreparedPattern numeralGroupWhole;     ///< "^" + FugouGMatchPtn + "$"
-  PreparedPattern singleNumeralAtEnd;    ///< FugouMatchPtn + "$"
+  FilteredPattern singleNumeralAtEnd;    ///< FugouMatchPtn + "$"
   PreparedPattern numeralCharAtEnd;      ///< "[" + FugouCharMatchPtn + "]$"
   PreparedPattern ordinalAtEnd;          ///< DaiGMatchPtn + "$"
   PreparedPattern ordinalAtStart;        ///< "^" + DaiGMatchPtn + "の?"

@@ -79,7 +79,7 @@ BstrTriple EdeRecognize(const EdePatternSet& patterns, BstrTriple& result,
 
   // 1. The numeral.
   if (findNumeral) {
-    if (re.ExecuteFirst(e.numeralGroupAtEnd, text) == 0) return result;
+    if (e.numeralGroupAtEnd.ExecuteFirst(re, text) == 0) return result;
     numeral = re.MatchValue(0);
     n = re.MatchLength(0);
   } else {
@@ -105,7 +105,7 @@ BstrTriple EdeRecognize(const EdePatternSet& patterns, BstrTriple& result,
       text = WithoutLast(text, k);
       numeral = WithoutLast(numeral, k);
       n -= k;
-      while (!text.empty() && !re.Test(e.numeralGroupAtEnd, text)) {
+      while (!text.empty() && !e.numeralGroupAtEnd.Test(re, text)) {
         following.insert(following.begin(), text.back());
         text.pop_back();
         numeral = WithoutLast(numeral, 1);
@@ -141,8 +141,8 @@ BstrTriple EdeRecognize(const EdePatternSet& patterns, BstrTriple& result,
   if (!result.SameSecondAndThird() && re.Test(e.numeralCharAtEnd, numeral)) {
     // 7.1 No plural marker follows: the last single numeral leaves the group.
     if (!re.Test(e.pluralAfter, following)) {
-      numeral = WithoutLast(numeral, Length(FirstMatchText(re, e.singleNumeralAtEnd, numeral)));
-      while (!numeral.empty() && !re.Test(e.singleNumeralAtEnd, numeral)) numeral.pop_back();
+      numeral = WithoutLast(numeral, Length((e.singleNumeralAtEnd.ExecuteFirst(re, numeral) > 0 ? re.MatchValue(0) : std::u16string())));
+      while (!numeral.empty() && !e.singleNumeralAtEnd.Test(re, numeral)) numeral.pop_back();
     }
     // 7.2 Abbreviations at the end of the numeral move to the following text.
     if (e.abbreviation.Test(re, numeral)) {

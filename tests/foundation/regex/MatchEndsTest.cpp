@@ -106,8 +106,9 @@ TEST(MatchEndsShape, EveryMatchBeginsAndEndsAsTheShapeSays) {
     const auto shape = MatchEndsShape(pattern);
     if (!shape) continue;
     ++shaped;
-    const PreparedPattern atEnd(u"(?:" + pattern + u")\\z"), first(shape->first), last(shape->last);
-    ASSERT_TRUE(atEnd.Compiled() && first.Compiled() && last.Compiled()) << S(pattern);
+    const PreparedPattern atEnd(u"(?:" + pattern + u")\\z"), first(shape->first), last(shape->last),
+        any(shape->any);
+    ASSERT_TRUE(atEnd.Compiled() && first.Compiled() && last.Compiled() && any.Compiled()) << S(pattern);
     const std::u16string text = Draw(rng, TextPieces(), textLength(rng));
     for (std::int64_t e = 0; e <= static_cast<std::int64_t>(text.size()); ++e) {
       const std::u16string_view prefix = std::u16string_view(text).substr(0, static_cast<std::size_t>(e));
@@ -115,7 +116,10 @@ TEST(MatchEndsShape, EveryMatchBeginsAndEndsAsTheShapeSays) {
         if (re.MatchLengthAt(atEnd, prefix, s) < 0) continue;
         SCOPED_TRACE(S(pattern) + " | " + S(text) + " | " + std::to_string(s) + ".." + std::to_string(e));
         ASSERT_LT(s, e) << "an empty match";
-        EXPECT_GT(re.MatchLengthAt(first, text, s), 0);
+        EXPECT_GT(re.MatchLengthAt(first, text, s), 0);  // a pair is asked where it begins
+        for (std::int64_t k = s; k < e; ++k) {
+          if (text[k] < 0xD800 || text[k] > 0xDFFF) EXPECT_GT(re.MatchLengthAt(any, text, k), 0) << k;
+        }
         // The last character begins one unit back, or two for a pair; a
         // prefix that ends inside a pair is never filtered at its end.
         if (text[e - 1] >= 0xD800 && text[e - 1] <= 0xDBFF) continue;
@@ -136,10 +140,14 @@ TEST(FilteredPattern, SameMatchesAsThePlainSearches) {
   textPieces.push_back(std::u16string(1, char16_t{0xD840}));
   textPieces.push_back(std::u16string(1, char16_t{0xDC00}));
   CRegex filteredRe, plainRe;
-  for (int round = 0; round < 3000; ++round) {
-    const std::u16string pattern = Draw(rng, PatternPieces(), patternLength(rng));
+  for (int round = 0; round < 6000; ++round) {
+    // Every third pattern ends at a line end: only runs that reach one are tried.
+    std::u16string pattern = Draw(rng, PatternPieces(), patternLength(rng));
+    if (round % 3 == 0) pattern = u"(?:" + pattern + u")$";
     const bool multiline = round % 2 == 1;
-    FilteredPattern filtered(pattern, multiline);
+    const auto first = round % 4 < 2 ? FilteredPattern::First::kWhereAMatchCanEnd
+                                     : FilteredPattern::First::kWhereAMatchCanBegin;
+    FilteredPattern filtered(pattern, multiline, first);
     const PreparedPattern& plain = filtered.Pattern();
     std::u16string text = Draw(rng, textPieces, textLength(rng));
     if (round % 7 == 0) text += std::u16string(1, u'\0') + u"あい";  // the searches end at U+0000
