@@ -1,6 +1,8 @@
 #include "recognition/ede/EdeEnginePatterns.h"
 
+#include <algorithm>
 #include <memory>
+#include <vector>
 
 #include "recognition/ede/EdeRecognize.h"
 
@@ -38,6 +40,22 @@ EdeEnginePatterns::EdeEnginePatterns(const EdePatternSet& p)
       guardCommonPlaceholder(p.GetGuardCommon_RepChar()) {}
 
 EdeEnginePatterns& EdeEnginePatternsFor(const EdePatternSet& patterns) {
-  if (!patterns.EngineCache()) patterns.SetEngineCache(std::make_shared<EdeEnginePatterns>(patterns));
-  return *patterns.EngineCache();
+  if (patterns.EngineCache()) return *patterns.EngineCache();
+  // The records of the last few pattern sets the engine met, newest first:
+  // every activation loads a fresh record with the same fields.
+  struct Kept {
+    EdePatternSet fields;
+    std::shared_ptr<EdeEnginePatterns> engine;
+  };
+  static std::vector<Kept> kept;
+  constexpr std::size_t kMaxKept = 4;
+  auto it = std::find_if(kept.begin(), kept.end(), [&](const Kept& k) { return k.fields == patterns; });
+  if (it == kept.end()) {
+    if (kept.size() == kMaxKept) kept.pop_back();
+    kept.insert(kept.begin(), Kept{patterns, std::make_shared<EdeEnginePatterns>(patterns)});
+  } else {
+    std::rotate(kept.begin(), it, it + 1);
+  }
+  patterns.SetEngineCache(kept.front().engine);
+  return *kept.front().engine;
 }

@@ -5,9 +5,9 @@
 // numeral. Building, hashing and looking each one up per question cost as
 // much as the questions; reading the shapes of the cut and quantity
 // patterns per call cost more. Here every pattern the engine asks is built
-// and compiled once per record, the shapes are read once, and the answers
-// the cut and quantity searches keep per character live as long as the
-// record's fields stay as they are (EdePatternSet::EngineCache).
+// and compiled once per pattern set, the shapes are read once, and the
+// answers the filters keep per character live as long as the set is in use
+// (EdePatternSet::EngineCache, EdeEnginePatternsFor).
 //
 //   EdeEnginePatterns& e = EdeEnginePatternsFor(patterns);
 //   CRegex re;
@@ -59,7 +59,10 @@ class EdeEnginePatterns {
   std::u16string guardCommonPlaceholder; ///< GuardCommon_RepChar
 };
 
-/// The engine's patterns of `patterns`: made at the first call and kept with
-/// the record until one of its fields changes (copies share them). One
-/// thread.
+/// The engine's patterns of `patterns`: kept with the record until one of
+/// its fields changes (copies share them). A record that has none yet gets
+/// those of an earlier record with the same fields, if one of the last four
+/// pattern sets met had them (every operation loads a fresh record of the
+/// same patterns), else new ones. Module state of one thread, like the
+/// compiled-pattern cache; no answer about a text is kept.
 EdeEnginePatterns& EdeEnginePatternsFor(const EdePatternSet& patterns);

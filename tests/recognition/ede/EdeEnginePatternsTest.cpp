@@ -74,3 +74,25 @@ TEST(EdeEnginePatterns, PatternsThatDoNotCompileFindNothingAndCrashNothing) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(EdeEnginePatterns, AFreshRecordOfTheSamePatternsFindsThemPrepared) {
+  // Every operation loads its own record; the second with the same fields
+  // must not read and compile everything again.
+  EdePatternSet first = DefaultPatterns();
+  first.SetEngineCache(nullptr);
+  EdeEnginePatterns& prepared = EdeEnginePatternsFor(first);
+  EdePatternSet second = DefaultPatterns();
+  second.SetEngineCache(nullptr);
+  EXPECT_EQ(&EdeEnginePatternsFor(second), &prepared);
+  // Other fields, other patterns; and the first ones are still there after.
+  EdePatternSet other = DefaultPatterns();
+  other.SetDashPtn(U("ー"));
+  EXPECT_NE(&EdeEnginePatternsFor(other), &prepared);
+  EdePatternSet third = DefaultPatterns();
+  third.SetEngineCache(nullptr);
+  EXPECT_EQ(&EdeEnginePatternsFor(third), &prepared);
+}
+
+}  // namespace
