@@ -9,8 +9,10 @@
 //                      Oniguruma scan of the text with the numeral-group
 //                      pattern (the floor no recogniser can beat), both
 //                      measured in the same iterations.
-// Compiled patterns come from the wrapper's cache; the first, untimed pass
-// fills it.
+// Compiled patterns come from the wrapper's cache and the engine's prepared
+// patterns are kept with the pattern set; the first, untimed pass fills
+// both. BM_EdeEnginePatterns_Prepare times that preparation itself, which an
+// operation pays once for a pattern set it has not met.
 #include <chrono>
 #include <string>
 #include <vector>
@@ -21,6 +23,7 @@
 #include "bench/support/BareScan.h"
 #include "foundation/regex/Regex.h"
 #include "recognition/ede/EdeCandidates.h"
+#include "recognition/ede/EdeEnginePatterns.h"
 #include "tests/support/DefaultPatterns.h"
 
 namespace {
@@ -94,6 +97,18 @@ void BM_EdeFindCandidates_AllOccurrences_200k(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(w.occurrences.size()));
 }
 BENCHMARK(BM_EdeFindCandidates_AllOccurrences_200k)->Unit(benchmark::kMillisecond);
+
+// What the engine does once per pattern set: every pattern it asks built
+// and compiled (the compiles come from the module's cache after the first),
+// the shapes of the cut, quantity, guard and numeral patterns read.
+void BM_EdeEnginePatterns_Prepare(benchmark::State& state) {
+  const EdePatternSet& patterns = testing_patterns::DefaultPatterns();
+  for (auto _ : state) {
+    EdeEnginePatterns prepared(patterns);
+    benchmark::DoNotOptimize(&prepared);
+  }
+}
+BENCHMARK(BM_EdeEnginePatterns_Prepare)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
