@@ -47,7 +47,12 @@ EdeEnginePatterns& EdeEnginePatternsFor(const EdePatternSet& patterns) {
     EdePatternSet fields;
     std::shared_ptr<EdeEnginePatterns> engine;
   };
-  static std::vector<Kept> kept;
+  // Made after the library's compiled-pattern cache (a wrapper starts it),
+  // so that it is let go before the library ends.
+  static std::vector<Kept> kept = [] {
+    const CRegex starter;
+    return std::vector<Kept>();
+  }();
   constexpr std::size_t kMaxKept = 4;
   auto it = std::find_if(kept.begin(), kept.end(), [&](const Kept& k) { return k.fields == patterns; });
   if (it == kept.end()) {
