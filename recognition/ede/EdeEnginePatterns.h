@@ -11,13 +11,14 @@
 //
 //   EdeEnginePatterns& e = EdeEnginePatternsFor(patterns);
 //   CRegex re;
-//   if (re.Test(e.numeralGroupAtEnd, text)) ...
+//   if (re.Test(e.numeralGroupWhole, text)) ...
+//   if (e.numeralGroupAtEnd.Test(re, text)) ...
 #pragma once
 
 #include <string>
 
-#include "foundation/regex/Regex.h"
 #include "foundation/regex/FilteredPattern.h"
+#include "foundation/regex/Regex.h"
 #include "recognition/ede/EdeCutSearch.h"
 #include "recognition/ede/EdeQuantityTail.h"
 #include "recognition/patterns/EdePatternSet.h"
