@@ -551,3 +551,201 @@ std::optional<MatchEnds> MatchEndsShape(std::u16string_view pattern) {
   if (all.nullable || all.first.empty() || all.last.empty()) return std::nullopt;
   return MatchEnds{pieces.OneOf(all.first), pieces.OneOf(all.last), pieces.OneOf(pieces.All())};
 }
+
+namespace {
+
+// Whether a construct holds a unit: surely, surely not, or not known.
+enum class Holds { kNo, kYes, kUnknown };
+
+Holds EitherHolds(Holds a, Holds b) {
+  if (a == Holds::kYes || b == Holds::kYes) return Holds::kYes;
+  if (a == Holds::kUnknown || b == Holds::kUnknown) return Holds::kUnknown;
+  return Holds::kNo;
+}
+
+Holds NotHolds(Holds h) {
+  if (h == Holds::kUnknown) return h;
+  return h == Holds::kYes ? Holds::kNo : Holds::kYes;
+}
+
+// One character a pattern writes out: its code point and one past its text.
+struct WrittenChar {
+  char32_t value = 0;
+  std::size_t end = 0;
+};
+
+bool IsHighSurrogate(char16_t c) { return c >= 0xD800 && c <= 0xDBFF; }
+bool IsLowSurrogate(char16_t c) { return c >= 0xDC00 && c <= 0xDFFF; }
+
+// The value of the digits of `base` from `from` (at most `most` of them), and
+// how many were read.
+std::size_t ReadDigits(std::u16string_view p, std::size_t from, std::size_t most, unsigned base,
+                       char32_t& value) {
+  value = 0;
+  std::size_t n = 0;
+  while (from + n < p.size() && n < most) {
+    const char16_t c = p[from + n];
+    unsigned d = 0;
+    if (c >= u'0' && c <= u'9') d = c - u'0';
+    else if (c >= u'a' && c <= u'f') d = c - u'a' + 10;
+    else if (c >= u'A' && c <= u'F') d = c - u'A' + 10;
+    else break;
+    if (d >= base) break;
+    value = value * base + d;
+    ++n;
+  }
+  return n;
+}
+
+// The character that the escape at `at` ("\") stands for, when it stands for
+// exactly one that the scan knows: the control escapes of one letter, the
+// code escapes, and an escaped sign or non-ASCII character. nullopt for the
+// rest (anchors, shorthand classes, properties, references, calls…).
+std::optional<WrittenChar> EscapedChar(std::u16string_view p, std::size_t at) {
+  if (at + 1 >= p.size()) return std::nullopt;
+  const char16_t e = p[at + 1];
+  const std::u16string_view controls = u"tnrfvae";
+  constexpr char32_t kControlValues[] = {0x09, 0x0A, 0x0D, 0x0C, 0x0B, 0x07, 0x1B};
+  if (const std::size_t k = controls.find(e); k != std::u16string_view::npos)
+    return WrittenChar{kControlValues[k], at + 2};
+  char32_t value = 0;
+  if ((e == u'x' || e == u'o') && at + 2 < p.size() && p[at + 2] == u'{') {
+    const unsigned base = e == u'x' ? 16 : 8;
+    const std::size_t n = ReadDigits(p, at + 3, 11, base, value);
+    const std::size_t close = at + 3 + n;
+    if (n == 0 || n > (base == 16 ? 8 : 11) || close >= p.size() || p[close] != u'}' || value > 0x10FFFF)
+      return std::nullopt;
+    return WrittenChar{value, close + 1};
+  }
+  if (e == u'x') {
+    // "\xHH" above 7F is a byte of the encoding, not a character: not read.
+    const std::size_t n = ReadDigits(p, at + 2, 2, 16, value);
+    if (n == 0 || value >= 0x80) return std::nullopt;
+    return WrittenChar{value, at + 2 + n};
+  }
+  if (e == u'u') {
+    if (ReadDigits(p, at + 2, 4, 16, value) != 4) return std::nullopt;
+    return WrittenChar{value, at + 6};
+  }
+  if (e == u'0') {
+    const std::size_t n = ReadDigits(p, at + 2, 2, 8, value);
+    return WrittenChar{value, at + 2 + n};
+  }
+  if (e < 0x80 && (IsAsciiDigit(e) || (e >= u'a' && e <= u'z') || (e >= u'A' && e <= u'Z')))
+    return std::nullopt;
+  if (IsHighSurrogate(e) && at + 2 < p.size() && IsLowSurrogate(p[at + 2]))
+    return WrittenChar{0x10000 + ((static_cast<char32_t>(e) - 0xD800) << 10) + (p[at + 2] - 0xDC00), at + 3};
+  return WrittenChar{e, at + 2};
+}
+
+// One character written at `at` inside a class: a plain character (a
+// surrogate pair is one) or an escape that stands for one.
+std::optional<WrittenChar> ClassChar(std::u16string_view p, std::size_t at) {
+  const char16_t c = p[at];
+  if (c == u'\\') {
+    if (at + 1 < p.size() && p[at + 1] == u'b') return std::nullopt;  // a backspace here; not read
+    return EscapedChar(p, at);
+  }
+  if (c == u'[' || c == u']') return std::nullopt;
+  if (IsHighSurrogate(c) && at + 1 < p.size() && IsLowSurrogate(p[at + 1]))
+    return WrittenChar{0x10000 + ((static_cast<char32_t>(c) - 0xD800) << 10) + (p[at + 1] - 0xDC00), at + 2};
+  return WrittenChar{c, at + 1};
+}
+
+struct ClassHolds {
+  Holds holds = Holds::kUnknown;
+  std::size_t end = 0;
+};
+
+// Whether the class that opens at `at` holds `unit`, and one past it;
+// nullopt for a class the scan does not read (nested classes, "&&", a
+// class that begins with "]", an escape it does not know, unterminated).
+std::optional<ClassHolds> ClassHoldsUnit(std::u16string_view p, std::size_t at, char16_t unit) {
+  std::size_t i = at + 1;
+  bool negated = false;
+  if (i < p.size() && p[i] == u'^') {
+    negated = true;
+    ++i;
+  }
+  if (i < p.size() && p[i] == u']') return std::nullopt;
+  Holds members = Holds::kNo;
+  while (i < p.size()) {
+    const char16_t c = p[i];
+    if (c == u']') return ClassHolds{negated ? NotHolds(members) : members, i + 1};
+    if (c == u'[' || (c == u'&' && i + 1 < p.size() && p[i + 1] == u'&')) return std::nullopt;
+    const std::optional<WrittenChar> low = ClassChar(p, i);
+    if (!low) {
+      // A shorthand class or property: it may hold anything.
+      std::size_t units = 0;
+      const std::size_t next = EscapeEnd(p, i, units);
+      if (c != u'\\' || next == kNone) return std::nullopt;
+      members = EitherHolds(members, Holds::kUnknown);
+      i = next;
+      continue;
+    }
+    i = low->end;
+    if (i + 1 < p.size() && p[i] == u'-' && p[i + 1] != u']') {
+      const std::optional<WrittenChar> high = ClassChar(p, i + 1);
+      if (!high || high->value < low->value) return std::nullopt;
+      i = high->end;
+      if (i + 1 < p.size() && p[i] == u'-' && p[i + 1] != u']') return std::nullopt;  // "a-b-c"
+      members = EitherHolds(members, low->value <= unit && unit <= high->value ? Holds::kYes : Holds::kNo);
+    } else {
+      members = EitherHolds(members, low->value == unit ? Holds::kYes : Holds::kNo);
+    }
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+bool PatternMayConsume(std::u16string_view pattern, char16_t unit) {
+  if (IsHighSurrogate(unit) || IsLowSurrogate(unit)) return true;
+  const std::u16string_view p = UpToNul(pattern);
+  int depth = 0;
+  std::size_t i = 0;
+  while (i < p.size()) {
+    const char16_t c = p[i];
+    if (c == u'\\') {
+      if (i + 1 < p.size() && std::u16string_view(u"AzZbBG").find(p[i + 1]) != std::u16string_view::npos) {
+        i += 2;  // an anchor
+        continue;
+      }
+      const std::optional<WrittenChar> ch = EscapedChar(p, i);
+      if (!ch || ch->value == unit) return true;
+      i = ch->end;
+    } else if (c == u'[') {
+      const std::optional<ClassHolds> cls = ClassHoldsUnit(p, i, unit);
+      if (!cls || cls->holds != Holds::kNo) return true;
+      i = cls->end;
+    } else if (c == u'(') {
+      Scan kind;
+      i = GroupOpening(p, i, kind);
+      if (i == kNone) return true;
+      ++depth;
+    } else if (c == u')') {
+      if (--depth < 0) return true;
+      ++i;
+    } else if (c == u'{') {
+      const Interval r = ReadInterval(p, i);
+      if (r.isInterval) {
+        // An interval consumes nothing; were its text read as characters,
+        // they would be these.
+        if (p.substr(i, r.end - i).find(unit) != std::u16string_view::npos) return true;
+        i = r.end;
+      } else {
+        if (unit == u'{') return true;
+        ++i;
+      }
+    } else if (c == u'.') {
+      if (unit != u'\n') return true;
+      ++i;
+    } else if (std::u16string_view(u"|*+?^$").find(c) != std::u16string_view::npos) {
+      ++i;
+    } else {
+      if (c == unit) return true;
+      ++i;
+    }
+  }
+  return depth != 0;
+}

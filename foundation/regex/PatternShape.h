@@ -85,3 +85,21 @@ struct MatchEnds {
 
 /// The shape above, or nullopt.
 [[nodiscard]] std::optional<MatchEnds> MatchEndsShape(std::u16string_view pattern);
+
+/// Whether a match attempt of `pattern` may step over one occurrence of the
+/// code unit `unit` (a character outside the surrogates) in a text: false
+/// only when every construct of the pattern that consumes text provably
+/// excludes it, inside look-arounds too. Literal characters and the escapes
+/// "\t", "\n", "\r", "\f", "\v", "\a", "\e", "\xHH", "\x{H…}", "\uHHHH"
+/// and "\0oo" are compared with the unit; a character class is read member
+/// by member (characters, such escapes and ranges; "[^…]" holds every unit
+/// that its members provably leave out); "." holds every unit but a line
+/// feed. Anything else that may consume (shorthand classes such as "\w" or
+/// "\s", properties, "\R", "\X", back-references, calls, nested classes,
+/// "&&", and the constructs the scan does not follow) counts as stepping
+/// over every unit. A unit that no attempt can step over bounds the text an
+/// attempt can look at: an attempt that begins in front of it never looks
+/// behind it, so the text after it does not change its answer (provided the
+/// unit in front of it is no high surrogate, which would make the library
+/// read the two as one character).
+[[nodiscard]] bool PatternMayConsume(std::u16string_view pattern, char16_t unit);

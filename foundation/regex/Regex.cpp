@@ -129,6 +129,52 @@ int MatchAtStartsLoop(OnigRegex reg, std::u16string_view text, const std::vector
   return ONIG_MISMATCH;
 }
 
+// MatchAtStartsLoop with the answers kept at the starts; `hits` receives the
+// indexes of the starts whose kept match is a match of the search.
+int MatchAtKeptStartsLoop(OnigRegex reg, std::u16string_view text, const std::vector<int64_t>& starts,
+                          OnigRegion* region, OnigMatchParam* mp, std::vector<StartMatch>& kept,
+                          std::vector<size_t>& hits, int64_t& asked) {
+  const OnigUChar* str = Bytes(text);
+  const OnigUChar* end = str + text.size() * sizeof(char16_t);
+  size_t nextUnit = 0;
+  for (size_t i = 0; i < starts.size(); ++i) {
+    const int64_t s = starts[i];
+    if (s < 0 || static_cast<size_t>(s) < nextUnit) continue;
+    const size_t at = static_cast<size_t>(s);
+    if (at > text.size()) break;
+    if (at > 0 && at < text.size() && text[at] >= 0xDC00 && text[at] <= 0xDFFF &&
+        text[at - 1] >= 0xD800 && text[at - 1] <= 0xDBFF)
+      continue;
+    StartMatch& k = kept[i];
+    if (k.outcome == StartMatch::Outcome::kUnknown) {
+      ++asked;
+      const int r = onig_match_with_param(reg, str, end, str + at * sizeof(char16_t), region,
+                                          ONIG_OPTION_NONE, mp);
+      if (r == ONIG_MISMATCH) {
+        k.outcome = StartMatch::Outcome::kNone;
+      } else if (r < 0) {
+        return r;
+      } else {
+        std::vector<MatchSet> one;
+        AppendMatch(*region, text, one);
+        k.match = std::move(one.front());
+        k.outcome = StartMatch::Outcome::kMatch;
+      }
+    }
+    if (k.outcome == StartMatch::Outcome::kNone) continue;
+    hits.push_back(i);
+    const size_t matchBegin = static_cast<size_t>(k.match.CharIndex);
+    const size_t matchEnd = matchBegin + k.match.Groups.ItemAt(0).Text.size();
+    if (matchEnd > matchBegin) {
+      nextUnit = matchEnd;
+    } else {
+      if (matchBegin >= text.size()) break;
+      nextUnit = matchBegin + CharWidthAt(text, matchBegin);
+    }
+  }
+  return ONIG_MISMATCH;
+}
+
 }  // namespace
 
 // The library resizes and clears the region at every search and resets the
@@ -263,6 +309,21 @@ int64_t CRegex::AtStartsWith(const CompiledPattern* compiled, std::u16string_vie
                                   work.Param(text.size()), matches_, global);
   aborted_ = (r != ONIG_MISMATCH);
   return static_cast<int64_t>(matches_.size());
+}
+
+int64_t CRegex::ExecuteGlobalAtKeptStarts(const PreparedPattern& pattern, std::u16string_view text,
+                                          const std::vector<int64_t>& starts, std::vector<StartMatch>& kept,
+                                          std::vector<std::size_t>& hits) {
+  matches_.clear();
+  hits.clear();
+  aborted_ = false;
+  if (!pattern.compiled_) return 0;
+  Scratch& work = Work();
+  int64_t asked = 0;
+  const int r = MatchAtKeptStartsLoop(pattern.compiled_->Get(), text, starts, work.region.get(),
+                                      work.Param(text.size()), kept, hits, asked);
+  aborted_ = (r != ONIG_MISMATCH);
+  return asked;
 }
 
 std::u16string_view CRegex::SearchedText(std::u16string_view text) {

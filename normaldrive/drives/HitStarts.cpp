@@ -128,7 +128,26 @@ bool HitsBeginWithTexts(std::u16string_view pattern, std::u16string_view w, std:
   return !IsQuantifier(pattern[first->second + 1]);
 }
 
+bool AnswersChangeOnlyWhereEntriesBegin(std::u16string_view pattern, std::u16string_view w,
+                                        std::u16string_view q, bool elementOnly) {
+  if (!HitsBeginWithTexts(pattern, w, q, elementOnly)) return false;
+  if (pattern.find(u"\\g") != std::u16string_view::npos) return false;
+  if (q.empty()) return true;
+  const std::size_t at = elementOnly ? 0 : 3;  // HitsBeginWithTexts: q opens the pattern or its first group
+  return pattern.find(q, at + 1) == std::u16string_view::npos;
+}
+
 HitStartFinder::HitStartFinder(std::u16string text) : text_(std::move(text)) {}
+
+std::vector<std::int64_t> HitStartFinder::Occurrences(const std::u16string& t) {
+  std::vector<std::int64_t> out;
+  if (t.empty()) return out;
+  for (const std::int64_t p : PositionsOf(t[0])) {
+    const std::size_t at = static_cast<std::size_t>(p);
+    if (t.size() <= text_.size() - at && std::u16string_view(text_).substr(at, t.size()) == t) out.push_back(p);
+  }
+  return out;
+}
 
 const std::vector<std::int64_t>& HitStartFinder::PositionsOf(char16_t c) {
   auto [it, added] = positions_.try_emplace(c);

@@ -37,6 +37,19 @@
 [[nodiscard]] bool HitsBeginWithTexts(std::u16string_view pattern, std::u16string_view w,
                                       std::u16string_view q, bool elementOnly);
 
+/// True when, beyond HitsBeginWithTexts, an entry added to `q` or to the
+/// leading-attachment group at the front of `w` can change the pattern's
+/// answer at a place only where that entry begins, or (for the group, which
+/// repeats) where a chain of the group's entries leads to where it begins:
+/// `q` stands once in the pattern, as its first item, and nothing in the
+/// pattern calls a group ("\g"), so q's alternatives are tried only where a
+/// match begins and the group's only along its own repetitions. A new
+/// alternative is compared with the text only after every earlier one has
+/// failed there, and a literal that does not stand there fails, so the
+/// answer elsewhere is what it was.
+[[nodiscard]] bool AnswersChangeOnlyWhereEntriesBegin(std::u16string_view pattern, std::u16string_view w,
+                                                      std::u16string_view q, bool elementOnly);
+
 /// The positions in one text where given texts begin. The drive only ever
 /// cuts its working text to a prefix, so the positions of each first
 /// character are found once per drive run and reused by every search.
@@ -51,6 +64,12 @@ class HitStartFinder {
   /// that has one cannot use the result as a list of every match start.
   [[nodiscard]] std::vector<std::int64_t> Starts(const std::vector<std::u16string>& texts,
                                                  std::size_t limit);
+
+  /// Ascending: every index at which `t` (not empty) begins in the text.
+  [[nodiscard]] std::vector<std::int64_t> Occurrences(const std::u16string& t);
+
+  /// The text given at construction.
+  [[nodiscard]] const std::u16string& Text() const { return text_; }
 
  private:
   const std::vector<std::int64_t>& PositionsOf(char16_t c);

@@ -14,6 +14,7 @@
 #include "normaldrive/choices/DriveChoices.h"
 #include "normaldrive/choices/OutputForm.h"
 #include "normaldrive/drives/DriveChoiceTexts.h"
+#include "normaldrive/drives/HitStartMatches.h"
 #include "normaldrive/drives/HitStarts.h"
 #include "normaldrive/search/ElementSearchPattern.h"
 #include "normaldrive/search/FugouSetsumei.h"
@@ -102,6 +103,12 @@ std::u16string Group(const CRegex& re, std::int64_t i, std::int64_t g) {
   return re.SubMatchCount(i) > g ? re.SubMatchValue(i, g) : std::u16string();
 }
 
+// Capture group 1 of a match; "" when the pattern has none.
+const std::u16string& FirstGroup(const MatchSet& m) {
+  static const std::u16string kNone;
+  return m.Groups.Count() > 1 ? m.Groups.ItemAt(1).Text : kNone;
+}
+
 std::int64_t CheckX(const EngineResult& r) {
   return (r.length - static_cast<std::int64_t>(r.pair.Third.size())) +
          (r.mIndex - static_cast<std::int64_t>(r.pair.First.size())) - kWordOffset;
@@ -177,7 +184,9 @@ std::int64_t NormalDrive(KernelApi& k, std::u16string& searchWord, const std::u1
     hitTexts.push_back(text);
     return PreFoundPtnAdd(preFound, text);
   };
-  HitStartFinder hitStarts(source);
+  // The leading parts learnt, the entries of `sentou`, in the order added.
+  std::vector<std::u16string> leadingTexts;
+  HitStartMatches hitMatches(source);
   // Every search sees the source up to its first U+0000; restarts only cut
   // the source, so that end is found once.
   const std::size_t searchedEnd = CRegex::SearchedText(source).size();
@@ -202,19 +211,27 @@ std::int64_t NormalDrive(KernelApi& k, std::u16string& searchWord, const std::u1
     const std::u16string pattern =
         elementOnly ? ExpandFgPlaceholder(mp, w, preFound) : BuildElementSearchPtn(mp, w, preFound);
     CRegex hits;
-    const std::int64_t hitCount =
-        HitsBeginWithTexts(pattern, w, preFound, elementOnly)
-            ? hits.ExecuteGlobalAtStartsUncut(pattern, std::u16string_view(source).substr(0, searchedEnd),
-                                              hitStarts.Starts(hitTexts, source.size()))
-            : hits.ExecuteGlobal(pattern, source);
+    std::vector<const MatchSet*> hitList;
+    if (HitsBeginWithTexts(pattern, w, preFound, elementOnly)) {
+      bool aborted = false;
+      hitList = hitMatches.Search(pattern, hitTexts, leadingTexts, source.size(),
+                                  std::min(source.size(), searchedEnd),
+                                  AnswersChangeOnlyWhereEntriesBegin(pattern, w, preFound, elementOnly), aborted);
+    } else {
+      hitMatches.ForgetAll();
+      hits.ExecuteGlobal(pattern, source);
+      for (const MatchSet& m : hits.Matches()) hitList.push_back(&m);
+    }
+    const std::int64_t hitCount = static_cast<std::int64_t>(hitList.size());
 
     for (std::int64_t hi = hitCount - 1; hi >= 0 && !restart; --hi) {
-      const std::int64_t s = hits.MatchFirstIndex(hi);
-      const std::u16string h = hits.MatchValue(hi);
+      const MatchSet& hit = *hitList[static_cast<std::size_t>(hi)];
+      const std::int64_t s = hit.CharIndex;
+      const std::u16string& h = hit.Groups.ItemAt(0).Text;
       if (!tailTest.empty() && !re.Test(tailTest, source.substr(static_cast<std::size_t>(s), kRightChars)))
         continue;
       if (!HanToZen(h).starts_with(wordZen)) continue;  // found with a leading attached string
-      if (elementOnly ? !Group(hits, hi, 0).empty()
+      if (elementOnly ? !FirstGroup(hit).empty()
                       : bar.find(u"|" + h + u"|") != std::u16string::npos)
         continue;  // an occurrence of a pair already offered
 
@@ -298,6 +315,7 @@ std::int64_t NormalDrive(KernelApi& k, std::u16string& searchWord, const std::u1
             // and search again in front of that name.
             const std::u16string leading = r.First.substr(0, static_cast<std::size_t>(-x));
             hitTexts.push_back(leading);
+            leadingTexts.push_back(leading);
             sentou = BuildPreFoundPtn(sentou, leading);
             source.resize(static_cast<std::size_t>(std::max<std::int64_t>(s + x, 0)));
             restart = true;
