@@ -205,6 +205,10 @@ PreparedPattern PreparedPattern::Multiline(const std::u16string& pattern) {
   return PreparedPattern(pattern, ONIG_OPTION_MULTILINE);
 }
 
+int64_t PreparedPattern::CaptureGroups() const {
+  return compiled_ ? onig_number_of_captures(compiled_->Get()) : 0;
+}
+
 CRegex::CRegex() { CompiledPatternCache::Instance(); }
 
 CRegex::Scratch& CRegex::Work() {
@@ -360,6 +364,24 @@ int64_t CRegex::ExecuteFirst(const std::u16string& pattern, const std::u16string
 
 int64_t CRegex::ExecuteFirstRaw(const std::u16string& pattern, const std::u16string& text) {
   return SearchFront(pattern, text, false, false);
+}
+
+int64_t CRegex::ExecuteFirstFrom(const std::u16string& pattern, const std::u16string& text, int64_t from) {
+  matches_.clear();
+  aborted_ = false;
+  const std::u16string_view subject = UpToNul(text);
+  if (from < 0 || static_cast<size_t>(from) > subject.size()) return 0;
+  CompileResult compiled = Compile(UpToNul(pattern), ONIG_OPTION_NONE);
+  if (!compiled.Pattern) return 0;
+  Scratch& work = Work();
+  const OnigUChar* str = Bytes(subject);
+  const OnigUChar* end = str + subject.size() * sizeof(char16_t);
+  const int r = onig_search_with_param(compiled.Pattern->Get(), str, end,
+                                       str + static_cast<size_t>(from) * sizeof(char16_t), end,
+                                       work.region.get(), ONIG_OPTION_NONE, work.Param(subject.size()));
+  if (r >= 0) AppendMatch(*work.region, subject, matches_);
+  aborted_ = r < 0 && r != ONIG_MISMATCH;
+  return static_cast<int64_t>(matches_.size());
 }
 
 // ---- Accessors ----

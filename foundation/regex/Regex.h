@@ -67,6 +67,9 @@ class PreparedPattern {
   /// replaces and the multiline searches compile it.
   [[nodiscard]] static PreparedPattern Multiline(const std::u16string& pattern);
   [[nodiscard]] bool Compiled() const { return compiled_ != nullptr; }
+  /// The pattern's capture groups (each match holds one record per group
+  /// beside the whole match); 0 when it does not compile.
+  [[nodiscard]] int64_t CaptureGroups() const;
 
  private:
   friend class CRegex;
@@ -102,6 +105,13 @@ class CRegex {
   int64_t ExecuteFirst(const std::u16string& pattern, const std::u16string& text);
   /// As ExecuteFirst.
   int64_t ExecuteFirstRaw(const std::u16string& pattern, const std::u16string& text);
+  /// As ExecuteFirst, the search beginning at the code unit `from` instead
+  /// of the text's start; look-behind, "^" and "\b" still see the text in
+  /// front of it. For a caller that knows no match can begin in front of
+  /// `from` (and that `from` begins a character): then the match is the one
+  /// ExecuteFirst finds, in work that does not grow with the text before it.
+  /// A `from` outside 0..the text's end (its first U+0000) finds nothing.
+  int64_t ExecuteFirstFrom(const std::u16string& pattern, const std::u16string& text, int64_t from);
   /// All matches when global, else the first; MULTILINE when multiline.
   int64_t SearchFront(const std::u16string& pattern, const std::u16string& text, bool global,
                       bool multiline);

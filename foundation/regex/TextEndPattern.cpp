@@ -2,6 +2,7 @@
 #include "foundation/regex/TextEndPattern.h"
 
 #include "foundation/regex/PatternShape.h"
+#include "foundation/regex/Regex.h"
 #include "foundation/regex/UnitScan.h"
 
 bool LineEndOnlyAtTextEnd(std::u16string_view text) {
@@ -13,4 +14,22 @@ std::u16string TextEndPattern(std::u16string_view pattern, std::u16string_view t
   if (!LineEndAnchoredShape(p) || !LineEndOnlyAtTextEnd(text)) return std::u16string(pattern);
   // The shape's last top-level item is the "$": the pattern's last unit.
   return u"(?:" + std::u16string(p.substr(0, p.size() - 1)) + u")\\z";
+}
+
+std::u16string TextEndFirstMatch(std::u16string_view pattern, const std::u16string& text) {
+  CRegex re;
+  const std::u16string_view p = pattern.substr(0, pattern.find(u'\0'));
+  if (!LineEndAnchoredShape(p) || !LineEndOnlyAtTextEnd(text))
+    return re.ExecuteFirst(std::u16string(pattern), text) > 0 ? re.MatchValue(0) : std::u16string();
+  const std::u16string atEnd = u"(?:" + std::u16string(p.substr(0, p.size() - 1)) + u")\\z";
+  // The search begins behind the last unit that no match can step over.
+  std::size_t from = text.size();
+  const std::size_t stop = text.size() > kTextEndReadBack ? text.size() - kTextEndReadBack : 0;
+  for (; from > stop; --from) {
+    const bool highInFront = from >= 2 && text[from - 2] >= 0xD800 && text[from - 2] <= 0xDBFF;
+    if (!highInFront && !PatternMayConsume(atEnd, text[from - 1])) break;
+  }
+  if (from == stop && stop > 0) from = 0;  // none found that far back: the whole text
+  return re.ExecuteFirstFrom(atEnd, text, static_cast<std::int64_t>(from)) > 0 ? re.MatchValue(0)
+                                                                              : std::u16string();
 }

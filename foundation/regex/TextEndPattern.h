@@ -28,3 +28,19 @@
 /// its final "$" + ")\z"; otherwise `pattern` itself. A pattern that does not
 /// compile gives one that does not compile either.
 [[nodiscard]] std::u16string TextEndPattern(std::u16string_view pattern, std::u16string_view text);
+
+/// The whole first match of `pattern` in `text`, "" when there is none: what
+/// ExecuteGlobal (or ExecuteFirst) of TextEndPattern(pattern, text) gives as
+/// its match 0. When that is the "\z" form, every match ends at the text's
+/// end and so steps over every unit between its start and that end: no match
+/// begins in front of the last unit that none can step over
+/// (PatternMayConsume; the unit in front of it no high surrogate), and the
+/// search begins just behind it (CRegex::ExecuteFirstFrom). The text is read
+/// from its end only as far back as that unit (at most kTextEndReadBack
+/// units; without such a unit there the whole text is searched as before).
+/// A pattern that does not compile gives "".
+[[nodiscard]] std::u16string TextEndFirstMatch(std::u16string_view pattern, const std::u16string& text);
+
+/// How far back from the end TextEndFirstMatch looks for a unit that no
+/// match can step over.
+inline constexpr std::size_t kTextEndReadBack = 4096;

@@ -132,7 +132,12 @@ const std::vector<const MatchSet*>& HitStartMatches::Search(const std::u16string
                                                             const std::vector<std::u16string>& leading,
                                                             std::size_t limit, std::size_t end, bool keep,
                                                             bool& aborted) {
-  if (!keep || !lastKept_) ForgetAll();
+  const PreparedPattern prepared(pattern);
+  // A kept match holds the groups of the pattern it was found with: once
+  // the already-found part opens the pattern with groups of its own, the
+  // matches must be asked again to hold them.
+  if (!keep || !lastKept_ || prepared.CaptureGroups() != lastGroups_) ForgetAll();
+  lastGroups_ = prepared.CaptureGroups();
   AddTexts(texts);
   ForgetChains(leading);
   if (end < lastEnd_) ForgetBehindLastBarrier(end);
@@ -146,7 +151,6 @@ const std::vector<const MatchSet*>& HitStartMatches::Search(const std::u16string
       kept_[i].outcome = StartMatch::Outcome::kNone;
   }
 
-  const PreparedPattern prepared(pattern);
   CRegex re;
   asked_ += re.ExecuteGlobalAtKeptStarts(prepared, std::u16string_view(finder_.Text()).substr(0, end), starts_,
                                          kept_, hitIndexes_);

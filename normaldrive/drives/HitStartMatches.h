@@ -79,6 +79,7 @@ class HitStartMatches {
   std::size_t leadingSeen_ = 0;
   std::size_t lastEnd_ = SIZE_MAX;
   bool lastKept_ = false;
+  std::int64_t lastGroups_ = 0;
   // Units that no pattern behind the kept answers can step over.
   bool crBarrier_ = true;
   bool bracketBarrier_ = true;

@@ -65,9 +65,10 @@ std::u16string RightPickWith(const RunPatterns& p, const std::u16string& right,
   CRegex re;
   if (!re.Test(p.numeralChar, rest)) return Left(right, beyond);
   const std::u16string joined = hit + rest;
-  const bool guard = re.Test(p.guard, joined);
-  const bool plural = re.Test(p.plural, joined);
-  const std::u16string terminator = (guard || plural) ? std::u16string(u"[。\r]") : p.rightTerminate;
+  // The plural marker first: it stands in nearly every stretch of text, and
+  // the guard pattern, far longer, is then not asked at all.
+  const bool sentenceEnd = re.Test(p.plural, joined) || re.Test(p.guard, joined);
+  const std::u16string terminator = sentenceEnd ? std::u16string(u"[。\r]") : p.rightTerminate;
   if (re.ExecuteGlobal(terminator, rest) != 1) return right;
   return DropLeft(hit, static_cast<std::uint64_t>(std::max<std::int64_t>(n, 0))) +
          rest.substr(0, static_cast<std::size_t>(re.MatchFirstIndex(0) + 1));

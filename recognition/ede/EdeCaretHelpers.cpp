@@ -30,7 +30,7 @@ std::u16string EdeGetNotFugouButElmTail(const EdePatternSet& patterns, const std
 }
 
 std::u16string EdeGetDaiString(const EdePatternSet& patterns, const std::u16string& text) {
-  return RegexFirstMatchText(text, TextEndPattern(patterns.GetDaiPtn() + u"$", text), true);
+  return TextEndFirstMatch(patterns.GetDaiPtn() + u"$", text);
 }
 
 std::u16string EdeGetShijigoString(const EdePatternSet& patterns, const std::u16string& text) {

@@ -21,9 +21,10 @@
 std::u16string EdeGetNotFugouButElmTail(const EdePatternSet& patterns, const std::u16string& text,
                                         BstrList& words);
 
-/// The ordinal at the end of `text` (DaiPtn + "$"), or "". Like the
-/// demonstrative lookups below, it searches a text without line feed only as
-/// far back as the pattern can reach (TextEndPattern).
+/// The ordinal at the end of `text` (DaiPtn + "$"), or "". In a text without
+/// line feed only the end is read: from the last unit that the pattern
+/// cannot step over, a paragraph break or any character other than 第 and
+/// numerals by default (TextEndFirstMatch).
 std::u16string EdeGetDaiString(const EdePatternSet& patterns, const std::u16string& text);
 
 /// The demonstrative at the end of `text`: the first match of ShijigoStrClose,

@@ -164,3 +164,83 @@ TEST(PatternShape, BoundedLength) {
 }
 
 }  // namespace
+
+namespace {
+
+// Which units a pattern may step over, read conservatively.
+TEST(PatternShape, MayConsume) {
+  struct Case {
+    const char* pattern;
+    char16_t unit;
+    bool may;
+  } cases[] = {
+      {"第([０-９0-9]+|[〇一二三四五六七八九十]+)", u'\r', false},
+      {"第([０-９0-9]+|[〇一二三四五六七八九十]+)", u'の', false},
+      {"第([０-９0-9]+|[〇一二三四五六七八九十]+)", u'５', true},
+      {"第([０-９0-9]+|[〇一二三四五六七八九十]+)", u'第', true},
+      {"(?:制御部１０)(?![０-９])|制御", u'【', false},
+      {"a(?=b\\r)", u'\r', true},            // a look-ahead steps too
+      {"(?<=\\r)a", u'\r', true},
+      {"[-−\\r\\n\\t]", u'\r', true},         // a class member
+      {"[-−\\r\\n\\t]", u'【', false},
+      {"[^第０-９]", u'\r', true},            // a negated class holds what it leaves out
+      {"[^\\r\\n]", u'\r', false},
+      {"[^\\r\\n]", u'a', true},
+      {"[\\x{3000}-\\x{301F}]", u'【', true},  // a range of code escapes
+      {"[\\x{3000}-\\x{300F}]", u'【', false},
+      {"\\u3010", u'【', true},
+      {"\\x0d", u'\r', true},
+      {"\\x0a", u'\r', false},
+      {"\\015", u'\r', true},
+      {".", u'\r', true},                    // "." holds all but a line feed
+      {".", u'\n', false},
+      {"\\s", u'【', true},                   // shorthand classes: not read
+      {"[\\w]", u'【', true},
+      {"\\p{Han}", u'【', true},
+      {"(a)\\1", u'【', true},                // back-references: not read
+      {"\\R", u'【', true},
+      {"\\K", u'【', true},
+      {"\\g<0>", u'【', true},
+      {"(?i)a", u'【', true},                 // options: not followed
+      {"[a[b]]", u'【', true},                // nested classes: not read
+      {"[a&&b]", u'【', true},
+      {"[]a]", u'【', true},
+      {"[a-c-e]", u'【', true},
+      {"(a", u'【', true},                    // unbalanced
+      {"a{2,3}", u'【', false},              // an interval is no character
+      {"a{2,3}", u'2', true},                // (its own text counted, to be safe)
+      {"a{,}", u'{', true},                  // no interval: a literal
+      {"\\A\\z\\Z\\b\\B\\G^$", u'【', false},  // anchors step over nothing
+      {"\\【", u'【', true},                   // an escaped character stands for itself
+      {"x", u'\xD800', true},                // a surrogate: never a barrier
+      {"", u'【', false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.pattern) + " unit " + std::to_string(static_cast<int>(c.unit)));
+    EXPECT_EQ(PatternMayConsume(U(c.pattern), c.unit), c.may);
+  }
+}
+
+// What the answer rests on: an anchored match that begins in front of a unit
+// the pattern cannot step over gives the same answer whatever follows it.
+TEST(PatternShape, TextBehindAUnitNotSteppedOverChangesNoAnswer) {
+  const std::u16string text = u"前記第１の部材\r第２０の部材１０【０００１】第三";
+  const char* patterns[] = {"第([０-９0-9]+|[〇一二三四五六七八九十]+)", "(?:部材１０)(?![０-９])|部材",
+                            "部材(?![０-９])", "[^\\r【]+", "第.(?=の)"};
+  CRegex re;
+  for (const char* pattern : patterns) {
+    for (std::size_t b = 0; b < text.size(); ++b) {
+      if (PatternMayConsume(U(pattern), text[b])) continue;
+      for (std::size_t cut = b + 1; cut <= text.size(); ++cut) {
+        const std::u16string shorter = text.substr(0, cut);
+        for (std::size_t at = 0; at <= b; ++at) {
+          SCOPED_TRACE(std::string(pattern) + " at " + std::to_string(at) + " cut " + std::to_string(cut));
+          EXPECT_EQ(re.MatchLengthAt(U(pattern), shorter, static_cast<std::int64_t>(at)),
+                    re.MatchLengthAt(U(pattern), text, static_cast<std::int64_t>(at)));
+        }
+      }
+    }
+  }
+}
+
+}  // namespace

@@ -91,3 +91,115 @@ TEST(CRegexAtStarts, BadPatternFindsNothingAndRunawayIsReported) {
 }
 
 }  // namespace
+
+namespace {
+
+Found CollectKept(const std::vector<StartMatch>& kept, const std::vector<std::size_t>& hits) {
+  Found f;
+  for (const std::size_t i : hits) {
+    const MatchSet& m = kept[i].match;
+    f.values.push_back(m.Groups.ItemAt(0).Text);
+    f.indexes.push_back(m.CharIndex);
+    std::vector<std::u16string> g;
+    for (int64_t k = 1; k < m.Groups.Count(); ++k) g.push_back(m.Groups.ItemAt(k).Text);
+    f.groups.push_back(g);
+  }
+  return f;
+}
+
+// The kept walk finds what ExecuteGlobalAtStarts finds, whether the answers
+// are all unknown, all kept from the first walk, or half of them.
+TEST(CRegexAtKeptStarts, SameMatchesWithAnswersAskedOrKept) {
+  struct Case {
+    const char* name;
+    std::u16string pattern;
+    std::u16string text;
+  } cases[] = {
+      {"overlapping candidates", u"aa", u"aaaaa"},
+      {"alternation order", u"ab|abc|b", u"abcabc"},
+      {"empty matches", u"x*", u"axxb"},
+      {"empty over a pair", u"x*", kPair + u"x" + kPair},
+      {"look-behind before the start", u"(?<=a)b", u"abab"},
+      {"groups", u"(a)|(b)", u"ab"},
+      {"already-found text before the word", U("(?:(?:制御部１０)(?![０-９]))|制御"),
+       U("制御部１０と制御部２０と制御")},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::vector<int64_t> starts = EveryPosition(c.text);
+    CRegex plain;
+    const int64_t want = plain.ExecuteGlobalAtStarts(c.pattern, c.text, starts);
+    const PreparedPattern prepared(c.pattern);
+    std::vector<StartMatch> kept(starts.size());
+    std::vector<std::size_t> hits;
+    CRegex re;
+    const int64_t firstAsked = re.ExecuteGlobalAtKeptStarts(prepared, c.text, starts, kept, hits);
+    EXPECT_EQ(CollectKept(kept, hits), Collect(plain, want));
+    EXPECT_GT(firstAsked, 0);
+    // Everything kept: the same matches without asking the library.
+    EXPECT_EQ(re.ExecuteGlobalAtKeptStarts(prepared, c.text, starts, kept, hits), 0);
+    EXPECT_EQ(CollectKept(kept, hits), Collect(plain, want));
+    // Every other answer forgotten: asked again, the same matches.
+    for (std::size_t i = 0; i < kept.size(); i += 2) kept[i] = StartMatch();
+    re.ExecuteGlobalAtKeptStarts(prepared, c.text, starts, kept, hits);
+    EXPECT_EQ(CollectKept(kept, hits), Collect(plain, want));
+  }
+}
+
+TEST(CRegexAtKeptStarts, KeptAnswersAreTakenAsTheLibrarysOwn) {
+  // A kept "no match" hides a match the library would find; a pattern that
+  // does not compile finds nothing and keeps nothing.
+  const std::u16string text = u"abab";
+  const std::vector<int64_t> starts = {0, 2};
+  std::vector<StartMatch> kept(2);
+  kept[0].outcome = StartMatch::Outcome::kNone;
+  std::vector<std::size_t> hits;
+  CRegex re;
+  EXPECT_EQ(re.ExecuteGlobalAtKeptStarts(PreparedPattern(u"ab"), text, starts, kept, hits), 1);
+  ASSERT_EQ(hits, std::vector<std::size_t>{1});
+  EXPECT_EQ(kept[1].match.CharIndex, 2);
+  std::vector<StartMatch> none(2);
+  EXPECT_EQ(re.ExecuteGlobalAtKeptStarts(PreparedPattern(u"("), text, starts, none, hits), 0);
+  EXPECT_TRUE(hits.empty());
+  EXPECT_EQ(none[0].outcome, StartMatch::Outcome::kUnknown);
+  // A start the library stops stays unknown and ends the walk.
+  const std::u16string runaway = u"q" + std::u16string(40, u'a') + u"!";
+  std::vector<StartMatch> stopped(2);
+  re.ExecuteGlobalAtKeptStarts(PreparedPattern(u"(a|aa)+$|q"), runaway, {0, 1}, stopped, hits);
+  EXPECT_TRUE(re.SearchAborted());
+  EXPECT_EQ(hits, std::vector<std::size_t>{0});
+  EXPECT_EQ(stopped[1].outcome, StartMatch::Outcome::kUnknown);
+}
+
+// A search begun at a later place finds the first match from there, with the
+// text in front of it in view.
+TEST(CRegexFirstFrom, SearchesFromThePlaceWithTheTextInFront) {
+  struct Case {
+    const char* pattern;
+    const char* text;
+    int64_t from;
+    const char* match;  // nullptr: none
+    int64_t index;
+  } cases[] = {
+      {"第[０-９]+\\z", "第１の第２", 3, "第２", 3},
+      {"第[０-９]+\\z", "第１の第２", 4, nullptr, 0},
+      {"(?<=の)第", "第１の第２", 1, "第", 3},
+      {"^第", "第１の第２", 1, nullptr, 0},
+      {"\\b", "ab cd", 1, "", 2},
+      {"x*", "ab", 2, "", 2},
+      {"a", "ab", 3, nullptr, 0},
+      {"a", "ab", -1, nullptr, 0},
+      {"(", "ab", 0, nullptr, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.pattern) + " from " + std::to_string(c.from));
+    CRegex re;
+    const int64_t n = re.ExecuteFirstFrom(U(c.pattern), U(c.text), c.from);
+    ASSERT_EQ(n, c.match ? 1 : 0);
+    if (!c.match) continue;
+    EXPECT_EQ(re.MatchValue(0), U(c.match));
+    EXPECT_EQ(re.MatchFirstIndex(0), c.index);
+  }
+}
+
+}  // namespace

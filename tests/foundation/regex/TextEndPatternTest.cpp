@@ -76,6 +76,64 @@ TEST(TextEndPattern, FindsWhatThePatternFinds) {
   }
 }
 
+// Read from the end: the first match of the old search, for patterns that
+// may and may not step over what stands in front of the end, and for texts
+// with pairs, lone surrogates, line feeds and U+0000.
+TEST(TextEndPattern, FirstMatchFromTheEndIsTheSearchsFirstMatch) {
+  const std::u16string pair = u"\U00020BB7";
+  const std::u16string high(1, u'\xD842');
+  const std::vector<std::u16string> patterns = {
+      u"第([０-９0-9]+|[〇一二三四五六七八九十]+)$",
+      u"(?:この|本|当?該)$",
+      u"(?:その|各|[前上]記|[前上][記述]の)$",
+      u"■《([^■]*?)》■$",
+      u"[０-９]*$",
+      u"(?<=の)第[０-９]+$",
+      u"\\b第[０-９]+$",
+      u"^第[０-９]+$",
+      u"(?:第|\\x{20BB7})[０-９]*$",
+      u"[^\\r]第[０-９]$",
+      u".第[０-９]+$",
+      u"x\\z|y$",
+      u"(",
+  };
+  const std::vector<std::u16string> texts = {
+      u"",
+      u"第",
+      u"第１",
+      u"前記第１の部材と第２０",
+      u"第１０第２",
+      u"前記\r第２",
+      u"部材の第１２三",
+      u"第十二",
+      u"この第三",
+      u"前記部材１０は当該",
+      u"第１０\n第３",
+      std::u16string(u"第\0第３", 4),
+      pair + u"第５",
+      high + u"第５",
+      u"第" + high + u"５",
+      u"■《a｜b》■",
+      std::u16string(5000, u'１') + u"第１",
+      u"第" + std::u16string(5000, u'１'),
+  };
+  int compared = 0;
+  for (const std::u16string& p : patterns) {
+    for (const std::u16string& t : texts) {
+      SCOPED_TRACE(S(p) + " on " + S(t.substr(0, 40)));
+      CRegex old;
+      const bool found = old.ExecuteGlobal(TextEndPattern(p, t), t) > 0;
+      // A search that the library stopped (its retry limit: [０-９]*$ tried at
+      // each of 5,000 places) found nothing; read from the end, the match is
+      // found.
+      if (old.SearchAborted()) continue;
+      EXPECT_EQ(TextEndFirstMatch(p, t), found ? old.MatchValue(0) : std::u16string());
+      ++compared;
+    }
+  }
+  EXPECT_GT(compared, 200);
+}
+
 TEST(TextEndPattern, RewritesOnlyWhereTheEndIsTheOnlyLineEnd) {
   EXPECT_EQ(S(TextEndPattern(u"(?:この|本)$", u"部材の")), "(?:(?:この|本))\\z");
   EXPECT_EQ(S(TextEndPattern(u"(?:この|本)$", u"部材\nの")), "(?:この|本)$");
