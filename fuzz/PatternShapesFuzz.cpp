@@ -11,7 +11,8 @@
 // end with a character the first and last pieces read off it take, and the
 // searches filtered by them must find what the plain ones find. Then the cut
 // and the quantity step run on a short text; their answers must lie inside
-// it, and the cut must be the one the places asked literally give.
+// it, and the cut must be the one the places asked literally give. A unit
+// the pattern cannot step over must bound what its matches read.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -161,6 +162,24 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                          Spans(kept) == Spans(plain),
                      "a filtered first search finds the plain one's match");
       fuzzing::Check(filtered.Test(kept, sample) == !plain.Matches().empty(), "a filtered test answers as the plain one");
+    }
+  }
+
+  // A unit the pattern cannot step over (PatternMayConsume) bounds what an
+  // anchored match in front of it reads: cutting the text behind it changes
+  // no answer there.
+  if (compiles) {
+    std::u16string sample = in.Text(1);
+    if (sample.size() > 16) sample.resize(16);
+    CRegex re;
+    for (std::size_t b = 0; b < sample.size(); ++b) {
+      const bool highInFront = b > 0 && sample[b - 1] >= 0xD800 && sample[b - 1] <= 0xDBFF;
+      if (highInFront || PatternMayConsume(pattern, sample[b])) continue;
+      const std::u16string cut = sample.substr(0, b + 1);
+      for (std::size_t at = 0; at <= b; ++at)
+        fuzzing::Check(re.MatchLengthAt(own, cut, static_cast<std::int64_t>(at)) ==
+                           re.MatchLengthAt(own, sample, static_cast<std::int64_t>(at)),
+                       "text behind a unit no match steps over changes no answer in front of it");
     }
   }
 

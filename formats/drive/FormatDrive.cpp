@@ -12,6 +12,7 @@
 #include "formats/drive/DriveContinuation.h"
 #include "formats/drive/MinuteClock.h"
 #include "formats/lists/FormatLists.h"
+#include "foundation/regex/PatternShape.h"
 #include "foundation/regex/Regex.h"
 #include "foundation/store/IniFile.h"
 #include "foundation/strings/Numbers.h"
@@ -34,8 +35,41 @@ struct DriveMatch {
   std::u16string Number;           // its number, half-width ("N" for a continuation)
 };
 
-// The first format of `list` whose drive string ends at the caret.
-std::optional<DriveMatch> MatchList(KernelApi& k, std::int64_t list, const std::u16string& left) {
+// MatchDriveAtCaret on `searched`, the text before the caret up to its
+// first U+0000 (cut once for every format), `n` the length of that text.
+std::int64_t MatchAtCaret(CRegex& re, const std::u16string& pattern, std::u16string_view searched,
+                          std::int64_t n) {
+  // Cut at a U+0000 in front of the caret, no match can end there.
+  if (static_cast<std::int64_t>(searched.size()) < n) return -1;
+  std::int64_t first = std::max<std::int64_t>(0, n - static_cast<std::int64_t>(kDriveStringReach));
+  // A match that ends at the caret steps over every unit from its start on:
+  // none begins at or in front of the last unit the pattern cannot step
+  // over, and a match in front of that unit ends at it at the latest, so
+  // the walk from behind it is the same (only such matches' indexes shift).
+  for (std::int64_t b = n - 1; b >= first; --b) {
+    const std::size_t at = static_cast<std::size_t>(b);
+    const bool highInFront = at > 0 && searched[at - 1] >= 0xD800 && searched[at - 1] <= 0xDBFF;
+    if (!highInFront && !PatternMayConsume(pattern, searched[at])) {
+      first = b + 1;
+      break;
+    }
+  }
+  std::vector<std::int64_t> starts;
+  for (std::int64_t s = first; s <= n; ++s) starts.push_back(s);
+  const std::int64_t count = re.ExecuteGlobalAtStartsUncut(pattern, searched, starts);
+  for (std::int64_t i = 0; i < count; ++i) {
+    // A placeholder that lost its group (written inside a character class,
+    // "[<cn>]") leaves a pattern that can tell no number: it never matches.
+    if (re.SubMatchCount(i) < 1) return -1;
+    if (re.MatchFirstIndex(i) + re.MatchLength(i) == n) return i;
+  }
+  return -1;
+}
+
+// The first format of `list` whose drive string ends at the caret, on the
+// text before it up to its first U+0000 (`searched`), `n` its length.
+std::optional<DriveMatch> MatchList(KernelApi& k, std::int64_t list, std::u16string_view searched,
+                                    std::int64_t n) {
   const std::int64_t count = list == kClaimList ? GetClaimFormatCount(k) : GetFigFormatCount(k);
   CRegex re;
   for (std::int64_t f = 1; f <= count; ++f) {
@@ -45,7 +79,7 @@ std::optional<DriveMatch> MatchList(KernelApi& k, std::int64_t list, const std::
     if (drive.empty()) continue;
     const DrivePattern p = BuildDrivePattern(drive, list == kFigList);
     if (p.Pattern.empty()) continue;
-    const std::int64_t m = MatchDriveAtCaret(re, p.Pattern, left);
+    const std::int64_t m = MatchAtCaret(re, p.Pattern, searched, n);
     if (m < 0) continue;
     return DriveMatch{list, f, p.MatchKind, re.MatchValue(m), ZenToHan(re.SubMatchValue(m, 0))};
   }
@@ -123,18 +157,7 @@ void Expand(KernelApi& k, const DriveMatch& m) {
 }  // namespace
 
 std::int64_t MatchDriveAtCaret(CRegex& re, const std::u16string& pattern, const std::u16string& left) {
-  const auto n = static_cast<std::int64_t>(left.size());
-  std::vector<std::int64_t> starts;
-  for (std::int64_t s = std::max<std::int64_t>(0, n - static_cast<std::int64_t>(kDriveStringReach)); s <= n; ++s)
-    starts.push_back(s);
-  const std::int64_t count = re.ExecuteGlobalAtStarts(pattern, left, starts);
-  for (std::int64_t i = 0; i < count; ++i) {
-    // A placeholder that lost its group (written inside a character class,
-    // "[<cn>]") leaves a pattern that can tell no number: it never matches.
-    if (re.SubMatchCount(i) < 1) return -1;
-    if (re.MatchFirstIndex(i) + re.MatchLength(i) == n) return i;
-  }
-  return -1;
+  return MatchAtCaret(re, pattern, CRegex::SearchedText(left), static_cast<std::int64_t>(left.size()));
 }
 
 DrivePattern BuildDrivePattern(const std::u16string& driveString, bool figureList) {
@@ -152,9 +175,11 @@ DrivePattern BuildDrivePattern(const std::u16string& driveString, bool figureLis
 }
 
 int FormatDrive(KernelApi& k) {
-  const std::u16string left = k.GetSelEndLeft();
-  std::optional<DriveMatch> m = MatchList(k, kClaimList, left);
-  if (!m) m = MatchList(k, kFigList, left);
+  const std::u16string& left = k.GetSelEndLeft();
+  const std::u16string_view searched = CRegex::SearchedText(left);
+  const auto n = static_cast<std::int64_t>(left.size());
+  std::optional<DriveMatch> m = MatchList(k, kClaimList, searched, n);
+  if (!m) m = MatchList(k, kFigList, searched, n);
   if (!m) return 0;
   if (m->Number == u"N" || m->Number == u"n") Continue(k, *m);
   else Expand(k, *m);

@@ -54,7 +54,9 @@ struct DrivePattern {
 /// capture group (the placeholder written inside a character class, "[<cn>]":
 /// such a drive string tells no number and never matches). Each start of
 /// the reach is tried as an anchored match with the whole text in view for
-/// look-behinds and anchors.
+/// look-behinds and anchors; only those behind the last unit of the reach
+/// that the pattern cannot step over (PatternMayConsume), as no match that
+/// begins at or in front of it can end at the caret.
 [[nodiscard]] std::int64_t MatchDriveAtCaret(CRegex& re, const std::u16string& pattern,
                                              const std::u16string& left);
 
@@ -79,7 +81,8 @@ struct DrivePattern {
 ///   counted) leaves the typed string selected. An expansion that comes out
 ///   empty types nothing, says nothing and leaves the typed string selected.
 /// Returns 0 when no drive string matched: the activation goes on.
-/// Cost: per drive string tried, one anchored match at each of the
-/// kDriveStringReach + 1 starts before the caret, whatever the length of the
-/// document (and one fetch of the text before the caret).
+/// Cost: per drive string tried, one anchored match at each start behind
+/// the last unit before the caret that it cannot step over (at most
+/// kDriveStringReach + 1), whatever the length of the document (and one
+/// fetch of the text before the caret, read once for a U+0000).
 int FormatDrive(KernelApi& k);

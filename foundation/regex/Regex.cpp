@@ -366,10 +366,9 @@ int64_t CRegex::ExecuteFirstRaw(const std::u16string& pattern, const std::u16str
   return SearchFront(pattern, text, false, false);
 }
 
-int64_t CRegex::ExecuteFirstFrom(const std::u16string& pattern, const std::u16string& text, int64_t from) {
+int64_t CRegex::ExecuteFirstFrom(const std::u16string& pattern, std::u16string_view subject, int64_t from) {
   matches_.clear();
   aborted_ = false;
-  const std::u16string_view subject = UpToNul(text);
   if (from < 0 || static_cast<size_t>(from) > subject.size()) return 0;
   CompileResult compiled = Compile(UpToNul(pattern), ONIG_OPTION_NONE);
   if (!compiled.Pattern) return 0;

@@ -110,8 +110,9 @@ class CRegex {
   /// front of it. For a caller that knows no match can begin in front of
   /// `from` (and that `from` begins a character): then the match is the one
   /// ExecuteFirst finds, in work that does not grow with the text before it.
-  /// A `from` outside 0..the text's end (its first U+0000) finds nothing.
-  int64_t ExecuteFirstFrom(const std::u16string& pattern, const std::u16string& text, int64_t from);
+  /// `text` is taken as it is, not cut at a U+0000 (a caller that has read
+  /// the text for one knows it). A `from` outside 0..its end finds nothing.
+  int64_t ExecuteFirstFrom(const std::u16string& pattern, std::u16string_view text, int64_t from);
   /// All matches when global, else the first; MULTILINE when multiline.
   int64_t SearchFront(const std::u16string& pattern, const std::u16string& text, bool global,
                       bool multiline);

@@ -128,15 +128,11 @@ void Activate(KernelApi& k) {
 
   if (ChoiceTemplateDrive(k, left, right) >= 1) return;
 
-  // The region lookup blanks the regions in its own copies of the texts.
-  {
-    std::u16string before = left;
-    std::u16string after = right;
-    const std::u16string region = GetExcludeRegionAtCaret(k.State().DotFolder, before, after);
-    if (!region.empty()) {
-      Status(k, 171, region);
-      return;
-    }
+  const std::u16string region =
+      ExcludeRegionNameAtCaret(ReadExcludeRegionSettings(k.State().DotFolder), left, right);
+  if (!region.empty()) {
+    Status(k, 171, region);
+    return;
   }
 
   EdePatternSet patterns;

@@ -26,21 +26,22 @@ std::u16string FirstGroup(const std::u16string& pattern, const std::u16string& t
 
 /// The end of `left` in which a template pattern on the text before the
 /// caret can match. The patterns end with "$" and hold no ■ between their ■s,
-/// so in a text where "$" holds only at the end, a match ends the text with
-/// `ending` and begins at the `marks`-th ■ from the end: searching from there
-/// finds the same match, in work that does not grow with the document. Empty
-/// when no match is possible; the whole text when it holds a line feed or
-/// U+0000.
-std::u16string FromLastMarks(const std::u16string& left, int marks, std::u16string_view ending) {
-  if (!LineEndOnlyAtTextEnd(left)) return left;
+/// so in a text where "$" holds only at the end (`lineEndOnly`:
+/// LineEndOnlyAtTextEnd(left)), a match ends the text with `ending` and
+/// begins at the `marks`-th ■ from the end: searching from there finds the
+/// same match, in work that does not grow with the document. Empty when no
+/// match is possible; the whole text when it holds a line feed or U+0000.
+std::u16string FromLastMarks(std::u16string_view left, bool lineEndOnly, int marks,
+                             std::u16string_view ending) {
+  if (!lineEndOnly) return std::u16string(left);
   if (!left.ends_with(ending)) return {};
   std::size_t at = left.size();
   for (int i = 0; i < marks; ++i) {
     if (at == 0) return {};
     at = left.rfind(u'■', at - 1);
-    if (at == std::u16string::npos) return {};
+    if (at == std::u16string_view::npos) return {};
   }
-  return left.substr(at);
+  return std::u16string(left.substr(at));
 }
 
 /// The action parameter of an alternative: code 2002 with the alternative and
@@ -57,19 +58,21 @@ std::u16string AlternativeParameter(std::u16string_view alternative, bool wholeP
 
 }  // namespace
 
-std::int64_t ChoiceTemplateDrive(KernelApi& k, std::u16string_view leftView,
-                                 std::u16string_view rightView) {
-  const std::u16string left(leftView), right(rightView);
+std::int64_t ChoiceTemplateDrive(KernelApi& k, std::u16string_view left, std::u16string_view rightView) {
+  // The text before the caret is read in place (it runs to a million
+  // characters), and for its line feeds once.
+  const bool lineEndOnly = LineEndOnlyAtTextEnd(left);
+  const std::u16string right(rightView);
   std::u16string inner;
   std::int64_t span = 0, tail = 0;
   bool behind = false;
 
-  inner = FirstGroup(u"■《([^■]*?)》■$", FromLastMarks(left, 2, u"》■"));
+  inner = FirstGroup(u"■《([^■]*?)》■$", FromLastMarks(left, lineEndOnly, 2, u"》■"));
   if (!inner.empty()) {
     span = static_cast<std::int64_t>(inner.size()) + 4;
     behind = true;
   } else {
-    const std::u16string b = FirstGroup(u"■([^■]*?)$", FromLastMarks(left, 1, u""));
+    const std::u16string b = FirstGroup(u"■([^■]*?)$", FromLastMarks(left, lineEndOnly, 1, u""));
     const std::u16string a = FirstGroup(u"^([^■]*?)■", right);
     CRegex re;
     if (!re.Test(u"^《.+》$", b + a)) return 0;

@@ -128,9 +128,20 @@ std::int64_t NormalDrive(KernelApi& k, std::u16string& searchWord, const std::u1
   std::int64_t count = 0;
   IMPattern& mp = k.MPatternObject();
   const std::u16string dot = k.State().DotFolder;
-  std::u16string left = k.GetSelEndLeft();
-  std::u16string right = k.GetSelEndRight();
-  (void)GetExcludeRegionAtCaret(dot, left, right);
+  // The texts around the caret, blanked in copies only when a kind of
+  // excluded region is switched on.
+  std::u16string blankedLeft, blankedRight;
+  const std::u16string* leftText = &k.GetSelEndLeft();
+  const std::u16string* rightText = &k.GetSelEndRight();
+  if (const ExcludeRegionSettings regions = ReadExcludeRegionSettings(dot); AnyExcludeRegion(regions)) {
+    blankedLeft = *leftText;
+    blankedRight = *rightText;
+    (void)GetExcludeRegionAtCaret(regions, blankedLeft, blankedRight);
+    leftText = &blankedLeft;
+    rightText = &blankedRight;
+  }
+  const std::u16string& left = *leftText;
+  const std::u16string& right = *rightText;
 
   std::u16string word = tail;
   if (word.empty()) {
@@ -146,7 +157,8 @@ std::int64_t NormalDrive(KernelApi& k, std::u16string& searchWord, const std::u1
   }
   searchWord = word;
   const std::int64_t n = static_cast<std::int64_t>(word.size());
-  const std::u16string front = DropRight(left, static_cast<std::uint64_t>(n));
+  const std::u16string_view front =
+      std::u16string_view(left).substr(0, left.size() - std::min(left.size(), static_cast<std::size_t>(n)));
   std::u16string source = SplitSearchSource(dot, front, right);
 
   CRegex re;

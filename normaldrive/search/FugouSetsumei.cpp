@@ -1,26 +1,24 @@
 // normaldrive/search/FugouSetsumei.cpp - whether the caret stands in the 【符号の説明】 section.
 #include "normaldrive/search/FugouSetsumei.h"
 
-#include <algorithm>
 #include <string>
 
 bool IsCaretInFugouSetsumei(std::u16string_view textBeforeCaret) {
   constexpr std::u16string_view kHeading = u"【符号の説明】";
-  // The last heading: look for its first character from the end, then the
-  // rest (the library's rfind compares the whole heading at every position).
-  std::size_t at = std::u16string_view::npos;
-  for (std::size_t i = textBeforeCaret.size(); i >= kHeading.size();) {
-    i = textBeforeCaret.substr(0, i - kHeading.size() + 1).rfind(kHeading[0]);
-    if (i == std::u16string_view::npos) break;
-    if (textBeforeCaret.substr(i, kHeading.size()) == kHeading) {
-      at = i;
-      break;
+  // Read from the end. The last heading decides; and once three "】" stand
+  // at or behind a place, a heading that begins there or in front of it has
+  // at least two behind its own, so no heading further back can hold the
+  // caret: the document in front is not read.
+  int closers = 0;  // "】" at or behind i
+  for (std::size_t i = textBeforeCaret.size(); i-- > 0;) {
+    const char16_t c = textBeforeCaret[i];
+    if (c == u'】') {
+      if (++closers >= 3) return false;
+    } else if (c == kHeading[0] && textBeforeCaret.substr(i, kHeading.size()) == kHeading) {
+      return closers - 1 <= 1;  // its own "】" not counted
     }
-    i += kHeading.size() - 1;  // go on with the positions in front of i
   }
-  if (at == std::u16string_view::npos) return false;
-  const std::u16string_view behind = textBeforeCaret.substr(at + kHeading.size());
-  return std::count(behind.begin(), behind.end(), u'】') <= 1;
+  return false;
 }
 
 bool IsCaretInFugouSetsumei(KernelApi& api) {

@@ -77,8 +77,14 @@ void MaskExcludeRegions(const std::u16string& dotFolder, std::u16string& text) {
   GetExcludeRegions(dotFolder, text, starts, lengths, names);
 }
 
+bool AnyExcludeRegion(const ExcludeRegionSettings& settings) {
+  return settings.ExcludeGansho || settings.ExcludeBeforeClaim || settings.ExcludeFreeStr;
+}
+
 std::u16string GetExcludeRegionAtCaret(const ExcludeRegionSettings& settings,
                                        std::u16string& before, std::u16string& after) {
+  // Nothing switched on: no region, and no joined copy of the document.
+  if (!AnyExcludeRegion(settings)) return {};
   const std::int64_t caret = static_cast<std::int64_t>(before.size());
   std::u16string whole = before + after;
   Int64List starts, lengths;
@@ -100,4 +106,12 @@ std::u16string GetExcludeRegionAtCaret(const ExcludeRegionSettings& settings,
 std::u16string GetExcludeRegionAtCaret(const std::u16string& dotFolder, std::u16string& before,
                                        std::u16string& after) {
   return GetExcludeRegionAtCaret(ReadExcludeRegionSettings(dotFolder), before, after);
+}
+
+std::u16string ExcludeRegionNameAtCaret(const ExcludeRegionSettings& settings, const std::u16string& before,
+                                        const std::u16string& after) {
+  if (!AnyExcludeRegion(settings)) return {};
+  std::u16string b = before;
+  std::u16string a = after;
+  return GetExcludeRegionAtCaret(settings, b, a);
 }

@@ -69,3 +69,13 @@ std::u16string GetExcludeRegionAtCaret(const ExcludeRegionSettings& settings,
 /// GetExcludeRegionAtCaret with the settings read from `dotFolder` + "\vnkt_reg.ini".
 std::u16string GetExcludeRegionAtCaret(const std::u16string& dotFolder, std::u16string& before,
                                        std::u16string& after);
+
+/// True when `settings` switch on at least one kind of region; otherwise no
+/// text has a region and the lookups above leave their texts as they are.
+[[nodiscard]] bool AnyExcludeRegion(const ExcludeRegionSettings& settings);
+
+/// The name GetExcludeRegionAtCaret gives, the two texts left as they are
+/// (they are copied only when a kind of region is switched on).
+[[nodiscard]] std::u16string ExcludeRegionNameAtCaret(const ExcludeRegionSettings& settings,
+                                                      const std::u16string& before,
+                                                      const std::u16string& after);

@@ -33,8 +33,8 @@ SearchSourceSettings ReadSearchSourceSettings(const std::u16string& dotFolder) {
   return s;
 }
 
-std::u16string SplitSearchSource(const SearchSourceSettings& settings, const std::u16string& before,
-                                 const std::u16string& after) {
+std::u16string SplitSearchSource(const SearchSourceSettings& settings, std::u16string_view before,
+                                 std::u16string_view after) {
   const std::vector<std::u16string_view> headings = ChosenHeadings(settings);
 
   // The parts are cut as views: the before-part runs to a million
@@ -67,7 +67,7 @@ std::u16string SplitSearchSource(const SearchSourceSettings& settings, const std
   return result;
 }
 
-std::u16string SplitSearchSource(const std::u16string& dotFolder, const std::u16string& before,
-                                 const std::u16string& after) {
+std::u16string SplitSearchSource(const std::u16string& dotFolder, std::u16string_view before,
+                                 std::u16string_view after) {
   return SplitSearchSource(ReadSearchSourceSettings(dotFolder), before, after);
 }

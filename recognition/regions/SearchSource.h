@@ -21,6 +21,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 /// The caret marker between the two parts (20 characters).
 inline constexpr char16_t kCaretMarker[] = u"【【【@#/CaretPos/#@】】】";
@@ -52,10 +53,10 @@ struct SearchSourceSettings {
 /// first occurrence of any chosen heading. Cuts apply in the order of the
 /// settings' fields, each on what the previous one left.
 [[nodiscard]] std::u16string SplitSearchSource(const SearchSourceSettings& settings,
-                                               const std::u16string& before,
-                                               const std::u16string& after);
+                                               std::u16string_view before,
+                                               std::u16string_view after);
 
 /// SplitSearchSource with the settings read from `dotFolder` + "\vnkt_reg.ini".
 [[nodiscard]] std::u16string SplitSearchSource(const std::u16string& dotFolder,
-                                               const std::u16string& before,
-                                               const std::u16string& after);
+                                               std::u16string_view before,
+                                               std::u16string_view after);

@@ -1,4 +1,7 @@
 // tests/normaldrive/search/SearchHelpersTest.cpp - the small search helpers the drives share.
+#include <algorithm>
+#include <cstdint>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -115,10 +118,39 @@ TEST(IsCaretInFugouSetsumei, AllowsAtMostOneHeadingBehindTheSection) {
       {"…【符号の説明】\r【００５０】\r【００５１】\r１０", false},
       {"【符号の説明】\r【０１】\r【０２】\r【符号の説明】\r１０", true},  // the last one counts
       {"【符号の説明】", true},
+      {"【符号の説明】】", true},
+      {"【符号の説明】】】", false},
+      {"【符号の説明】\r】】】【符号の説明】", true},
+      {"【符号の説明", false},
+      {"", false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
     EXPECT_EQ(IsCaretInFugouSetsumei(std::u16string_view(U(c.text))), c.expected);
+  }
+}
+
+// Read from the end, the answer is that of the whole text read: the last
+// heading, and the "】" behind it counted.
+TEST(IsCaretInFugouSetsumei, SameAnswerAsCountingBehindTheLastHeading) {
+  const std::u16string heading = u"【符号の説明】";
+  const std::u16string pieces[] = {heading, u"】", u"【", u"【００１】", u"符号", u"\r", u"１０　装置"};
+  std::uint32_t state = 7;
+  for (int n = 0; n < 3000; ++n) {
+    std::u16string text;
+    const int length = n % 9;
+    for (int i = 0; i < length; ++i) {
+      state = state * 1103515245u + 12345u;
+      text += pieces[(state >> 16) % std::size(pieces)];
+    }
+    const std::size_t last = text.rfind(heading);
+    bool expected = false;
+    if (last != std::u16string::npos) {
+      const std::u16string behind = text.substr(last + heading.size());
+      expected = std::count(behind.begin(), behind.end(), u'】') <= 1;
+    }
+    SCOPED_TRACE(S(text));
+    ASSERT_EQ(IsCaretInFugouSetsumei(std::u16string_view(text)), expected);
   }
 }
 
