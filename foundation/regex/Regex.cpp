@@ -133,7 +133,7 @@ int MatchAtStartsLoop(OnigRegex reg, std::u16string_view text, const std::vector
 // indexes of the starts whose kept match is a match of the search.
 int MatchAtKeptStartsLoop(OnigRegex reg, std::u16string_view text, const std::vector<int64_t>& starts,
                           OnigRegion* region, OnigMatchParam* mp, std::vector<StartMatch>& kept,
-                          std::vector<size_t>& hits, int64_t& asked) {
+                          std::vector<MatchSet>& matches, std::vector<size_t>& hits, int64_t& asked) {
   const OnigUChar* str = Bytes(text);
   const OnigUChar* end = str + text.size() * sizeof(char16_t);
   size_t nextUnit = 0;
@@ -155,16 +155,17 @@ int MatchAtKeptStartsLoop(OnigRegex reg, std::u16string_view text, const std::ve
       } else if (r < 0) {
         return r;
       } else {
-        std::vector<MatchSet> one;
-        AppendMatch(*region, text, one);
-        k.match = std::move(one.front());
+        if (matches.size() >= UINT32_MAX) throw std::bad_alloc();
+        AppendMatch(*region, text, matches);
+        k.match = static_cast<uint32_t>(matches.size() - 1);
         k.outcome = StartMatch::Outcome::kMatch;
       }
     }
     if (k.outcome == StartMatch::Outcome::kNone) continue;
-    hits.push_back(i);
-    const size_t matchBegin = static_cast<size_t>(k.match.CharIndex);
-    const size_t matchEnd = matchBegin + k.match.Groups.ItemAt(0).Text.size();
+    hits.push_back(k.match);
+    const MatchSet& m = matches[k.match];
+    const size_t matchBegin = static_cast<size_t>(m.CharIndex);
+    const size_t matchEnd = matchBegin + m.Groups.ItemAt(0).Text.size();
     if (matchEnd > matchBegin) {
       nextUnit = matchEnd;
     } else {
@@ -317,7 +318,7 @@ int64_t CRegex::AtStartsWith(const CompiledPattern* compiled, std::u16string_vie
 
 int64_t CRegex::ExecuteGlobalAtKeptStarts(const PreparedPattern& pattern, std::u16string_view text,
                                           const std::vector<int64_t>& starts, std::vector<StartMatch>& kept,
-                                          std::vector<std::size_t>& hits) {
+                                          std::vector<MatchSet>& matches, std::vector<std::size_t>& hits) {
   matches_.clear();
   hits.clear();
   aborted_ = false;
@@ -325,7 +326,7 @@ int64_t CRegex::ExecuteGlobalAtKeptStarts(const PreparedPattern& pattern, std::u
   Scratch& work = Work();
   int64_t asked = 0;
   const int r = MatchAtKeptStartsLoop(pattern.compiled_->Get(), text, starts, work.region.get(),
-                                      work.Param(text.size()), kept, hits, asked);
+                                      work.Param(text.size()), kept, matches, hits, asked);
   aborted_ = (r != ONIG_MISMATCH);
   return asked;
 }

@@ -152,20 +152,21 @@ class CRegex {
   static std::u16string_view SearchedText(std::u16string_view text);
   /// The matches ExecuteGlobalAtStartsUncut(pattern, text, starts) finds,
   /// with the answers at the starts kept by the caller: kept[i] belongs to
-  /// starts[i] (kept must be as long as starts). An entry that is not
-  /// kUnknown is taken as the library's answer at that start without asking
-  /// it; an unknown one that the search reaches is asked and filled in. A
-  /// start that the library stops stays unknown, ends the search and sets
-  /// SearchAborted(). `hits` receives the indexes i, in text order, whose
-  /// kept[i].match are the matches; Matches() is emptied. A pattern that does
-  /// not compile finds nothing and leaves `kept` as it is. The caller keeps
-  /// an entry only while it knows that an anchored match of the pattern it
-  /// passes, on the text it passes, at that start gives that answer.
-  /// Returns the number of starts asked. Cost: one anchored match per
-  /// unknown start reached; the rest is a walk over the starts.
+  /// starts[i] (kept must be as long as starts), and a kept match stands in
+  /// `matches` at kept[i].match. An entry that is not kUnknown is taken as
+  /// the library's answer at that start without asking it; an unknown one
+  /// that the search reaches is asked and filled in (a match found is
+  /// appended to `matches`). A start that the library stops stays unknown,
+  /// ends the search and sets SearchAborted(). `hits` receives the indexes in
+  /// `matches` of the search's matches, in text order; Matches() is emptied.
+  /// A pattern that does not compile finds nothing and leaves `kept` as it
+  /// is. The caller keeps an entry only while it knows that an anchored match
+  /// of the pattern it passes, on the text it passes, at that start gives
+  /// that answer. Returns the number of starts asked. Cost: one anchored
+  /// match per unknown start reached; the rest is a walk over the starts.
   int64_t ExecuteGlobalAtKeptStarts(const PreparedPattern& pattern, std::u16string_view text,
-                                 const std::vector<int64_t>& starts, std::vector<StartMatch>& kept,
-                                 std::vector<std::size_t>& hits);
+                                    const std::vector<int64_t>& starts, std::vector<StartMatch>& kept,
+                                    std::vector<MatchSet>& matches, std::vector<std::size_t>& hits);
 
   // ---- The same with a pattern compiled once: the options are the
   // handle's (none, or MULTILINE for PreparedPattern::Multiline), the text

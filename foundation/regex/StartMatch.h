@@ -9,14 +9,14 @@
 
 #include <cstdint>
 
-#include "foundation/regex/MatchSet.h"
-
 struct StartMatch {
   enum class Outcome : std::uint8_t {
     kUnknown,  ///< not asked yet, or no longer known
     kNone,     ///< no match begins there
-    kMatch,    ///< `match` begins there
+    kMatch,    ///< a match begins there
   };
   Outcome outcome = Outcome::kUnknown;
-  MatchSet match;  ///< the match, for kMatch
+  /// For kMatch: where the match stands in the caller's list of matches
+  /// (kept apart, so that the answers stay small to move).
+  std::uint32_t match = 0;
 };

@@ -21,6 +21,7 @@ HitStartMatches::HitStartMatches(std::u16string source) : finder_(std::move(sour
 
 void HitStartMatches::ForgetAll() {
   for (StartMatch& k : kept_) k = StartMatch();
+  matches_.clear();
   lastKept_ = false;
   crBarrier_ = true;
   bracketBarrier_ = true;
@@ -58,7 +59,7 @@ void HitStartMatches::AddTexts(const std::vector<std::u16string>& texts) {
     if (j == found.size() || (i < starts_.size() && starts_[i] < found[j].first)) {
       starts.push_back(starts_[i]);
       shortest.push_back(shortest_[i]);
-      kept.push_back(std::move(kept_[i]));
+      kept.push_back(kept_[i]);
       ++i;
       continue;
     }
@@ -153,10 +154,10 @@ const std::vector<const MatchSet*>& HitStartMatches::Search(const std::u16string
 
   CRegex re;
   asked_ += re.ExecuteGlobalAtKeptStarts(prepared, std::u16string_view(finder_.Text()).substr(0, end), starts_,
-                                         kept_, hitIndexes_);
+                                         kept_, matches_, hitIndexes_);
   aborted = re.SearchAborted();
   hits_.clear();
-  for (const std::size_t i : hitIndexes_) hits_.push_back(&kept_[i].match);
+  for (const std::size_t i : hitIndexes_) hits_.push_back(&matches_[i]);
 
   if (!prepared.Compiled()) {
     // Nothing was asked; the next pattern's answers are not this one's.

@@ -60,6 +60,9 @@ class HitStartMatches {
   /// Forgets every kept answer: the drive searched a round some other way.
   void ForgetAll();
 
+  /// The whole source given at construction.
+  [[nodiscard]] const std::u16string& Text() const { return finder_.Text(); }
+
   /// The library's anchored matches asked so far (for tests and benches).
   [[nodiscard]] std::int64_t Asked() const { return asked_; }
 
@@ -73,6 +76,7 @@ class HitStartMatches {
   std::vector<std::int64_t> starts_;  // ascending: where a text of the run begins
   std::vector<std::size_t> shortest_;  // the shortest such text at each
   std::vector<StartMatch> kept_;
+  std::vector<MatchSet> matches_;  // every match asked this run; kept_ refers into it
   std::vector<std::size_t> hitIndexes_;
   std::vector<const MatchSet*> hits_;
   std::size_t textsSeen_ = 0;

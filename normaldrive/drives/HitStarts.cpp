@@ -2,6 +2,8 @@
 #include "normaldrive/drives/HitStarts.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 #include <optional>
 #include <unordered_map>
 
@@ -152,8 +154,30 @@ std::vector<std::int64_t> HitStartFinder::Occurrences(const std::u16string& t) {
 const std::vector<std::int64_t>& HitStartFinder::PositionsOf(char16_t c) {
   auto [it, added] = positions_.try_emplace(c);
   if (added) {
-    for (std::size_t at = text_.find(c); at != std::u16string::npos; at = text_.find(c, at + 1))
-      it->second.push_back(static_cast<std::int64_t>(at));
+    // 64 units at a time compared into flags (a loop the compiler turns into
+    // vector compares), looked at one by one only when one is set: a
+    // document of a million units is read at memory speed rather than
+    // restarted at every occurrence.
+    std::vector<std::int64_t>& out = it->second;
+    const char16_t* t = text_.data();
+    const std::size_t n = text_.size();
+    constexpr std::size_t kBlock = 64;
+    unsigned char same[kBlock];
+    std::size_t i = 0;
+    for (; i + kBlock <= n; i += kBlock) {
+      for (std::size_t j = 0; j < kBlock; ++j) same[j] = t[i + j] == c;
+      std::uint64_t any = 0;
+      for (std::size_t k = 0; k < kBlock; k += 8) {
+        std::uint64_t w = 0;
+        std::memcpy(&w, same + k, sizeof w);
+        any |= w;
+      }
+      if (any == 0) continue;
+      for (std::size_t j = 0; j < kBlock; ++j)
+        if (same[j]) out.push_back(static_cast<std::int64_t>(i + j));
+    }
+    for (; i < n; ++i)
+      if (t[i] == c) out.push_back(static_cast<std::int64_t>(i));
   }
   return it->second;
 }

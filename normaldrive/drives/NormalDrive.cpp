@@ -199,13 +199,21 @@ std::int64_t NormalDrive(KernelApi& k, std::u16string& searchWord, const std::u1
   };
   // The leading parts learnt, the entries of `sentou`, in the order added.
   std::vector<std::u16string> leadingTexts;
-  HitStartMatches hitMatches(source);
+  // The source is held once, by the hit search; a restart only cuts it to a
+  // prefix, so the drive reads it up to `limit`.
+  HitStartMatches hitMatches(std::move(source));
+  const std::u16string& whole = hitMatches.Text();
+  std::size_t limit = whole.size();
+  // Up to `limit` and at most `count` units of the cut source from `at`.
+  auto cutSubstr = [&](std::size_t at, std::size_t count) {
+    return std::u16string(std::u16string_view(whole).substr(0, limit).substr(at, count));
+  };
   // Every search sees the source up to its first U+0000; restarts only cut
   // the source, so that end is found once.
-  const std::size_t searchedEnd = CRegex::SearchedText(source).size();
+  const std::size_t searchedEnd = CRegex::SearchedText(whole).size();
   // Restarts only cut the working source, so its first marker stays where it
   // was while the cut keeps it whole.
-  const std::size_t firstMarker = source.find(kCaretMarker);
+  const std::size_t firstMarker = whole.find(kCaretMarker);
   std::vector<std::u16string> foundList;
   auto inFoundList = [&](const std::u16string& key) {
     return std::find(foundList.begin(), foundList.end(), key) != foundList.end();
@@ -217,7 +225,7 @@ std::int64_t NormalDrive(KernelApi& k, std::u16string& searchWord, const std::u1
     bool changed = false;
     const std::u16string bar = BarForm(preFound);
     const std::int64_t caret =
-        firstMarker != std::u16string::npos && firstMarker + std::u16string_view(kCaretMarker).size() <= source.size()
+        firstMarker != std::u16string::npos && firstMarker + std::u16string_view(kCaretMarker).size() <= limit
             ? static_cast<std::int64_t>(firstMarker)
             : -1;
     const std::u16string w = sentou + wordAlternative;
@@ -227,12 +235,11 @@ std::int64_t NormalDrive(KernelApi& k, std::u16string& searchWord, const std::u1
     std::vector<const MatchSet*> hitList;
     if (HitsBeginWithTexts(pattern, w, preFound, elementOnly)) {
       bool aborted = false;
-      hitList = hitMatches.Search(pattern, hitTexts, leadingTexts, source.size(),
-                                  std::min(source.size(), searchedEnd),
+      hitList = hitMatches.Search(pattern, hitTexts, leadingTexts, limit, std::min(limit, searchedEnd),
                                   AnswersChangeOnlyWhereEntriesBegin(pattern, w, preFound, elementOnly), aborted);
     } else {
       hitMatches.ForgetAll();
-      hits.ExecuteGlobal(pattern, source);
+      hits.ExecuteGlobal(pattern, cutSubstr(0, limit));
       for (const MatchSet& m : hits.Matches()) hitList.push_back(&m);
     }
     const std::int64_t hitCount = static_cast<std::int64_t>(hitList.size());
@@ -241,17 +248,17 @@ std::int64_t NormalDrive(KernelApi& k, std::u16string& searchWord, const std::u1
       const MatchSet& hit = *hitList[static_cast<std::size_t>(hi)];
       const std::int64_t s = hit.CharIndex;
       const std::u16string& h = hit.Groups.ItemAt(0).Text;
-      if (!tailTest.empty() && !re.Test(tailTest, source.substr(static_cast<std::size_t>(s), kRightChars)))
+      if (!tailTest.empty() && !re.Test(tailTest, cutSubstr(static_cast<std::size_t>(s), kRightChars)))
         continue;
       if (!HanToZen(h).starts_with(wordZen)) continue;  // found with a leading attached string
       if (elementOnly ? !FirstGroup(hit).empty()
                       : bar.find(u"|" + h + u"|") != std::u16string::npos)
         continue;  // an occurrence of a pair already offered
 
-      const std::u16string before = CharsBefore(source, s, kBeforeChars);
+      const std::u16string before = CharsBefore(whole, s, kBeforeChars);
       const std::u16string wordPart = h.substr(0, static_cast<std::size_t>(n));
       const std::size_t rightAt = static_cast<std::size_t>(s + n);
-      std::u16string rightText = rightAt < source.size() ? source.substr(rightAt, kRightChars) : u"";
+      std::u16string rightText = rightAt < limit ? cutSubstr(rightAt, kRightChars) : u"";
       if (!elementOnly) rightText = RightPickWith(p, rightText, h, n);
       if (!re.Test(elementOnly ? p.terminatorCheck : p.numeralChar, rightText)) continue;
 
@@ -330,7 +337,7 @@ std::int64_t NormalDrive(KernelApi& k, std::u16string& searchWord, const std::u1
             hitTexts.push_back(leading);
             leadingTexts.push_back(leading);
             sentou = BuildPreFoundPtn(sentou, leading);
-            source.resize(static_cast<std::size_t>(std::max<std::int64_t>(s + x, 0)));
+            limit = static_cast<std::size_t>(std::max<std::int64_t>(s + x, 0));
             restart = true;
             break;
           }
@@ -351,7 +358,7 @@ std::int64_t NormalDrive(KernelApi& k, std::u16string& searchWord, const std::u1
         for (auto it = results.rbegin(); it != results.rend(); ++it)
           if (it->accepted && addToPreFound(it->pair.First + it->pair.Second)) changed = true;
         if (anyAccepted && changed) {
-          source.resize(static_cast<std::size_t>(s));
+          limit = static_cast<std::size_t>(s);
           restart = true;
         }
       }

@@ -94,10 +94,10 @@ TEST(CRegexAtStarts, BadPatternFindsNothingAndRunawayIsReported) {
 
 namespace {
 
-Found CollectKept(const std::vector<StartMatch>& kept, const std::vector<std::size_t>& hits) {
+Found CollectKept(const std::vector<MatchSet>& matches, const std::vector<std::size_t>& hits) {
   Found f;
   for (const std::size_t i : hits) {
-    const MatchSet& m = kept[i].match;
+    const MatchSet& m = matches[i];
     f.values.push_back(m.Groups.ItemAt(0).Text);
     f.indexes.push_back(m.CharIndex);
     std::vector<std::u16string> g;
@@ -131,18 +131,19 @@ TEST(CRegexAtKeptStarts, SameMatchesWithAnswersAskedOrKept) {
     const int64_t want = plain.ExecuteGlobalAtStarts(c.pattern, c.text, starts);
     const PreparedPattern prepared(c.pattern);
     std::vector<StartMatch> kept(starts.size());
+    std::vector<MatchSet> matches;
     std::vector<std::size_t> hits;
     CRegex re;
-    const int64_t firstAsked = re.ExecuteGlobalAtKeptStarts(prepared, c.text, starts, kept, hits);
-    EXPECT_EQ(CollectKept(kept, hits), Collect(plain, want));
+    const int64_t firstAsked = re.ExecuteGlobalAtKeptStarts(prepared, c.text, starts, kept, matches, hits);
+    EXPECT_EQ(CollectKept(matches, hits), Collect(plain, want));
     EXPECT_GT(firstAsked, 0);
     // Everything kept: the same matches without asking the library.
-    EXPECT_EQ(re.ExecuteGlobalAtKeptStarts(prepared, c.text, starts, kept, hits), 0);
-    EXPECT_EQ(CollectKept(kept, hits), Collect(plain, want));
+    EXPECT_EQ(re.ExecuteGlobalAtKeptStarts(prepared, c.text, starts, kept, matches, hits), 0);
+    EXPECT_EQ(CollectKept(matches, hits), Collect(plain, want));
     // Every other answer forgotten: asked again, the same matches.
     for (std::size_t i = 0; i < kept.size(); i += 2) kept[i] = StartMatch();
-    re.ExecuteGlobalAtKeptStarts(prepared, c.text, starts, kept, hits);
-    EXPECT_EQ(CollectKept(kept, hits), Collect(plain, want));
+    re.ExecuteGlobalAtKeptStarts(prepared, c.text, starts, kept, matches, hits);
+    EXPECT_EQ(CollectKept(matches, hits), Collect(plain, want));
   }
 }
 
@@ -153,19 +154,22 @@ TEST(CRegexAtKeptStarts, KeptAnswersAreTakenAsTheLibrarysOwn) {
   const std::vector<int64_t> starts = {0, 2};
   std::vector<StartMatch> kept(2);
   kept[0].outcome = StartMatch::Outcome::kNone;
+  std::vector<MatchSet> matches;
   std::vector<std::size_t> hits;
   CRegex re;
-  EXPECT_EQ(re.ExecuteGlobalAtKeptStarts(PreparedPattern(u"ab"), text, starts, kept, hits), 1);
-  ASSERT_EQ(hits, std::vector<std::size_t>{1});
-  EXPECT_EQ(kept[1].match.CharIndex, 2);
+  EXPECT_EQ(re.ExecuteGlobalAtKeptStarts(PreparedPattern(u"ab"), text, starts, kept, matches, hits), 1);
+  ASSERT_EQ(hits, std::vector<std::size_t>{0});
+  EXPECT_EQ(kept[1].match, 0u);
+  EXPECT_EQ(matches[0].CharIndex, 2);
   std::vector<StartMatch> none(2);
-  EXPECT_EQ(re.ExecuteGlobalAtKeptStarts(PreparedPattern(u"("), text, starts, none, hits), 0);
+  EXPECT_EQ(re.ExecuteGlobalAtKeptStarts(PreparedPattern(u"("), text, starts, none, matches, hits), 0);
   EXPECT_TRUE(hits.empty());
   EXPECT_EQ(none[0].outcome, StartMatch::Outcome::kUnknown);
   // A start the library stops stays unknown and ends the walk.
   const std::u16string runaway = u"q" + std::u16string(40, u'a') + u"!";
   std::vector<StartMatch> stopped(2);
-  re.ExecuteGlobalAtKeptStarts(PreparedPattern(u"(a|aa)+$|q"), runaway, {0, 1}, stopped, hits);
+  matches.clear();
+  re.ExecuteGlobalAtKeptStarts(PreparedPattern(u"(a|aa)+$|q"), runaway, {0, 1}, stopped, matches, hits);
   EXPECT_TRUE(re.SearchAborted());
   EXPECT_EQ(hits, std::vector<std::size_t>{0});
   EXPECT_EQ(stopped[1].outcome, StartMatch::Outcome::kUnknown);
