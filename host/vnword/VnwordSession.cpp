@@ -141,8 +141,11 @@ bool VnwordSession::SetWordVersion(std::int32_t year, std::string& error) {
 
 bool VnwordSession::FillCondition(std::string& error) {
   const Document& doc = word_.Active();
-  // Each text goes from the document's buffer into its BSTR in one copy.
-  auto text = [](GapBuffer::Pieces p) { return OwnedVariant::Text(p.front, p.back); };
+  // Each text goes from the document's buffer into its BSTR in one copy
+  // (without first clearing the BSTR when the text stands in one piece).
+  auto text = [](GapBuffer::Pieces p) {
+    return p.back.empty() ? OwnedVariant::Text(p.front) : OwnedVariant::Text(p.front, p.back);
+  };
   return Check(condition_.Put(u"SelEndLeft", text(doc.SelEndLeftView())), "SelEndLeft", error) &&
          Check(condition_.Put(u"SelEndRight", text(doc.SelEndRightView())), "SelEndRight",
                error) &&

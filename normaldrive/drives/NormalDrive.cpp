@@ -37,7 +37,16 @@ constexpr std::size_t kBeforeChars = 25;
 constexpr std::size_t kRightChars = 30;
 constexpr std::size_t kTrailingBlanks = 37;
 
-// The patterns one run builds from the MPattern object's properties.
+// Test of `pattern`, compiled once per run, on `text` (cut at its first
+// U+0000, as every search cuts it): the answer of CRegex::Test without the
+// pattern's lookup at every call.
+bool TestOnce(CRegex& re, const PreparedPattern& pattern, const std::u16string& text) {
+  const std::u16string_view searched = CRegex::SearchedText(text);
+  return re.TestPrefix(pattern, searched, static_cast<std::int64_t>(searched.size()));
+}
+
+// The patterns one run builds from the MPattern object's properties; those
+// asked of every hit also compiled once.
 struct RunPatterns {
   std::u16string numeralChar;      // "[" + FugouCharMatchPtn + "]"
   std::u16string numeralCheck;     // normal mode's numeral check
@@ -45,15 +54,24 @@ struct RunPatterns {
   std::u16string guard;            // GuardCommonRepGuardPluralDaiG
   std::u16string plural;           // PluralFugouAfter without its leading "^"
   std::u16string rightTerminate;   // RightTerminatePtn
+  PreparedPattern numeralCharOnce, terminatorCheckOnce, guardOnce, pluralOnce;
 
   explicit RunPatterns(IMPattern& mp)
       : numeralChar(NumeralCharPtn(mp)),
         numeralCheck(NumeralCheckPtn(mp)),
         terminatorCheck(TerminatorCheckPtn(mp)),
         guard(MPatternText(mp, &IMPattern::get_GuardCommonRepGuardPluralDaiG)),
-        rightTerminate(MPatternText(mp, &IMPattern::get_RightTerminatePtn)) {
+        plural(PluralOf(mp)),
+        rightTerminate(MPatternText(mp, &IMPattern::get_RightTerminatePtn)),
+        numeralCharOnce(numeralChar),
+        terminatorCheckOnce(terminatorCheck),
+        guardOnce(guard),
+        pluralOnce(plural) {}
+
+ private:
+  static std::u16string PluralOf(IMPattern& mp) {
     const std::u16string p = MPatternText(mp, &IMPattern::get_PluralFugouAfter);
-    if (p.size() >= 2) plural = p.substr(1);
+    return p.size() >= 2 ? p.substr(1) : std::u16string();
   }
 };
 
@@ -63,11 +81,11 @@ std::u16string RightPickWith(const RunPatterns& p, const std::u16string& right,
       std::max<std::int64_t>(static_cast<std::int64_t>(hit.size()) - n, 0));
   const std::u16string rest = DropLeft(right, beyond);
   CRegex re;
-  if (!re.Test(p.numeralChar, rest)) return Left(right, beyond);
+  if (!TestOnce(re, p.numeralCharOnce, rest)) return Left(right, beyond);
   const std::u16string joined = hit + rest;
   // The plural marker first: it stands in nearly every stretch of text, and
   // the guard pattern, far longer, is then not asked at all.
-  const bool sentenceEnd = re.Test(p.plural, joined) || re.Test(p.guard, joined);
+  const bool sentenceEnd = TestOnce(re, p.pluralOnce, joined) || TestOnce(re, p.guardOnce, joined);
   const std::u16string terminator = sentenceEnd ? std::u16string(u"[。\r]") : p.rightTerminate;
   if (re.ExecuteGlobal(terminator, rest) != 1) return right;
   return DropLeft(hit, static_cast<std::uint64_t>(std::max<std::int64_t>(n, 0))) +
@@ -260,7 +278,7 @@ std::int64_t NormalDrive(KernelApi& k, std::u16string& searchWord, const std::u1
       const std::size_t rightAt = static_cast<std::size_t>(s + n);
       std::u16string rightText = rightAt < limit ? cutSubstr(rightAt, kRightChars) : u"";
       if (!elementOnly) rightText = RightPickWith(p, rightText, h, n);
-      if (!re.Test(elementOnly ? p.terminatorCheck : p.numeralChar, rightText)) continue;
+      if (!TestOnce(re, elementOnly ? p.terminatorCheckOnce : p.numeralCharOnce, rightText)) continue;
 
       const std::u16string checkStr = bars21 + u"。" + before + wordPart + rightText + blanks37;
       std::u16string forSearch = bars21 + searchFill + wordPart + rightText + blanks37;

@@ -2,6 +2,8 @@
 #include "normaldrive/drives/ShijigoDrive.h"
 
 #include <algorithm>
+#include <functional>
+#include <string_view>
 #include <vector>
 
 #include "kernel/api/KernelApi.h"
@@ -29,6 +31,26 @@ constexpr char16_t kStopList[] =
     u"/特徴/構成/一項/記載/発明/明細書/要約書/従来/提案/課題/前述/上述/説明/効果/手段/解決/";
 
 bool IsSentenceEnd(char16_t c) { return c == u'\r' || c == u'。'; }
+
+// `text` without its caret markers, as ReplaceAll(text, kCaretMarker, u"")
+// leaves it (the leftmost first, none overlapping), with room for one more
+// unit. The marker is found by skipping (it is twenty units long), not by
+// comparing at every 【 of the document.
+void RemoveCaretMarkers(std::u16string& text) {
+  const std::u16string_view marker = kCaretMarker;
+  const std::boyer_moore_horspool_searcher searcher(marker.begin(), marker.end());
+  std::u16string out;
+  out.reserve(text.size() + 1);
+  auto from = text.cbegin();
+  for (;;) {
+    const auto [begin, end] = searcher(from, text.cend());
+    if (begin == text.cend()) break;
+    out.append(from, begin);
+    from = end;
+  }
+  out.append(from, text.cend());
+  text.swap(out);
+}
 
 // The sentences of `source` as [start, end) ranges, each a run of characters
 // ended by 。 or CR and including it, in text order; a rest without an end is
@@ -84,7 +106,7 @@ std::int64_t ShijigoDrive(KernelApi& k, const std::u16string& demonstrative, boo
   if (!demonstrative.empty() && std::u16string_view(left).ends_with(demonstrative))
     left.resize(left.size() - demonstrative.size());
   std::u16string source = SplitSearchSource(dot, left, u"");
-  ReplaceAll(source, kCaretMarker, u"");
+  RemoveCaretMarkers(source);
   source += u'\r';
   const auto sentences = Sentences(source);
   if (sentences.empty()) return 0;

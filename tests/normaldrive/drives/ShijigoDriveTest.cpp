@@ -6,6 +6,7 @@
 
 #include "kernel/frame/Messages.h"
 #include "foundation/store/ParamList.h"
+#include "recognition/regions/SearchSource.h"
 #include "tests/normaldrive/drives/DriveHarness.h"
 
 using drive_test::DriveHarness;
@@ -33,6 +34,15 @@ TEST(ShijigoDrive, CloseDemonstrativeTakesTheNearestPair) {
   EXPECT_EQ(S(h.Api().RecognizedStr()), "この");
   EXPECT_EQ(h.Api().DriveType(), 3);
   EXPECT_THAT(h.events, ElementsAre("SelectionExpand(2, 0)"));
+}
+
+// The searched text drops every caret marker, also one the document holds
+// as text: the characters on either side of it then stand together.
+TEST(ShijigoDrive, CaretMarkersInTheTextAreDropped) {
+  DriveHarness h;
+  h.SetCaretText(u"ケース" + std::u16string(kCaretMarker) + u"１０は箱である。この", U(""));
+  EXPECT_EQ(ShijigoDrive(h.Api(), U("この"), false), 1);
+  EXPECT_THAT(h.Captions(), ElementsAre("このケース１０"));
 }
 
 TEST(ShijigoDrive, CandidatesInWalkingOrder) {
