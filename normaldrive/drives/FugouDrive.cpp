@@ -88,16 +88,22 @@ std::int64_t FugouDrive(KernelApi& k, std::u16string& numeralText) {
   ResetDriveChoices(k);
   std::int64_t count = 0;
   IMPattern& mp = k.MPatternObject();
-  std::u16string left = k.GetSelEndLeft();
-  std::u16string right = k.GetSelEndRight();
   const std::u16string charClass = MPatternText(mp, &IMPattern::get_FugouCharMatchPtn);
 
   std::int64_t after = 0, total = 0;
   GetFugouAtCaret(k, u"[" + charClass + u"]", false, after, total);
+  // The texts around the caret are read in place; only a numeral that runs
+  // on behind the caret makes a joined copy of the text in front of it.
+  std::u16string joinedLeft;
+  const std::u16string* leftText = &k.GetSelEndLeft();
+  std::u16string_view right = k.GetSelEndRight();
   if (after >= 1) {
-    left += right.substr(0, static_cast<std::size_t>(after));
-    right.erase(0, static_cast<std::size_t>(after));
+    const std::size_t taken = std::min(right.size(), static_cast<std::size_t>(after));
+    joinedLeft = *leftText + std::u16string(right.substr(0, taken));
+    right.remove_prefix(taken);
+    leftText = &joinedLeft;
   }
+  const std::u16string& left = *leftText;
   std::u16string numeral = Right(left, static_cast<std::uint64_t>(total));
   if (StartsWithDashChar(mp, numeral)) {
     numeralText.clear();
@@ -130,7 +136,8 @@ std::int64_t FugouDrive(KernelApi& k, std::u16string& numeralText) {
   const std::u16string typedNameZen = HanToZen(lineResult.First);
   numeralText = numeral;
 
-  const std::u16string front = DropRight(left, static_cast<std::uint64_t>(total));
+  const std::u16string_view front = std::u16string_view(left).substr(
+      0, left.size() - std::min<std::uint64_t>(left.size(), static_cast<std::uint64_t>(total)));
   std::u16string source = SplitSearchSource(k.State().DotFolder, front, right);
   const std::u16string demonstrative = GetShijigoAutoAdd(k, front);
   const std::int64_t n = static_cast<std::int64_t>(numeral.size());
