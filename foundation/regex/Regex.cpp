@@ -142,30 +142,31 @@ int MatchAtKeptStartsLoop(OnigRegex reg, std::u16string_view text, const std::ve
     if (s < 0 || static_cast<size_t>(s) < nextUnit) continue;
     const size_t at = static_cast<size_t>(s);
     if (at > text.size()) break;
+    StartMatch& k = kept[i];
+    // A start known to hold no match is passed over without reading the text.
+    if (k.outcome == StartMatch::Outcome::kNone) continue;
     if (at > 0 && at < text.size() && text[at] >= 0xDC00 && text[at] <= 0xDFFF &&
         text[at - 1] >= 0xD800 && text[at - 1] <= 0xDBFF)
       continue;
-    StartMatch& k = kept[i];
     if (k.outcome == StartMatch::Outcome::kUnknown) {
       ++asked;
       const int r = onig_match_with_param(reg, str, end, str + at * sizeof(char16_t), region,
                                           ONIG_OPTION_NONE, mp);
       if (r == ONIG_MISMATCH) {
         k.outcome = StartMatch::Outcome::kNone;
-      } else if (r < 0) {
-        return r;
-      } else {
-        if (matches.size() >= UINT32_MAX) throw std::bad_alloc();
-        AppendMatch(*region, text, matches);
-        k.match = static_cast<uint32_t>(matches.size() - 1);
-        k.outcome = StartMatch::Outcome::kMatch;
+        continue;
       }
+      if (r < 0) return r;
+      if (matches.size() >= UINT32_MAX) throw std::bad_alloc();
+      AppendMatch(*region, text, matches);
+      k.match = static_cast<uint32_t>(matches.size() - 1);
+      k.begin = region->beg[0] / static_cast<int64_t>(sizeof(char16_t));
+      k.end = region->end[0] / static_cast<int64_t>(sizeof(char16_t));
+      k.outcome = StartMatch::Outcome::kMatch;
     }
-    if (k.outcome == StartMatch::Outcome::kNone) continue;
     hits.push_back(k.match);
-    const MatchSet& m = matches[k.match];
-    const size_t matchBegin = static_cast<size_t>(m.CharIndex);
-    const size_t matchEnd = matchBegin + m.Groups.ItemAt(0).Text.size();
+    const size_t matchBegin = static_cast<size_t>(k.begin);
+    const size_t matchEnd = static_cast<size_t>(k.end);
     if (matchEnd > matchBegin) {
       nextUnit = matchEnd;
     } else {

@@ -153,7 +153,8 @@ class CRegex {
   /// The matches ExecuteGlobalAtStartsUncut(pattern, text, starts) finds,
   /// with the answers at the starts kept by the caller: kept[i] belongs to
   /// starts[i] (kept must be as long as starts), and a kept match stands in
-  /// `matches` at kept[i].match. An entry that is not kUnknown is taken as
+  /// `matches` at kept[i].match, spanning kept[i].begin to kept[i].end. An
+  /// entry that is not kUnknown is taken as
   /// the library's answer at that start without asking it; an unknown one
   /// that the search reaches is asked and filled in (a match found is
   /// appended to `matches`). A start that the library stops stays unknown,

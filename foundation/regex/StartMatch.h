@@ -17,6 +17,9 @@ struct StartMatch {
   };
   Outcome outcome = Outcome::kUnknown;
   /// For kMatch: where the match stands in the caller's list of matches
-  /// (kept apart, so that the answers stay small to move).
+  /// (kept apart, so that the answers stay small to move), and the code
+  /// units it spans (the search goes on from them without reading the match).
   std::uint32_t match = 0;
+  std::int64_t begin = 0;
+  std::int64_t end = 0;
 };

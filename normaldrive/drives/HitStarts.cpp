@@ -146,7 +146,10 @@ std::vector<std::int64_t> HitStartFinder::Occurrences(const std::u16string& t) {
   if (t.empty()) return out;
   for (const std::int64_t p : PositionsOf(t[0])) {
     const std::size_t at = static_cast<std::size_t>(p);
-    if (t.size() <= text_.size() - at && std::u16string_view(text_).substr(at, t.size()) == t) out.push_back(p);
+    if (t.size() > text_.size() - at) break;  // the positions ascend
+    // The second unit first: most places of a common first character fail there.
+    if (t.size() >= 2 && text_[at + 1] != t[1]) continue;
+    if (std::u16string_view(text_).substr(at, t.size()) == t) out.push_back(p);
   }
   return out;
 }

@@ -160,6 +160,8 @@ TEST(CRegexAtKeptStarts, KeptAnswersAreTakenAsTheLibrarysOwn) {
   EXPECT_EQ(re.ExecuteGlobalAtKeptStarts(PreparedPattern(u"ab"), text, starts, kept, matches, hits), 1);
   ASSERT_EQ(hits, std::vector<std::size_t>{0});
   EXPECT_EQ(kept[1].match, 0u);
+  EXPECT_EQ(kept[1].begin, 2);
+  EXPECT_EQ(kept[1].end, 4);
   EXPECT_EQ(matches[0].CharIndex, 2);
   std::vector<StartMatch> none(2);
   EXPECT_EQ(re.ExecuteGlobalAtKeptStarts(PreparedPattern(u"("), text, starts, none, matches, hits), 0);
