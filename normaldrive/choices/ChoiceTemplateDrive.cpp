@@ -6,7 +6,6 @@
 #include "kernel/frame/MenuPublishing.h"
 #include "kernel/frame/Messages.h"
 #include "foundation/regex/Regex.h"
-#include "foundation/regex/TextEndPattern.h"
 #include "foundation/store/ParamList.h"
 #include "foundation/strings/BstrList.h"
 #include "foundation/strings/Numbers.h"
@@ -24,23 +23,59 @@ std::u16string FirstGroup(const std::u16string& pattern, const std::u16string& t
   return re.SubMatchValue(0, 0);
 }
 
+/// What the template lookups need of the text before the caret, read in one
+/// pass: whether "$" holds only at its end (no line feed and no U+0000, as
+/// LineEndOnlyAtTextEnd reads it) and where its last two ■ stand.
+struct LeftMarks {
+  bool lineEndOnly = true;
+  std::size_t last = std::u16string_view::npos;    // the last ■
+  std::size_t before = std::u16string_view::npos;  // the ■ in front of it
+};
+
+LeftMarks ReadLeftMarks(std::u16string_view left) {
+  LeftMarks m;
+  auto look = [&](std::size_t i) {
+    const char16_t c = left[i];
+    if (c == u'\n' || c == u'\0') {
+      m.lineEndOnly = false;
+    } else if (c == u'■') {
+      m.before = m.last;
+      m.last = i;
+    }
+  };
+  // 64 units at a time compared into one flag (a loop the compiler turns
+  // into vector compares); a block is looked at unit by unit only when it
+  // holds one of the three. A line feed ends the reading: the whole text is
+  // searched then, and the marks are not needed.
+  constexpr std::size_t kBlock = 64;
+  const char16_t* t = left.data();
+  std::size_t i = 0;
+  for (; i + kBlock <= left.size() && m.lineEndOnly; i += kBlock) {
+    unsigned any = 0;
+    for (std::size_t j = 0; j < kBlock; ++j) {
+      const char16_t c = t[i + j];
+      any |= static_cast<unsigned>(c == u'\n') | static_cast<unsigned>(c == u'\0') | static_cast<unsigned>(c == u'■');
+    }
+    if (any == 0) continue;
+    for (std::size_t j = 0; j < kBlock && m.lineEndOnly; ++j) look(i + j);
+  }
+  for (; i < left.size() && m.lineEndOnly; ++i) look(i);
+  return m;
+}
+
 /// The end of `left` in which a template pattern on the text before the
 /// caret can match. The patterns end with "$" and hold no ■ between their ■s,
-/// so in a text where "$" holds only at the end (`lineEndOnly`:
-/// LineEndOnlyAtTextEnd(left)), a match ends the text with `ending` and
-/// begins at the `marks`-th ■ from the end: searching from there finds the
-/// same match, in work that does not grow with the document. Empty when no
-/// match is possible; the whole text when it holds a line feed or U+0000.
-std::u16string FromLastMarks(std::u16string_view left, bool lineEndOnly, int marks,
+/// so in a text where "$" holds only at the end, a match ends the text with
+/// `ending` and begins at the `marks`-th ■ from the end (1 or 2): searching
+/// from there finds the same match, in work that does not grow with the
+/// document. Empty when no match is possible; the whole text when it holds a
+/// line feed or U+0000.
+std::u16string FromLastMarks(std::u16string_view left, const LeftMarks& found, int marks,
                              std::u16string_view ending) {
-  if (!lineEndOnly) return std::u16string(left);
+  if (!found.lineEndOnly) return std::u16string(left);
   if (!left.ends_with(ending)) return {};
-  std::size_t at = left.size();
-  for (int i = 0; i < marks; ++i) {
-    if (at == 0) return {};
-    at = left.rfind(u'■', at - 1);
-    if (at == std::u16string_view::npos) return {};
-  }
+  const std::size_t at = marks == 1 ? found.last : found.before;
+  if (at == std::u16string_view::npos) return {};
   return std::u16string(left.substr(at));
 }
 
@@ -60,19 +95,19 @@ std::u16string AlternativeParameter(std::u16string_view alternative, bool wholeP
 
 std::int64_t ChoiceTemplateDrive(KernelApi& k, std::u16string_view left, std::u16string_view rightView) {
   // The text before the caret is read in place (it runs to a million
-  // characters), and for its line feeds once.
-  const bool lineEndOnly = LineEndOnlyAtTextEnd(left);
+  // characters), and for its line feeds and marks once.
+  const LeftMarks marks = ReadLeftMarks(left);
   const std::u16string right(rightView);
   std::u16string inner;
   std::int64_t span = 0, tail = 0;
   bool behind = false;
 
-  inner = FirstGroup(u"■《([^■]*?)》■$", FromLastMarks(left, lineEndOnly, 2, u"》■"));
+  inner = FirstGroup(u"■《([^■]*?)》■$", FromLastMarks(left, marks, 2, u"》■"));
   if (!inner.empty()) {
     span = static_cast<std::int64_t>(inner.size()) + 4;
     behind = true;
   } else {
-    const std::u16string b = FirstGroup(u"■([^■]*?)$", FromLastMarks(left, lineEndOnly, 1, u""));
+    const std::u16string b = FirstGroup(u"■([^■]*?)$", FromLastMarks(left, marks, 1, u""));
     const std::u16string a = FirstGroup(u"^([^■]*?)■", right);
     CRegex re;
     if (!re.Test(u"^《.+》$", b + a)) return 0;
