@@ -39,14 +39,16 @@ std::vector<int64_t> EveryPosition(const std::u16string& text) {
   return all;
 }
 
-// Given every position as a start, the anchored matches are the search's
-// matches: overlaps, empty matches, pairs, look-behind and groups alike.
-TEST(CRegexAtStarts, EveryPositionGivesTheSearchsMatches) {
-  struct Case {
-    const char* name;
-    std::u16string pattern;
-    std::u16string text;
-  } cases[] = {
+// Patterns and texts whose matches the anchored searches must reproduce:
+// overlaps, empty matches, pairs, look-behind and groups alike.
+struct SearchCase {
+  const char* name;
+  std::u16string pattern;
+  std::u16string text;
+};
+
+std::vector<SearchCase> SearchCases() {
+  return {
       {"overlapping candidates", u"aa", u"aaaaa"},
       {"alternation order", u"ab|abc|b", u"abcabc"},
       {"empty matches", u"x*", u"axxb"},
@@ -59,7 +61,12 @@ TEST(CRegexAtStarts, EveryPositionGivesTheSearchsMatches) {
       {"already-found text before the word", U("(?:(?:制御部１０)(?![０-９]))|制御"),
        U("制御部１０と制御部２０と制御")},
   };
-  for (const Case& c : cases) {
+}
+
+// Given every position as a start, the anchored matches are the search's
+// matches.
+TEST(CRegexAtStarts, EveryPositionGivesTheSearchsMatches) {
+  for (const SearchCase& c : SearchCases()) {
     SCOPED_TRACE(c.name);
     CRegex plain, anchored;
     const int64_t want = plain.ExecuteGlobal(c.pattern, c.text);
@@ -110,39 +117,26 @@ Found CollectKept(const std::vector<MatchSet>& matches, const std::vector<std::s
 // The kept walk finds what ExecuteGlobalAtStarts finds, whether the answers
 // are all unknown, all kept from the first walk, or half of them.
 TEST(CRegexAtKeptStarts, SameMatchesWithAnswersAskedOrKept) {
-  struct Case {
-    const char* name;
-    std::u16string pattern;
-    std::u16string text;
-  } cases[] = {
-      {"overlapping candidates", u"aa", u"aaaaa"},
-      {"alternation order", u"ab|abc|b", u"abcabc"},
-      {"empty matches", u"x*", u"axxb"},
-      {"empty over a pair", u"x*", kPair + u"x" + kPair},
-      {"look-behind before the start", u"(?<=a)b", u"abab"},
-      {"groups", u"(a)|(b)", u"ab"},
-      {"already-found text before the word", U("(?:(?:制御部１０)(?![０-９]))|制御"),
-       U("制御部１０と制御部２０と制御")},
-  };
-  for (const Case& c : cases) {
+  for (const SearchCase& c : SearchCases()) {
     SCOPED_TRACE(c.name);
     const std::vector<int64_t> starts = EveryPosition(c.text);
     CRegex plain;
     const int64_t want = plain.ExecuteGlobalAtStarts(c.pattern, c.text, starts);
     const PreparedPattern prepared(c.pattern);
+    const std::u16string_view text = CRegex::SearchedText(c.text);  // taken as it is
     std::vector<StartMatch> kept(starts.size());
     std::vector<MatchSet> matches;
     std::vector<std::size_t> hits;
     CRegex re;
-    const int64_t firstAsked = re.ExecuteGlobalAtKeptStarts(prepared, c.text, starts, kept, matches, hits);
+    const int64_t firstAsked = re.ExecuteGlobalAtKeptStarts(prepared, text, starts, kept, matches, hits);
     EXPECT_EQ(CollectKept(matches, hits), Collect(plain, want));
     EXPECT_GT(firstAsked, 0);
     // Everything kept: the same matches without asking the library.
-    EXPECT_EQ(re.ExecuteGlobalAtKeptStarts(prepared, c.text, starts, kept, matches, hits), 0);
+    EXPECT_EQ(re.ExecuteGlobalAtKeptStarts(prepared, text, starts, kept, matches, hits), 0);
     EXPECT_EQ(CollectKept(matches, hits), Collect(plain, want));
     // Every other answer forgotten: asked again, the same matches.
     for (std::size_t i = 0; i < kept.size(); i += 2) kept[i] = StartMatch();
-    re.ExecuteGlobalAtKeptStarts(prepared, c.text, starts, kept, matches, hits);
+    re.ExecuteGlobalAtKeptStarts(prepared, text, starts, kept, matches, hits);
     EXPECT_EQ(CollectKept(matches, hits), Collect(plain, want));
   }
 }
