@@ -17,6 +17,7 @@
 #include "doctools/editing/ReplaceWithRevDialog.h"
 #include "doctools/editing/SuperSubScriptDialog.h"
 #include "fuzz/FuzzInput.h"
+#include "platform/ui/AnswerLine.h"
 #include "platform/ui/DialogSteps.h"
 #include "platform/ui/ScriptedUi.h"
 

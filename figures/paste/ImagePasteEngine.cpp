@@ -18,6 +18,7 @@
 #include "kernel/api/KernelApi.h"
 #include "kernel/frame/Messages.h"
 #include "platform/ui/DeviceContext.h"
+#include "platform/ui/Screen.h"
 #include "platform/ui/ShellServices.h"
 
 namespace {

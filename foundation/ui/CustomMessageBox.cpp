@@ -5,9 +5,9 @@
 #include "foundation/strings/StringOps.h"
 #include "foundation/ui/DialogControls.h"
 #include "foundation/ui/ResourcePicture.h"
-#include "platform/ui/DialogSteps.h"
 #include "platform/ui/ShellServices.h"
 #include "platform/ui/UiBackend.h"
+#include "platform/ui/Window.h"
 #include "resources/dialogs/Dialog61000.h"
 
 namespace {

@@ -3,7 +3,8 @@
 #include <string>
 
 #include "platform/os/Utf8.h"
-#include "platform/ui/DialogSteps.h"
+#include "platform/ui/AnswerLine.h"
+#include "platform/ui/DialogWindow.h"
 #include "platform/ui/FileDialog.h"
 
 namespace platform {
@@ -131,7 +132,7 @@ void AnswerUi::Play(DialogWindow& dialog) {
   if (auto it = preset_.find(id); it != preset_.end()) {
     const std::vector<DialogStep> preset = std::move(it->second);
     preset_.erase(it);
-    ApplySteps(dialog, preset);
+    ApplySteps(*this, dialog, preset);
     return;
   }
   auto line = NextLine(Describe(dialog));
@@ -148,7 +149,7 @@ void AnswerUi::Play(DialogWindow& dialog) {
     if (!dialog.Ended()) dialog.EndDialog(IDCANCEL);
     return;
   }
-  ApplySteps(dialog, *steps);
+  ApplySteps(*this, dialog, *steps);
 }
 
 std::optional<std::u16string> AnswerUi::AnswerFileDialog(const OPENFILENAMEW& ofn, bool save) {

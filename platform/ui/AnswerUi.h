@@ -2,7 +2,7 @@
 // a terminal.
 //
 // Every modal dialog and file dialog takes the next line of the answers
-// stream (DialogSteps.h grammar for dialogs; a path, "" or "cancel" for file
+// stream (AnswerLine.h grammar for dialogs; a path, "" or "cancel" for file
 // dialogs, refused and asked again where Windows' dialog would refuse the
 // name: FileNameRules.h). When the stream has no line left and a terminal is attached
 // (`question` set), the dialog is described on `question` and the line is
@@ -46,7 +46,7 @@ class AnswerUi : public UiBackend {
   /// what is shown.
   [[nodiscard]] static std::string Describe(const DialogWindow& dialog);
 
- protected:
+  // The user's part (UiBackend.h).
   void Play(DialogWindow& dialog) override;
   std::optional<std::u16string> AnswerFileDialog(const OPENFILENAMEW& ofn, bool save) override;
 

@@ -2,13 +2,13 @@
 //
 // Painting code receives an HDC. Here it carries the screen's LOGPIXELSY (and
 // LOGPIXELSX) and the list of pictures drawn into it, in order, so that tests
-// can assert on the icon a box shows and where. GetDC gives the screen's
-// context, whose resolutions are those of the current backend's screen.
+// can assert on the icon a box shows and where. GetDC (Screen.h) gives the
+// screen's context, whose resolutions are those of the current backend's
+// screen.
 #pragma once
 
 #include <vector>
 
-#include "platform/ui/Window.h"
 #include "platform/ui/WinUiTypes.h"
 
 namespace platform {
@@ -31,15 +31,3 @@ using HDC = platform::DeviceContext*;
 /// LOGPIXELSX or LOGPIXELSY of the context (96 when hdc is null); other
 /// indexes give 0.
 int GetDeviceCaps(HDC hdc, int index);
-
-/// The desktop window of the current backend (never null).
-HWND GetDesktopWindow();
-
-/// The device context of the screen, whatever window is named: its
-/// resolutions are read from the current backend's screen at this call. It
-/// belongs to the backend and stays valid while the backend lives; give it
-/// back with ReleaseDC.
-HDC GetDC(HWND window);
-
-/// Gives a context of GetDC back; 1 (nothing to free here).
-int ReleaseDC(HWND window, HDC hdc);

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "platform/ui/DialogSteps.h"
 #include "platform/ui/RichEdit.h"
 #include "platform/ui/UiBackend.h"
 
@@ -42,6 +41,11 @@ bool IsNotifyingStatic(const Control& c) {
 
 char16_t FoldLetter(char16_t c) { return (c >= u'a' && c <= u'z') ? char16_t(c - 32) : c; }
 
+std::u16string Num(long long n) {
+  const std::string s = std::to_string(n);
+  return std::u16string(s.begin(), s.end());
+}
+
 }  // namespace
 
 DialogWindow::DialogWindow(const DialogTemplate& tmpl) : template_(&tmpl) {}
@@ -51,10 +55,29 @@ DialogWindow::~DialogWindow() {
   for (DialogWindow* page : pages_) page->pageOwner_ = nullptr;
 }
 
-std::intptr_t DialogWindow::DoModal(HWND owner) { return CurrentUi().RunModal(*this, owner); }
+std::intptr_t DialogWindow::DoModal(HWND owner) {
+  UiBackend& ui = CurrentUi();
+  if (!ui.CanCreateWindows()) return -1;
+  CreateWindowState(ui.screen.logPixelsY, owner ? owner->rect : ui.screen.activeWindow, ui.screen.workArea,
+                    true);
+  if (!Ended()) ui.Play(*this);
+  if (!Ended()) {
+    ui.Fail(u"dialog " + Num(template_->id) + u" was left open; closed");
+    Close();
+    if (!Ended()) EndDialog(IDCANCEL);
+  }
+  const std::intptr_t code = EndCode();
+  ui.Record(TranscriptKind(), TranscriptText() + u" -> " + TranscriptResult(code));
+  DestroyWindow();
+  return code;
+}
 
 bool DialogWindow::Create(HWND owner) {
-  if (!CurrentUi().CreateModeless(*this, owner)) return false;
+  UiBackend& ui = CurrentUi();
+  if (!ui.CanCreateWindows()) return false;
+  CreateWindowState(ui.screen.logPixelsY, owner ? owner->rect : RECT{}, ui.screen.workArea, false);
+  // A page is part of the dialog it is created in, not a window of its own.
+  if (!(template_->style & kDlgChild)) ui.Record(TranscriptKind(), TranscriptText() + u" (modeless)");
   if (template_->style & kDlgChild) {
     if (auto* dialog = dynamic_cast<DialogWindow*>(owner)) {
       LeaveOwner();
@@ -454,6 +477,23 @@ std::u16string DialogWindow::TranscriptResult(std::intptr_t code) const {
   const Control* c = GetDlgItem(static_cast<int>(code));
   if (c && c->IsPushButton()) s += u" " + StripAccessKey(c->text);
   return s;
+}
+
+RichEditControl& CreateRichEdit(DialogWindow& dialog, int id, const RECT& rect, std::uint32_t style,
+                                std::u16string_view text) {
+  auto control = std::make_unique<RichEditControl>();
+  RichEditControl& field = *control;
+  field.id = id;
+  field.style = style;
+  field.rect = rect;
+  field.font = dialog.font;
+  field.parent = &dialog;
+  field.vscroll = (style & kVScroll) != 0;
+  field.visible = !(style & kHidden);
+  field.enabled = !(style & kDisabled);
+  field.SetText(text);
+  dialog.Controls().push_back(std::move(control));
+  return field;
 }
 
 }  // namespace platform

@@ -3,10 +3,10 @@
 //
 // A kernel dialog derives from CDialogImpl<T> (below), gives its template
 // through `static const platform::DialogTemplate& GetDialogTemplate()` and
-// overrides the handlers it needs. The backend that plays the user
-// (UiBackend.h) creates the window from the template, calls OnInitDialog,
-// paints it, then sends the clicks, keys and texts of its answer through the
-// same entry points a window system would (`Click`, `KeyDown`, `Char`,
+// overrides the handlers it needs. DoModal creates the window from the
+// template, calls OnInitDialog and paints it; then the backend that plays the
+// user (UiBackend.h) sends the clicks, keys and texts of its answer through
+// the same entry points a window system would (`Click`, `KeyDown`, `Char`,
 // `Close`, `Help`); the dialog ends when a handler calls EndDialog.
 //
 // Handlers and their defaults (what the dialog manager does when the class
@@ -55,6 +55,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/ui/DeviceContext.h"
@@ -62,6 +63,8 @@
 #include "platform/ui/Window.h"
 
 namespace platform {
+
+class RichEditControl;
 
 struct KeyMods {
   bool shift = false;
@@ -78,7 +81,9 @@ class DialogWindow : public Window {
   /// Runs the dialog modally over the active window and returns the code
   /// given to EndDialog; -1 when the window cannot be created (no backend
   /// that shows windows, or the backend refuses), in which case no handler
-  /// runs.
+  /// runs. The backend plays the user (UiBackend::Play); a dialog it leaves
+  /// open is closed as the title-bar button closes it, with an error
+  /// recorded. The run is recorded in the transcript with its end code.
   std::intptr_t DoModal(HWND owner = nullptr);
   /// Creates the dialog modeless (OnInitDialog runs). False when it cannot
   /// be created. The window lives until DestroyWindow or destruction.
@@ -179,7 +184,7 @@ class DialogWindow : public Window {
   // ---- For controls --------------------------------------------------------
   /// A control of this dialog reports a notification (WM_NOTIFY): OnNotify
   /// runs while the dialog is live.
-  void ControlNotify(int id, int code);
+  void ControlNotify(int id, int code) override;
 
   // ---- For backends -------------------------------------------------------
   /// Builds the window and controls from the template for a screen of
@@ -213,7 +218,6 @@ class DialogWindow : public Window {
   /// OnCommand(edit, code) for an edit the user changed, when the edit
   /// reports changes and the dialog is still running.
   void ReportUserChange(const Control& edit, int code);
-  friend class UiBackend;
   /// Presses (or focuses) the visible, enabled control whose text holds "&"
   /// + key; false when none does.
   bool PressAccessKey(char16_t key);
@@ -236,6 +240,13 @@ class DialogWindow : public Window {
   DialogWindow* pageOwner_ = nullptr;
   std::vector<DialogWindow*> pages_;
 };
+
+/// Creates a rich edit (RichEdit.h) in a live dialog at run time
+/// (CreateWindowEx over the dialog): `rect` in the dialog's client pixels, the
+/// dialog's font, the given control style and initial text. It joins the
+/// dialog's controls after those of the template and lives as long as they do.
+RichEditControl& CreateRichEdit(DialogWindow& dialog, int id, const RECT& rect, std::uint32_t style,
+                                std::u16string_view text);
 
 }  // namespace platform
 

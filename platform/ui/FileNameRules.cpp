@@ -2,7 +2,7 @@
 #include "platform/ui/FileNameRules.h"
 
 #include "platform/os/FileSystem.h"
-#include "platform/ui/FileDialog.h"
+#include "platform/ui/OpenFileName.h"
 
 namespace platform {
 

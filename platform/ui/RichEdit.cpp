@@ -66,7 +66,7 @@ void RichEditControl::SetSelection(std::size_t start, std::size_t end) {
   if (selStart == oldStart && selEnd == oldEnd) return;
   if (!(selStart == selEnd && pending_ && pendingAt_ == selStart)) pending_.reset();
   if (!(eventMask & ENM_SELCHANGE)) return;
-  if (auto* dialog = dynamic_cast<DialogWindow*>(parent)) dialog->ControlNotify(id, EN_SELCHANGE);
+  if (parent) parent->ControlNotify(id, EN_SELCHANGE);
 }
 
 const CharFormat& RichEditControl::FormatAt(std::size_t i) const {
@@ -136,23 +136,6 @@ RichEditControl* AsRichEdit(Control* control) {
 
 const RichEditControl* AsRichEdit(const Control* control) {
   return dynamic_cast<const RichEditControl*>(control);
-}
-
-RichEditControl& CreateRichEdit(DialogWindow& dialog, int id, const RECT& rect,
-                                std::uint32_t style, std::u16string_view text) {
-  auto control = std::make_unique<RichEditControl>();
-  RichEditControl& field = *control;
-  field.id = id;
-  field.style = style;
-  field.rect = rect;
-  field.font = dialog.font;
-  field.parent = &dialog;
-  field.vscroll = (style & kVScroll) != 0;
-  field.visible = !(style & kHidden);
-  field.enabled = !(style & kDisabled);
-  field.SetText(text);
-  dialog.Controls().push_back(std::move(control));
-  return field;
 }
 
 }  // namespace platform

@@ -9,6 +9,7 @@
 //   RichEditControl* f = AsRichEdit(dlg.GetDlgItem(395));
 //   f->eventMask = ENM_CHANGE | ENM_SELCHANGE;
 //   f->SetSel(1, 2);
+//   // or made at run time: CreateRichEdit(dlg, id, rect, style, text) (DialogWindow.h)
 //   CharFormat bold;  bold.mask = CFM_BOLD;  bold.effects = CFE_BOLD;
 //   f->SetCharFormat(SCF_SELECTION, bold);
 //   const bool isBold = (f->GetCharFormat().effects & CFE_BOLD) != 0;
@@ -25,11 +26,12 @@
 // - GetCharFormat gives the selection's format: `mask` holds the properties
 //   that are the same on every selected character (all of them at a
 //   collapsed caret, where it gives the insertion format).
-// - Notifications go to the dialog that holds the control, only when its
-//   event mask asks: EN_SELCHANGE (OnNotify) on every change of the
-//   selection, whether the user or the dialog's own code made it, and
-//   EN_CHANGE (OnCommand) after the user changed the text. Text and formats
-//   set by code never report a change.
+// - Notifications go to the window that holds the control (ControlNotify,
+//   which a dialog hands to OnNotify), only when its event mask asks:
+//   EN_SELCHANGE (OnNotify) on every change of the selection, whether the
+//   user or the dialog's own code made it, and EN_CHANGE (OnCommand) after
+//   the user changed the text. Text and formats set by code never report a
+//   change.
 // - The protected effect is kept and read back; it refuses nothing, as the
 //   control refuses edits of protected text only to a dialog that asks for
 //   protection notifications.
@@ -43,7 +45,6 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/ui/DialogWindow.h"
 #include "platform/ui/Window.h"
 
 // ---- Character-format masks (which properties a CharFormat carries) --------
@@ -134,12 +135,5 @@ class RichEditControl : public Control {
 /// The rich edit behind a control, or nullptr when it is none.
 [[nodiscard]] RichEditControl* AsRichEdit(Control* control);
 [[nodiscard]] const RichEditControl* AsRichEdit(const Control* control);
-
-/// Creates a rich edit in a live dialog at run time (CreateWindowEx over the
-/// dialog): `rect` in the dialog's client pixels, the dialog's font, the
-/// given control style and initial text. It joins the dialog's controls
-/// after those of the template and lives as long as they do.
-RichEditControl& CreateRichEdit(DialogWindow& dialog, int id, const RECT& rect,
-                                std::uint32_t style, std::u16string_view text);
 
 }  // namespace platform

@@ -43,7 +43,7 @@ void ScriptedUi::Play(DialogWindow& dialog) {
   auto it = answers_.find(id);
   if (it == answers_.end() || it->second.empty()) {
     if (takeDefault_) {
-      ApplySteps(dialog, {PressKey(VK_RETURN)});
+      ApplySteps(*this, dialog, {PressKey(VK_RETURN)});
       return;
     }
     Fail(u"no answer for dialog " + Num(id) + u" \"" + dialog.text + u"\"");
@@ -53,7 +53,7 @@ void ScriptedUi::Play(DialogWindow& dialog) {
   }
   std::vector<DialogStep> steps = std::move(it->second.front());
   it->second.pop_front();
-  ApplySteps(dialog, steps);
+  ApplySteps(*this, dialog, steps);
 }
 
 std::optional<std::u16string> ScriptedUi::AnswerFileDialog(const OPENFILENAMEW& ofn, bool) {

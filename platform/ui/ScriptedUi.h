@@ -21,6 +21,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/ui/AnswerLine.h"
 #include "platform/ui/DialogSteps.h"
 #include "platform/ui/FileDialog.h"
 #include "platform/ui/UiBackend.h"
@@ -33,7 +34,7 @@ class ScriptedUi : public UiBackend {
 
   /// Queues an answer for the next run of dialog `dialogId`.
   void Answer(int dialogId, std::vector<DialogStep> steps);
-  /// Queues an answer line (DialogSteps.h grammar); a malformed line is
+  /// Queues an answer line (AnswerLine.h grammar); a malformed line is
   /// recorded as an error at once.
   void Answer(int dialogId, std::u16string_view line);
   /// Queues the answer of the next file dialog: a path, or nullopt to cancel.
@@ -56,7 +57,7 @@ class ScriptedUi : public UiBackend {
   /// folder, flags, default extension, buffer size); nullopt before any.
   [[nodiscard]] const std::optional<OPENFILENAMEW>& LastFileDialog() const { return lastFileDialog_; }
 
- protected:
+  // The user's part (UiBackend.h).
   bool CanCreateWindows() const override { return !failCreation_; }
   void Play(DialogWindow& dialog) override;
   std::optional<std::u16string> AnswerFileDialog(const OPENFILENAMEW& ofn, bool save) override;

@@ -23,14 +23,15 @@
 #include <string>
 #include <vector>
 
-#include "platform/ui/DialogSteps.h"
 #include "platform/ui/DeviceContext.h"
-#include "platform/ui/DialogWindow.h"
 #include "platform/ui/WinUiTypes.h"
+#include "platform/ui/Window.h"
 
 struct OPENFILENAMEW;
 
 namespace platform {
+
+class DialogWindow;
 
 struct TranscriptEntry {
   std::string kind;     ///< "dialog", "msgbox", "help", "clipboard", "shell", "filedialog", "ime", "error"
@@ -60,15 +61,16 @@ class UiBackend {
   UiBackend(const UiBackend&) = delete;
   UiBackend& operator=(const UiBackend&) = delete;
 
-  // ---- Dialogs (called by DialogWindow) ---------------------------------
-  /// Creates the window, plays the answer, destroys the window, and returns
-  /// the end code; -1 when no window can be created.
-  std::intptr_t RunModal(DialogWindow& dialog, HWND owner);
-  /// Creates a modeless window; false when no window can be created.
-  bool CreateModeless(DialogWindow& dialog, HWND owner);
-  /// A common open or save dialog: plays the answer into `ofn.file`; true
-  /// when a file was chosen. Calls the hook with CDN_INITDONE first.
-  bool RunFileDialog(OPENFILENAMEW& ofn, bool save);
+  // ---- The user's part (asked by the dialogs and the file dialogs) --------
+  /// Whether windows can be made at all (false for the built-in backend):
+  /// when not, DoModal returns -1 and Create and the file dialogs fail.
+  [[nodiscard]] virtual bool CanCreateWindows() const { return true; }
+  /// Plays the user's part on a created modal dialog until it ends
+  /// (DialogWindow::DoModal). When the backend leaves it open, DoModal
+  /// closes it as the title-bar button does and records an error.
+  virtual void Play(DialogWindow& dialog) = 0;
+  /// The answer of a file dialog (FileDialog.h): a path, or nullopt for Cancel.
+  virtual std::optional<std::u16string> AnswerFileDialog(const OPENFILENAMEW& ofn, bool save) = 0;
 
   // ---- Session state -------------------------------------------------------
   ScreenInfo screen;
@@ -112,20 +114,6 @@ class UiBackend {
   /// milliseconds. The windows of this layer are repainted as they are
   /// changed: no pause.
   [[nodiscard]] virtual std::uint32_t RepaintPauseMs(std::uint32_t /*usual*/) const { return 0; }
-
- protected:
-  /// Whether windows can be made at all (false for the built-in backend).
-  [[nodiscard]] virtual bool CanCreateWindows() const { return true; }
-  /// Plays the user's part on a created modal dialog until it ends. When the
-  /// backend leaves it open, RunModal closes it as the title-bar button does
-  /// and records an error.
-  virtual void Play(DialogWindow& dialog) = 0;
-  /// The answer of a file dialog: a path, or nullopt for Cancel.
-  virtual std::optional<std::u16string> AnswerFileDialog(const OPENFILENAMEW& ofn,
-                                                         bool save) = 0;
-  /// Applies steps in order until the dialog ends; records an error for a
-  /// step that cannot be applied and stops there.
-  void ApplySteps(DialogWindow& dialog, const std::vector<DialogStep>& steps);
 
  private:
   UiBackend* previous_;

@@ -22,6 +22,28 @@ bool IsLowSurrogate(char16_t c) { return c >= 0xDC00 && c <= 0xDFFF; }
 
 }  // namespace
 
+std::u16string StripAccessKey(std::u16string_view caption) {
+  std::u16string out;
+  for (std::size_t i = 0; i < caption.size(); ++i) {
+    const char16_t c = caption[i];
+    if (c == u'(' && i + 3 < caption.size() + 0 && caption[i + 1] == u'&' &&
+        caption[i + 3] == u')') {
+      i += 3;
+      continue;
+    }
+    if (c == u'&') {
+      if (i + 1 < caption.size() && caption[i + 1] == u'&') {
+        out += u'&';
+        ++i;
+      }
+      continue;
+    }
+    out += c;
+  }
+  return out;
+}
+
+
 void Window::SetText(std::u16string_view value) {
   text.assign(value);
   ++textSetCount;

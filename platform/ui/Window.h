@@ -14,6 +14,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/ui/DialogTemplate.h"
@@ -55,6 +56,10 @@ class Window {
   /// A message sent to the window with SendMessageW. The default does
   /// nothing and answers 0; a window that acts on messages overrides it.
   virtual std::intptr_t OnMessage(unsigned msg, std::uintptr_t wParam, std::intptr_t lParam);
+  /// A control of this window reports a notification (WM_NOTIFY from child
+  /// `id`). The default does nothing; a dialog hands it to its OnNotify
+  /// while it runs.
+  virtual void ControlNotify(int /*id*/, int /*code*/) {}
 
  protected:
   /// Called after SetText set the text (a control that keeps more than the
@@ -124,6 +129,10 @@ class Control : public Window {
 /// the row of tabs (the control's font height + 8 pixels) and 2 pixels of
 /// border. Any coordinates; the result is in the same ones.
 [[nodiscard]] RECT TabDisplayArea(const Control& tab, const RECT& rect);
+
+/// A caption without its access-key marker: "いいえ(&N)" -> "いいえ",
+/// "&Help" -> "Help", "a&&b" -> "a&b".
+[[nodiscard]] std::u16string StripAccessKey(std::u16string_view caption);
 
 }  // namespace platform
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/ui/AnswerLine.h"
 #include "platform/ui/DialogSteps.h"
 #include "platform/ui/DialogWindow.h"
 #include "platform/ui/ScriptedUi.h"

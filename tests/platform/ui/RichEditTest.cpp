@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "platform/ui/AnswerLine.h"
 #include "platform/ui/DialogSteps.h"
 #include "platform/ui/ScriptedUi.h"
 #include "tests/support/TestText.h"
