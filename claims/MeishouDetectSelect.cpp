@@ -4,7 +4,6 @@
 #include "foundation/store/IniFile.h"
 #include "foundation/ui/CustomMessageBox.h"
 #include "foundation/ui/SettingsSave.h"
-#include "platform/ui/ShellServices.h"
 
 using platform::ControlKind;
 
@@ -41,11 +40,7 @@ void CMeishouDetectSelect::OnCommand(int id, int notifyCode) {
     OnOK();
     return;
   }
-  if (id == kHelpButton) {
-    OnHelp();
-    return;
-  }
-  DialogWindow::OnCommand(id, notifyCode);
+  CHelpDialogImpl::OnCommand(id, notifyCode);
 }
 
 void CMeishouDetectSelect::OnOK() {
@@ -60,9 +55,7 @@ void CMeishouDetectSelect::OnCancel() {
   EndDialog(IDCANCEL);
 }
 
-void CMeishouDetectSelect::OnHelp() {
-  HtmlHelpW(nullptr, HelpFile, HH_HELP_CONTEXT, static_cast<std::uintptr_t>(HelpContextId));
-}
+void CMeishouDetectSelect::OnHelp() { ShowHelpTopic(HelpFile, HelpContextId); }
 
 bool EditTitleDetectMethod(const std::u16string& iniPath, const std::u16string& helpFile) {
   CIniFile ini(iniPath);

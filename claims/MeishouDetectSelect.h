@@ -9,13 +9,13 @@
 
 #include <string>
 
-#include "platform/ui/DialogWindow.h"
+#include "foundation/ui/DialogHelp.h"
 
 // "発明の名称の抽出法の設定": two radio buttons, 316 for "RUTA" and 315 for
 // "EDE". OK (and a double click on either radio button) takes the selected
 // method and sets Result to 1; Cancel and the close box set Result to 0 and
 // leave Method as given. Help (button 9, F1) opens HelpFile at HelpContextId.
-class CMeishouDetectSelect : public CDialogImpl<CMeishouDetectSelect> {
+class CMeishouDetectSelect : public CHelpDialogImpl<CMeishouDetectSelect> {
  public:
   static constexpr int kDialogId = 243;
   static constexpr int kRadioRuta = 316;

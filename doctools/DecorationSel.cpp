@@ -3,7 +3,6 @@
 
 #include "foundation/store/IniFile.h"
 #include "foundation/strings/Numbers.h"
-#include "platform/ui/ShellServices.h"
 #include "resources/dialogs/Dialog249.h"
 
 namespace {
@@ -53,10 +52,6 @@ void CDecorationSel::Accept() {
 }
 
 void CDecorationSel::OnCommand(int id, int notifyCode) {
-  if (id == IDOK) {
-    Accept();
-    return;
-  }
   if (notifyCode == BN_DOUBLECLICKED) {
     for (const auto& r : kRadios) {
       if (r.id != id) continue;
@@ -67,21 +62,17 @@ void CDecorationSel::OnCommand(int id, int notifyCode) {
       return;
     }
   }
-  if (id == IDCANCEL) {
-    result_ = 0;
-    EndDialog(IDCANCEL);
-    return;
-  }
-  if (id == kHelpButton && notifyCode == BN_CLICKED) {
-    OnHelp();
-    return;
-  }
-  DialogWindow::OnCommand(id, notifyCode);
+  CHelpDialogImpl::OnCommand(id, notifyCode);
 }
 
-void CDecorationSel::OnHelp() {
-  HtmlHelpW(nullptr, helpFile_, HH_HELP_CONTEXT, static_cast<std::uintptr_t>(helpId_));
+void CDecorationSel::OnOK() { Accept(); }
+
+void CDecorationSel::OnCancel() {
+  result_ = 0;
+  EndDialog(IDCANCEL);
 }
+
+void CDecorationSel::OnHelp() { ShowHelpTopic(helpFile_, helpId_); }
 
 void SelectDecoration(CDecorationSel& dialog, HWND parent) { dialog.DoModal(parent); }
 

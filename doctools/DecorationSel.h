@@ -18,11 +18,11 @@
 #include <string>
 #include <string_view>
 
-#include "platform/ui/DialogWindow.h"
+#include "foundation/ui/DialogHelp.h"
 
 class CIniFile;
 
-class CDecorationSel : public CDialogImpl<CDecorationSel> {
+class CDecorationSel : public CHelpDialogImpl<CDecorationSel> {
  public:
   enum { IDD = 249 };
   static constexpr int kRadioUnderline = 330;
@@ -60,6 +60,8 @@ class CDecorationSel : public CDialogImpl<CDecorationSel> {
  protected:
   bool OnInitDialog() override;
   void OnCommand(int id, int notifyCode) override;
+  void OnOK() override;
+  void OnCancel() override;
   void OnHelp() override;
 
  private:

@@ -2,7 +2,6 @@
 #include "doctools/RevDelStopDialog.h"
 
 #include "foundation/strings/StringOps.h"
-#include "platform/ui/ShellServices.h"
 
 using platform::ControlKind;
 
@@ -83,10 +82,6 @@ void CRevDelStop::Accept() {
 }
 
 void CRevDelStop::OnCommand(int id, int notifyCode) {
-  if (id == IDOK) {
-    Accept();
-    return;
-  }
   if (notifyCode == BN_CLICKED && (id == kRadioBalloons || id == kRadioHidden || id == kRadioNothing)) {
     // The three choices are one group, although the notes stand between them.
     if (GetDlgItem(id)->check == BST_CHECKED) CheckOnly(id);
@@ -101,18 +96,14 @@ void CRevDelStop::OnCommand(int id, int notifyCode) {
     }
     return;
   }
-  if (id == IDCANCEL) {
-    accepted_ = 0;
-    EndDialog(IDCANCEL);
-    return;
-  }
-  if (id == kHelpButton && notifyCode == BN_CLICKED) {
-    OnHelp();
-    return;
-  }
-  DialogWindow::OnCommand(id, notifyCode);
+  CHelpDialogImpl::OnCommand(id, notifyCode);
 }
 
-void CRevDelStop::OnHelp() {
-  HtmlHelpW(nullptr, helpFile_, HH_HELP_CONTEXT, static_cast<std::uintptr_t>(helpTopic_));
+void CRevDelStop::OnOK() { Accept(); }
+
+void CRevDelStop::OnCancel() {
+  accepted_ = 0;
+  EndDialog(IDCANCEL);
 }
+
+void CRevDelStop::OnHelp() { ShowHelpTopic(helpFile_, helpTopic_); }

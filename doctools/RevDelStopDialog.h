@@ -17,9 +17,9 @@
 #include <string>
 #include <string_view>
 
-#include "platform/ui/DialogWindow.h"
+#include "foundation/ui/DialogHelp.h"
 
-class CRevDelStop : public CDialogImpl<CRevDelStop> {
+class CRevDelStop : public CHelpDialogImpl<CRevDelStop> {
  public:
   enum { IDD = 248 };
   static constexpr int kExplanation = 325;
@@ -56,6 +56,8 @@ class CRevDelStop : public CDialogImpl<CRevDelStop> {
  protected:
   bool OnInitDialog() override;
   void OnCommand(int id, int notifyCode) override;
+  void OnOK() override;
+  void OnCancel() override;
   void OnHelp() override;
 
  private:

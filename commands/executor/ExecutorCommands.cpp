@@ -5,9 +5,9 @@
 #include "foundation/regex/Regex.h"
 #include "foundation/ui/Clipboard.h"
 #include "foundation/ui/CustomMessageBox.h"
+#include "foundation/ui/DialogHelp.h"
 #include "kernel/api/KernelApi.h"
 #include "kernel/frame/Messages.h"
-#include "platform/ui/ShellServices.h"
 
 void RemoveAllHighlighting(KernelApi& k) {
   k.Fire_HLDelete(0, 0, u"");
@@ -36,5 +36,5 @@ void ShowRegexLibraryVersion(KernelApi& k) {
 }
 
 void OpenHelpTopic(KernelApi& k, std::uintptr_t topic) {
-  HtmlHelpW(nullptr, k.GetHelpFilePath(), HH_HELP_CONTEXT, topic);
+  ShowHelpTopic(k.GetHelpFilePath(), static_cast<std::int64_t>(topic));
 }

@@ -6,7 +6,6 @@
 #include "foundation/strings/Numbers.h"
 #include "foundation/ui/CustomMessageBox.h"
 #include "foundation/ui/DialogControls.h"
-#include "platform/ui/ShellServices.h"
 #include "resources/dialogs/Dialog245.h"
 
 const platform::DialogTemplate& CQuickJumpSet::GetDialogTemplate() { return DialogTemplate245(); }
@@ -53,11 +52,7 @@ void CQuickJumpSet::OnCommand(int id, int notifyCode) {
     EnableUserRows();
     return;
   }
-  if (notifyCode == BN_CLICKED && id == kHelpButton) {
-    OnHelp();
-    return;
-  }
-  DialogWindow::OnCommand(id, notifyCode);
+  CHelpDialogImpl::OnCommand(id, notifyCode);
 }
 
 void CQuickJumpSet::OnOK() {
@@ -114,6 +109,4 @@ void CQuickJumpSet::OnCancel() {
   EndDialog(IDCANCEL);
 }
 
-void CQuickJumpSet::OnHelp() {
-  HtmlHelpW(nullptr, helpFile_, HH_HELP_CONTEXT, static_cast<std::uintptr_t>(helpContext_));
-}
+void CQuickJumpSet::OnHelp() { ShowHelpTopic(helpFile_, helpContext_); }

@@ -25,9 +25,9 @@
 #include <string>
 
 #include "commands/search/QuickJumpSettings.h"
-#include "platform/ui/DialogWindow.h"
+#include "foundation/ui/DialogHelp.h"
 
-class CQuickJumpSet : public CDialogImpl<CQuickJumpSet> {
+class CQuickJumpSet : public CHelpDialogImpl<CQuickJumpSet> {
  public:
   enum { IDD = 245 };
   static constexpr int kFirstBuiltin = 330;  ///< 330 + QuickJumpBuiltin

@@ -5,7 +5,6 @@
 #include "foundation/regex/Regex.h"
 #include "foundation/ui/CustomMessageBox.h"
 #include "foundation/ui/DialogControls.h"
-#include "platform/ui/ShellServices.h"
 #include "resources/dialogs/Dialog247.h"
 
 const platform::DialogTemplate& CStrFindSet::GetDialogTemplate() { return DialogTemplate247(); }
@@ -27,11 +26,7 @@ void CStrFindSet::OnCommand(int id, int notifyCode) {
       SetDlgButtonCheck(*this, kRegex, history_[static_cast<std::size_t>(sel)].isRegex);
     return;
   }
-  if (id == kHelpButton && notifyCode == BN_CLICKED) {
-    OnHelp();
-    return;
-  }
-  DialogWindow::OnCommand(id, notifyCode);
+  CHelpDialogImpl::OnCommand(id, notifyCode);
 }
 
 void CStrFindSet::OnOK() {
@@ -58,6 +53,4 @@ void CStrFindSet::OnCancel() {
   EndDialog(IDCANCEL);
 }
 
-void CStrFindSet::OnHelp() {
-  HtmlHelpW(nullptr, helpFile_, HH_HELP_CONTEXT, static_cast<std::uintptr_t>(helpContext_));
-}
+void CStrFindSet::OnHelp() { ShowHelpTopic(helpFile_, helpContext_); }

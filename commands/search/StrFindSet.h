@@ -23,9 +23,9 @@
 #include <vector>
 
 #include "commands/search/FindHistory.h"
-#include "platform/ui/DialogWindow.h"
+#include "foundation/ui/DialogHelp.h"
 
-class CStrFindSet : public CDialogImpl<CStrFindSet> {
+class CStrFindSet : public CHelpDialogImpl<CStrFindSet> {
  public:
   enum { IDD = 247 };
   static constexpr int kSearchText = 321;

@@ -1,7 +1,6 @@
 #include "commands/window/CmdInput.h"
 
 #include "foundation/ui/DialogControls.h"
-#include "platform/ui/ShellServices.h"
 
 bool CCmdInput::OnInitDialog() {
   SetTopmost(*this);
@@ -33,7 +32,7 @@ void CCmdInput::OnCommand(int id, int notifyCode) {
     FitToText();
     return;
   }
-  DialogWindow::OnCommand(id, notifyCode);
+  CHelpDialogImpl::OnCommand(id, notifyCode);
 }
 
 void CCmdInput::OnOK() {
@@ -48,7 +47,7 @@ void CCmdInput::OnCancel() {
 
 // F1 shows the command window's topic and ends the command drive as cancelled.
 void CCmdInput::OnHelp() {
-  HtmlHelpW(nullptr, helpFile_, HH_HELP_CONTEXT, static_cast<std::uintptr_t>(helpTopic_));
+  ShowHelpTopic(helpFile_, helpTopic_);
   typed_.clear();
   EndDialog(IDCANCEL);
 }

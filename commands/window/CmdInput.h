@@ -17,10 +17,10 @@
 #include <string>
 #include <string_view>
 
-#include "platform/ui/DialogWindow.h"
+#include "foundation/ui/DialogHelp.h"
 #include "resources/dialogs/Dialog205.h"
 
-class CCmdInput : public CDialogImpl<CCmdInput> {
+class CCmdInput : public CHelpDialogImpl<CCmdInput> {
  public:
   enum { IDD = 205 };
   static constexpr int kEditId = 211;

@@ -1,7 +1,6 @@
 #include "doctools/editing/DocumentNewFmtSet.h"
 
 #include "foundation/ui/DialogControls.h"
-#include "platform/ui/ShellServices.h"
 #include "resources/dialogs/Dialog261.h"
 
 const platform::DialogTemplate& CDocumentNewFmtSet::GetDialogTemplate() {
@@ -17,27 +16,17 @@ bool CDocumentNewFmtSet::OnInitDialog() {
   return false;
 }
 
-void CDocumentNewFmtSet::OnCommand(int id, int notifyCode) {
-  if (notifyCode != BN_CLICKED) return;
-  if (id == IDOK) {
-    const int item = GetComboCurSel(*this, kLayoutList);
-    Preset = item == 2 ? 3 : item == 1 ? 2 : 1;
-    AddPageNumbers = IsDlgItemChecked(*this, kPageNumbersCheck);
-    Confirmed = 1;
-    EndDialog(0);
-  } else if (id == IDCANCEL) {
-    Confirmed = 0;
-    EndDialog(0);
-  } else if (id == kHelpButton) {
-    OnHelp();
-  }
+void CDocumentNewFmtSet::OnOK() {
+  const int item = GetComboCurSel(*this, kLayoutList);
+  Preset = item == 2 ? 3 : item == 1 ? 2 : 1;
+  AddPageNumbers = IsDlgItemChecked(*this, kPageNumbersCheck);
+  Confirmed = 1;
+  EndDialog(0);
 }
 
-void CDocumentNewFmtSet::OnClose() {
+void CDocumentNewFmtSet::OnCancel() {
   Confirmed = 0;
   EndDialog(0);
 }
 
-void CDocumentNewFmtSet::OnHelp() {
-  HtmlHelpW(nullptr, helpFile_, HH_HELP_CONTEXT, static_cast<std::uintptr_t>(helpTopic_));
-}
+void CDocumentNewFmtSet::OnHelp() { ShowHelpTopic(helpFile_, helpTopic_); }

@@ -11,7 +11,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/ui/DialogWindow.h"
+#include "foundation/ui/DialogHelp.h"
 
 // "原稿の新規作成": the list 359 offers "40×50", "40×29", "36×29" (presets 1
 // to 3) and opens on the given preset ("40×50" for any number but 2 and 3);
@@ -19,7 +19,7 @@
 // Confirmed to 1; キャンセル (2) and the close box set it to 0. Help (9) and
 // F1 open the help topic and leave the dialog open. The dialog's own end code
 // is always 0: only Confirmed tells the caller whether to go on.
-class CDocumentNewFmtSet : public CDialogImpl<CDocumentNewFmtSet> {
+class CDocumentNewFmtSet : public CHelpDialogImpl<CDocumentNewFmtSet> {
  public:
   static constexpr int kDialogId = 261;
   static constexpr int kLayoutList = 359;
@@ -39,8 +39,8 @@ class CDocumentNewFmtSet : public CDialogImpl<CDocumentNewFmtSet> {
 
  protected:
   bool OnInitDialog() override;
-  void OnCommand(int id, int notifyCode) override;
-  void OnClose() override;
+  void OnOK() override;
+  void OnCancel() override;
   void OnHelp() override;
 
  private:

@@ -140,10 +140,8 @@ void CReplaceWithRev::OnCommand(int id, int notifyCode) {
     CopySearchText();
   } else if (id == kReplaceField && notifyCode == EN_CHANGE) {
     if (typingPending_) MarkTypedText();
-  } else if (id == kHelpButton && notifyCode == BN_CLICKED) {
-    OnHelp();
   } else {
-    DialogWindow::OnCommand(id, notifyCode);
+    CHelpDialogImpl::OnCommand(id, notifyCode);
   }
 }
 

@@ -26,10 +26,10 @@
 
 #include "doctools/editing/SearchOptions.h"
 #include "doctools/editing/TextRun.h"
-#include "platform/ui/DialogWindow.h"
+#include "foundation/ui/DialogHelp.h"
 #include "platform/ui/RichEdit.h"
 
-class CReplaceWithRev : public CDialogImpl<CReplaceWithRev> {
+class CReplaceWithRev : public CHelpDialogImpl<CReplaceWithRev> {
  public:
   static constexpr int kDialogId = 275;
   static constexpr int kSearchField = 394;

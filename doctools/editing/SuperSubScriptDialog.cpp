@@ -3,7 +3,6 @@
 #include <optional>
 
 #include "foundation/ui/CustomMessageBox.h"
-#include "platform/ui/ShellServices.h"
 #include "resources/dialogs/Dialog252.h"
 
 using platform::CharFormat;
@@ -75,8 +74,7 @@ void CSuperSubScript::OnCommand(int id, int notifyCode) {
     case kSubButton: Field().SetCharFormat(SCF_SELECTION, SubscriptFormat()); break;
     case kNormalButton: Field().SetCharFormat(SCF_SELECTION, NormalFormat()); break;
     case kResetButton: Field().SetCharFormat(SCF_ALL, ResetFormat()); break;
-    case kHelpButton: OnHelp(); break;
-    default: DialogWindow::OnCommand(id, notifyCode); break;
+    default: CHelpDialogImpl::OnCommand(id, notifyCode); break;
   }
 }
 
@@ -152,6 +150,4 @@ void CSuperSubScript::OnCancel() {
   EndDialog(IDCANCEL);
 }
 
-void CSuperSubScript::OnHelp() {
-  HtmlHelpW(nullptr, helpFile_, HH_HELP_CONTEXT, static_cast<std::uintptr_t>(helpTopic_));
-}
+void CSuperSubScript::OnHelp() { ShowHelpTopic(helpFile_, helpTopic_); }

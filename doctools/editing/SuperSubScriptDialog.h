@@ -24,10 +24,10 @@
 #include <string_view>
 
 #include "doctools/editing/SearchOptions.h"
-#include "platform/ui/DialogWindow.h"
+#include "foundation/ui/DialogHelp.h"
 #include "platform/ui/RichEdit.h"
 
-class CSuperSubScript : public CDialogImpl<CSuperSubScript> {
+class CSuperSubScript : public CHelpDialogImpl<CSuperSubScript> {
  public:
   static constexpr int kDialogId = 252;
   static constexpr int kField = 391;

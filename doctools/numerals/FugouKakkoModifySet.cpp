@@ -6,7 +6,6 @@
 #include "foundation/strings/StringOps.h"
 #include "foundation/ui/CustomMessageBox.h"
 #include "foundation/ui/DialogControls.h"
-#include "platform/ui/ShellServices.h"
 #include "resources/dialogs/Dialog233.h"
 
 const platform::DialogTemplate& CFugouKakkoModifySet::GetDialogTemplate() { return DialogTemplate233(); }
@@ -74,23 +73,18 @@ void CFugouKakkoModifySet::OnCommand(int id, int notifyCode) {
     case kRemoveRadio:
       if (notifyCode == BN_CLICKED) UpdateLabels();
       return;
-    case IDOK:
-      Accept();
-      return;
-    case IDCANCEL:
-      confirmed_ = 0;
-      EndDialog(IDCANCEL);
-      return;
-    case kHelpButton:
-      if (notifyCode == BN_CLICKED) OnHelp();
-      return;
     default:
-      DialogWindow::OnCommand(id, notifyCode);
+      CHelpDialogImpl::OnCommand(id, notifyCode);
   }
 }
 
-void CFugouKakkoModifySet::OnHelp() {
-  HtmlHelpW(nullptr, helpFile_, HH_HELP_CONTEXT, static_cast<std::uintptr_t>(helpTopic_));
+void CFugouKakkoModifySet::OnOK() { Accept(); }
+
+void CFugouKakkoModifySet::OnCancel() {
+  confirmed_ = 0;
+  EndDialog(IDCANCEL);
 }
+
+void CFugouKakkoModifySet::OnHelp() { ShowHelpTopic(helpFile_, helpTopic_); }
 
 void RunFugouKakkoModifySet(CFugouKakkoModifySet& dialog) { dialog.DoModal(); }

@@ -16,9 +16,9 @@
 #include <string>
 #include <string_view>
 
-#include "platform/ui/DialogWindow.h"
+#include "foundation/ui/DialogHelp.h"
 
-class CFugouKakkoModifySet : public CDialogImpl<CFugouKakkoModifySet> {
+class CFugouKakkoModifySet : public CHelpDialogImpl<CFugouKakkoModifySet> {
  public:
   enum { IDD = 233 };
   static constexpr int kAddRadio = 301;
@@ -49,6 +49,8 @@ class CFugouKakkoModifySet : public CDialogImpl<CFugouKakkoModifySet> {
  protected:
   bool OnInitDialog() override;
   void OnCommand(int id, int notifyCode) override;
+  void OnOK() override;
+  void OnCancel() override;
   void OnHelp() override;
 
  private:

@@ -6,7 +6,6 @@
 #include "foundation/strings/Numbers.h"
 #include "foundation/ui/CustomMessageBox.h"
 #include "foundation/ui/DialogControls.h"
-#include "platform/ui/ShellServices.h"
 #include "resources/dialogs/Dialog220.h"
 
 namespace {
@@ -206,25 +205,18 @@ void CNumReplaceEdit::OnCommand(int id, int notifyCode) {
       if (notifyCode == EN_CHANGE) EditChanged(id);
       if (notifyCode == EN_KILLFOCUS) EditLeft(id);
       return;
-    case IDOK:
-      Accept();
-      return;
-    case IDCANCEL:
-      End(0, IDCANCEL);
-      return;
     case kBackButton:
       if (notifyCode == BN_CLICKED) End(2, kBackButton);
       return;
-    case kHelpButton:
-      if (notifyCode == BN_CLICKED) OnHelp();
-      return;
     default:
-      DialogWindow::OnCommand(id, notifyCode);
+      CHelpDialogImpl::OnCommand(id, notifyCode);
   }
 }
 
-void CNumReplaceEdit::OnHelp() {
-  HtmlHelpW(nullptr, helpFile_, HH_HELP_CONTEXT, static_cast<std::uintptr_t>(helpTopic_));
-}
+void CNumReplaceEdit::OnOK() { Accept(); }
+
+void CNumReplaceEdit::OnCancel() { End(0, IDCANCEL); }
+
+void CNumReplaceEdit::OnHelp() { ShowHelpTopic(helpFile_, helpTopic_); }
 
 void RunNumReplaceEdit(CNumReplaceEdit& dialog) { dialog.DoModal(); }

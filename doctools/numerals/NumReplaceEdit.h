@@ -23,9 +23,9 @@
 #include <string_view>
 
 #include "doctools/numerals/RangeDialogTexts.h"
-#include "platform/ui/DialogWindow.h"
+#include "foundation/ui/DialogHelp.h"
 
-class CNumReplaceEdit : public CDialogImpl<CNumReplaceEdit> {
+class CNumReplaceEdit : public CHelpDialogImpl<CNumReplaceEdit> {
  public:
   enum { IDD = 220 };
   static constexpr int kPreview = 209;
@@ -78,6 +78,8 @@ class CNumReplaceEdit : public CDialogImpl<CNumReplaceEdit> {
  protected:
   bool OnInitDialog() override;
   void OnCommand(int id, int notifyCode) override;
+  void OnOK() override;
+  void OnCancel() override;
   void OnHelp() override;
 
  private:

@@ -6,7 +6,6 @@
 #include "doctools/numerals/NumberString.h"
 #include "foundation/ui/CustomMessageBox.h"
 #include "foundation/ui/DialogControls.h"
-#include "platform/ui/ShellServices.h"
 #include "resources/dialogs/Dialog221.h"
 
 const platform::DialogTemplate& CNumReplaceStrSet::GetDialogTemplate() { return DialogTemplate221(); }
@@ -41,25 +40,13 @@ void CNumReplaceStrSet::Next() {
   EndDialog(IDOK);
 }
 
-void CNumReplaceStrSet::OnCommand(int id, int notifyCode) {
-  switch (id) {
-    case IDOK:
-      Next();
-      return;
-    case IDCANCEL:
-      result_ = 0;
-      EndDialog(IDCANCEL);
-      return;
-    case kHelpButton:
-      if (notifyCode == BN_CLICKED) OnHelp();
-      return;
-    default:
-      DialogWindow::OnCommand(id, notifyCode);
-  }
+void CNumReplaceStrSet::OnOK() { Next(); }
+
+void CNumReplaceStrSet::OnCancel() {
+  result_ = 0;
+  EndDialog(IDCANCEL);
 }
 
-void CNumReplaceStrSet::OnHelp() {
-  HtmlHelpW(nullptr, helpFile_, HH_HELP_CONTEXT, static_cast<std::uintptr_t>(helpTopic_));
-}
+void CNumReplaceStrSet::OnHelp() { ShowHelpTopic(helpFile_, helpTopic_); }
 
 void RunNumReplaceStrSet(CNumReplaceStrSet& dialog) { dialog.DoModal(); }

@@ -16,9 +16,9 @@
 #include <string>
 #include <string_view>
 
-#include "platform/ui/DialogWindow.h"
+#include "foundation/ui/DialogHelp.h"
 
-class CNumReplaceStrSet : public CDialogImpl<CNumReplaceStrSet> {
+class CNumReplaceStrSet : public CHelpDialogImpl<CNumReplaceStrSet> {
  public:
   enum { IDD = 221 };
   static constexpr int kNumberString = 266;
@@ -45,7 +45,8 @@ class CNumReplaceStrSet : public CDialogImpl<CNumReplaceStrSet> {
 
  protected:
   bool OnInitDialog() override;
-  void OnCommand(int id, int notifyCode) override;
+  void OnOK() override;
+  void OnCancel() override;
   void OnHelp() override;
 
  private:

@@ -73,20 +73,15 @@ void CTools::OnNotify(int /*id*/, int /*code*/) {
   ShowPage(currentTab_);
 }
 
-void CTools::OnCommand(int id, int notifyCode) {
-  if (id == IDCANCEL) {
-    DestroyPages();
-    runFlag_ = 0;
-    EndDialog(IDCANCEL);
-    return;
-  }
-  if (id == kHelpButton && notifyCode == BN_CLICKED) OnHelp();
+void CTools::OnCancel() {
+  DestroyPages();
+  runFlag_ = 0;
+  EndDialog(IDCANCEL);
 }
 
 void CTools::OnHelp() {
   const std::int64_t tab = std::clamp<std::int64_t>(currentTab_, 1, 5);
-  HtmlHelpW(nullptr, helpFile_, HH_HELP_CONTEXT,
-            static_cast<std::uintptr_t>(kHelpTopics[tab - 1]));
+  ShowHelpTopic(helpFile_, kHelpTopics[tab - 1]);
 }
 
 std::intptr_t CTools::OnMessage(unsigned msg, std::uintptr_t, std::intptr_t) {

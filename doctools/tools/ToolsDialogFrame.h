@@ -17,9 +17,9 @@
 #include <string_view>
 
 #include "doctools/tools/ToolsPages.h"
-#include "platform/ui/DialogWindow.h"
+#include "foundation/ui/DialogHelp.h"
 
-class CTools : public CDialogImpl<CTools> {
+class CTools : public CHelpDialogImpl<CTools> {
  public:
   enum { IDD = 253 };
   static constexpr int kTabControl = 338;
@@ -47,7 +47,9 @@ class CTools : public CDialogImpl<CTools> {
 
  protected:
   bool OnInitDialog() override;
-  void OnCommand(int id, int notifyCode) override;
+  /// There is no OK button: Enter leaves the dialog open, a tool's button is the choice.
+  void OnOK() override {}
+  void OnCancel() override;
   void OnNotify(int id, int code) override;
   void OnHelp() override;
   std::intptr_t OnMessage(unsigned msg, std::uintptr_t wParam, std::intptr_t lParam) override;

@@ -6,7 +6,6 @@
 
 #include "figures/dialogs/PasteDialogItems.h"
 #include "foundation/ui/DialogControls.h"
-#include "platform/ui/ShellServices.h"
 #include "resources/dialogs/Dialog263.h"
 
 namespace {
@@ -120,11 +119,7 @@ void CFigPaste::OnCommand(int id, int notifyCode) {
     EnableNumber(TakesNumber(GetHeaderCodeFromCombo()));
     return;
   }
-  if (id == kHelpButton && notifyCode == BN_CLICKED) {
-    OnHelp();
-    return;
-  }
-  DialogWindow::OnCommand(id, notifyCode);
+  CHelpDialogImpl::OnCommand(id, notifyCode);
 }
 
 void CFigPaste::OnOK() {
@@ -143,6 +138,4 @@ void CFigPaste::OnCancel() {
   EndDialog(IDCANCEL);
 }
 
-void CFigPaste::OnHelp() {
-  HtmlHelpW(nullptr, helpFile_, HH_HELP_CONTEXT, static_cast<std::uintptr_t>(helpTopic_));
-}
+void CFigPaste::OnHelp() { ShowHelpTopic(helpFile_, helpTopic_); }

@@ -19,9 +19,9 @@
 
 #include "figures/records/ImageFileEntry.h"
 #include "figures/records/ImagePasteSettings.h"
-#include "platform/ui/DialogWindow.h"
+#include "foundation/ui/DialogHelp.h"
 
-class CFigPaste : public CDialogImpl<CFigPaste> {
+class CFigPaste : public CHelpDialogImpl<CFigPaste> {
  public:
   enum { IDD = 263 };
   static constexpr int kHeaderList = 347;

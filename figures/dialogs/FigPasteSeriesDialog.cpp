@@ -6,7 +6,6 @@
 #include "foundation/strings/Numbers.h"
 #include "foundation/ui/CustomMessageBox.h"
 #include "foundation/ui/DialogControls.h"
-#include "platform/ui/ShellServices.h"
 #include "resources/dialogs/Dialog260.h"
 
 namespace {
@@ -194,11 +193,8 @@ void CFigPasteSeries::OnCommand(int id, int notifyCode) {
     case kStartEdit:
       if (notifyCode == EN_CHANGE) UpdateSummary();
       return;
-    case kHelpButton:
-      if (notifyCode == BN_CLICKED) OnHelp();
-      return;
     default:
-      DialogWindow::OnCommand(id, notifyCode);
+      CHelpDialogImpl::OnCommand(id, notifyCode);
   }
 }
 
@@ -234,6 +230,4 @@ void CFigPasteSeries::OnCancel() {
   EndDialog(IDCANCEL);
 }
 
-void CFigPasteSeries::OnHelp() {
-  HtmlHelpW(nullptr, helpFile_, HH_HELP_CONTEXT, static_cast<std::uintptr_t>(helpTopic_));
-}
+void CFigPasteSeries::OnHelp() { ShowHelpTopic(helpFile_, helpTopic_); }

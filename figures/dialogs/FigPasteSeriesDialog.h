@@ -23,9 +23,9 @@
 
 #include "figures/records/ImageFileList.h"
 #include "figures/records/ImagePasteSettings.h"
-#include "platform/ui/DialogWindow.h"
+#include "foundation/ui/DialogHelp.h"
 
-class CFigPasteSeries : public CDialogImpl<CFigPasteSeries> {
+class CFigPasteSeries : public CHelpDialogImpl<CFigPasteSeries> {
  public:
   enum { IDD = 260 };
   static constexpr int kHeaderList = 347;

@@ -3,7 +3,6 @@
 
 #include "foundation/strings/StringOps.h"
 #include "foundation/ui/DialogControls.h"
-#include "platform/ui/ShellServices.h"
 #include "resources/dialogs/Dialog264.h"
 
 std::u16string ShortenFolderText(std::u16string_view path) {
@@ -59,11 +58,7 @@ void CFolderSelect::OnCommand(int id, int notifyCode) {
     }
     return;
   }
-  if (id == kHelpButton && notifyCode == BN_CLICKED) {
-    OnHelp();
-    return;
-  }
-  DialogWindow::OnCommand(id, notifyCode);
+  CHelpDialogImpl::OnCommand(id, notifyCode);
 }
 
 void CFolderSelect::OnOK() {
@@ -81,6 +76,4 @@ void CFolderSelect::OnCancel() {
   EndDialog(IDCANCEL);
 }
 
-void CFolderSelect::OnHelp() {
-  HtmlHelpW(nullptr, helpFile_, HH_HELP_CONTEXT, static_cast<std::uintptr_t>(helpTopic_));
-}
+void CFolderSelect::OnHelp() { ShowHelpTopic(helpFile_, helpTopic_); }

@@ -15,14 +15,14 @@
 #include <string>
 #include <string_view>
 
-#include "platform/ui/DialogWindow.h"
+#include "foundation/ui/DialogHelp.h"
 
 /// The path as the dialog shows it: whole up to 45 characters; longer, its
 /// first 10 characters, "   ...   " and its last 30, those cut to begin at
 /// their first backslash when they hold one.
 [[nodiscard]] std::u16string ShortenFolderText(std::u16string_view path);
 
-class CFolderSelect : public CDialogImpl<CFolderSelect> {
+class CFolderSelect : public CHelpDialogImpl<CFolderSelect> {
  public:
   enum { IDD = 264 };
   static constexpr int kImageRadio = 358;

@@ -8,7 +8,6 @@
 #include "foundation/strings/StringOps.h"
 #include "foundation/ui/CustomMessageBox.h"
 #include "foundation/ui/DialogControls.h"
-#include "platform/ui/ShellServices.h"
 #include "resources/dialogs/Dialog224.h"
 
 namespace {
@@ -66,14 +65,6 @@ bool CExpFmtEdit::OnInitDialog() {
   return false;  // the Name has the focus
 }
 
-void CExpFmtEdit::OnCommand(int id, int notifyCode) {
-  if (id == kHelpButton && notifyCode == BN_CLICKED) {
-    OnHelp();
-    return;
-  }
-  DialogWindow::OnCommand(id, notifyCode);
-}
-
 void CExpFmtEdit::Refuse(std::u16string_view message, int id) {
   CCustomMessageBox box;
   box.SetHelpFile(helpFile_);
@@ -120,6 +111,4 @@ void CExpFmtEdit::OnCancel() {
   EndDialog(IDCANCEL);
 }
 
-void CExpFmtEdit::OnHelp() {
-  HtmlHelpW(nullptr, helpFile_, HH_HELP_CONTEXT, static_cast<std::uintptr_t>(helpTopic_));
-}
+void CExpFmtEdit::OnHelp() { ShowHelpTopic(helpFile_, helpTopic_); }

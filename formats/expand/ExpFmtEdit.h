@@ -23,9 +23,9 @@
 #include <string_view>
 
 #include "foundation/strings/BstrList.h"
-#include "platform/ui/DialogWindow.h"
+#include "foundation/ui/DialogHelp.h"
 
-class CExpFmtEdit : public CDialogImpl<CExpFmtEdit> {
+class CExpFmtEdit : public CHelpDialogImpl<CExpFmtEdit> {
  public:
   enum { IDD = 224 };
   static constexpr int kBody = 208;
@@ -56,7 +56,6 @@ class CExpFmtEdit : public CDialogImpl<CExpFmtEdit> {
 
  protected:
   bool OnInitDialog() override;
-  void OnCommand(int id, int notifyCode) override;
   void OnOK() override;
   void OnCancel() override;
   void OnHelp() override;

@@ -4,7 +4,6 @@
 
 #include "foundation/ui/CustomMessageBox.h"
 #include "foundation/ui/DialogControls.h"
-#include "platform/ui/ShellServices.h"
 #include "resources/dialogs/Dialog232.h"
 
 const platform::DialogTemplate& CExpFmtSelect::GetDialogTemplate() { return DialogTemplate232(); }
@@ -41,11 +40,7 @@ void CExpFmtSelect::OnCommand(int id, int notifyCode) {
     OnOK();
     return;
   }
-  if (id == kHelpButton && notifyCode == BN_CLICKED) {
-    OnHelp();
-    return;
-  }
-  DialogWindow::OnCommand(id, notifyCode);
+  CHelpDialogImpl::OnCommand(id, notifyCode);
 }
 
 void CExpFmtSelect::OnOK() {
@@ -66,6 +61,4 @@ void CExpFmtSelect::OnCancel() {
   EndDialog(IDCANCEL);
 }
 
-void CExpFmtSelect::OnHelp() {
-  HtmlHelpW(nullptr, helpFile_, HH_HELP_CONTEXT, static_cast<std::uintptr_t>(helpTopic_));
-}
+void CExpFmtSelect::OnHelp() { ShowHelpTopic(helpFile_, helpTopic_); }

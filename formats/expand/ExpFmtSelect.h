@@ -20,9 +20,9 @@
 #include <vector>
 
 #include "formats/FormatStore.h"
-#include "platform/ui/DialogWindow.h"
+#include "foundation/ui/DialogHelp.h"
 
-class CExpFmtSelect : public CDialogImpl<CExpFmtSelect> {
+class CExpFmtSelect : public CHelpDialogImpl<CExpFmtSelect> {
  public:
   enum { IDD = 232 };
   static constexpr int kList = 289;

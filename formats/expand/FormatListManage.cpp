@@ -5,7 +5,6 @@
 #include "foundation/strings/StringOps.h"
 #include "foundation/ui/CustomMessageBox.h"
 #include "foundation/ui/DialogControls.h"
-#include "platform/ui/ShellServices.h"
 #include "resources/dialogs/Dialog227.h"
 
 const platform::DialogTemplate& CFormatListManage::GetDialogTemplate() { return DialogTemplate227(); }
@@ -88,8 +87,7 @@ void CFormatListManage::OnCommand(int id, int notifyCode) {
       result_ = 1;
       EndDialog(kConfirm);
       break;
-    case kHelpButton: OnHelp(); break;
-    default: DialogWindow::OnCommand(id, notifyCode); break;
+    default: CHelpDialogImpl::OnCommand(id, notifyCode); break;
   }
 }
 
@@ -141,6 +139,4 @@ void CFormatListManage::OnCancel() {
   EndDialog(IDCANCEL);
 }
 
-void CFormatListManage::OnHelp() {
-  HtmlHelpW(nullptr, helpFile_, HH_HELP_CONTEXT, static_cast<std::uintptr_t>(helpTopic_));
-}
+void CFormatListManage::OnHelp() { ShowHelpTopic(helpFile_, helpTopic_); }

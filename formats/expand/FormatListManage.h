@@ -21,9 +21,9 @@
 #include <string_view>
 
 #include "formats/expand/ExpFmtEntries.h"
-#include "platform/ui/DialogWindow.h"
+#include "foundation/ui/DialogHelp.h"
 
-class CFormatListManage : public CDialogImpl<CFormatListManage> {
+class CFormatListManage : public CHelpDialogImpl<CFormatListManage> {
  public:
   enum { IDD = 227 };
   static constexpr int kList = 278;

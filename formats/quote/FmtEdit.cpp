@@ -9,7 +9,6 @@
 #include "foundation/strings/StringOps.h"
 #include "foundation/ui/CustomMessageBox.h"
 #include "foundation/ui/DialogControls.h"
-#include "platform/ui/ShellServices.h"
 #include "resources/dialogs/Dialog201.h"
 
 namespace {
@@ -148,11 +147,10 @@ void CFmtEdit::OnCommand(int id, int notifyCode) {
     switch (id) {
       case kAddToFormat: InsertPlaceholder(kFormatList, kFormatText); return;
       case kAddToDrive: InsertPlaceholder(kDriveList, kDriveString); return;
-      case kHelpButton: OnHelp(); return;
       default: break;
     }
   }
-  DialogWindow::OnCommand(id, notifyCode);
+  CHelpDialogImpl::OnCommand(id, notifyCode);
 }
 
 void CFmtEdit::Refuse(std::u16string_view message, int id) {
@@ -214,6 +212,4 @@ void CFmtEdit::OnCancel() {
   EndDialog(IDCANCEL);
 }
 
-void CFmtEdit::OnHelp() {
-  HtmlHelpW(nullptr, helpFile_, HH_HELP_CONTEXT, static_cast<std::uintptr_t>(helpTopic_));
-}
+void CFmtEdit::OnHelp() { ShowHelpTopic(helpFile_, helpTopic_); }

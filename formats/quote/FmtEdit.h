@@ -27,7 +27,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/ui/DialogWindow.h"
+#include "foundation/ui/DialogHelp.h"
 
 /// One row of an editor's placeholder drop-downs.
 struct QuotePlaceholder {
@@ -40,7 +40,7 @@ struct QuotePlaceholder {
 /// order the drop-downs show them; empty for any other letter.
 [[nodiscard]] std::vector<QuotePlaceholder> QuotePlaceholders(std::u16string_view kindLetter);
 
-class CFmtEdit : public CDialogImpl<CFmtEdit> {
+class CFmtEdit : public CHelpDialogImpl<CFmtEdit> {
  public:
   enum { IDD = 201 };
   static constexpr int kFormatText = 201;

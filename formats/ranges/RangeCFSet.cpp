@@ -1,7 +1,6 @@
 #include "formats/ranges/RangeCFSet.h"
 
 #include "foundation/ui/DialogControls.h"
-#include "platform/ui/ShellServices.h"
 #include "resources/dialogs/Dialog225.h"
 
 const platform::DialogTemplate& CRangeCFSet::GetDialogTemplate() { return DialogTemplate225(); }
@@ -41,14 +40,6 @@ bool CRangeCFSet::OnInitDialog() {
   return false;  // the field has the focus
 }
 
-void CRangeCFSet::OnCommand(int id, int notifyCode) {
-  if (id == kHelpButton && notifyCode == BN_CLICKED) {
-    OnHelp();
-    return;
-  }
-  DialogWindow::OnCommand(id, notifyCode);
-}
-
 void CRangeCFSet::OnOK() {
   text_ = GetComboEditText(*this, kRangeText);
   result_ = 1;
@@ -60,6 +51,4 @@ void CRangeCFSet::OnCancel() {
   EndDialog(IDCANCEL);
 }
 
-void CRangeCFSet::OnHelp() {
-  HtmlHelpW(nullptr, helpFile_, HH_HELP_CONTEXT, static_cast<std::uintptr_t>(helpTopic_));
-}
+void CRangeCFSet::OnHelp() { ShowHelpTopic(helpFile_, helpTopic_); }

@@ -28,7 +28,7 @@
 #include <string_view>
 
 #include "foundation/strings/BstrList.h"
-#include "platform/ui/DialogWindow.h"
+#include "foundation/ui/DialogHelp.h"
 
 /// The texts one caller shows in dialog 225 and where it keeps its history.
 struct RangeCFSetUse {
@@ -49,7 +49,7 @@ inline constexpr RangeCFSetUse kFigureReferenceRangeUse{
     u"図面参照表現の入力", u"参照する図面を指定します(例 : 1-3,5,9 ) ;", u"参照表現の入力(&G)", 10343,
     u"FigReferHistory"};
 
-class CRangeCFSet : public CDialogImpl<CRangeCFSet> {
+class CRangeCFSet : public CHelpDialogImpl<CRangeCFSet> {
  public:
   enum { IDD = 225 };
   static constexpr int kPrompt = 312;
@@ -80,7 +80,6 @@ class CRangeCFSet : public CDialogImpl<CRangeCFSet> {
 
  protected:
   bool OnInitDialog() override;
-  void OnCommand(int id, int notifyCode) override;
   void OnOK() override;
   void OnCancel() override;
   void OnHelp() override;

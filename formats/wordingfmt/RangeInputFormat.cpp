@@ -4,7 +4,6 @@
 #include "formats/wordingfmt/WordingPreviews.h"
 #include "foundation/ui/CustomMessageBox.h"
 #include "foundation/ui/DialogControls.h"
-#include "platform/ui/ShellServices.h"
 #include "resources/dialogs/Dialog212.h"
 
 namespace {
@@ -125,11 +124,10 @@ void CRangeInputFormat::OnCommand(int id, int notifyCode) {
       case kFreqMedium:
       case kFreqLow: UpdatePreview(); return;
       case kReset: OnResetDefaults(); return;
-      case kHelpButton: OnHelp(); return;
       default: break;
     }
   }
-  DialogWindow::OnCommand(id, notifyCode);
+  CHelpDialogImpl::OnCommand(id, notifyCode);
 }
 
 void CRangeInputFormat::OnOK() {
@@ -143,6 +141,4 @@ void CRangeInputFormat::OnCancel() {
   EndDialog(0);
 }
 
-void CRangeInputFormat::OnHelp() {
-  HtmlHelpW(nullptr, helpFile_, HH_HELP_CONTEXT, static_cast<std::uintptr_t>(helpContextId_));
-}
+void CRangeInputFormat::OnHelp() { ShowHelpTopic(helpFile_, helpContextId_); }

@@ -19,9 +19,9 @@
 #include <string>
 #include <string_view>
 
-#include "platform/ui/DialogWindow.h"
+#include "foundation/ui/DialogHelp.h"
 
-class CRangeInputFormat : public CDialogImpl<CRangeInputFormat> {
+class CRangeInputFormat : public CHelpDialogImpl<CRangeInputFormat> {
  public:
   enum { IDD = 212 };
   static constexpr int kFirstEdit = 208;  ///< A; B..H follow up to 215

@@ -2,14 +2,12 @@
 
 #include "foundation/strings/StringOps.h"
 #include "foundation/ui/DialogControls.h"
-#include "platform/ui/ShellServices.h"
 #include "resources/dialogs/Dialog63000.h"
 
 namespace {
 constexpr int kInput = 63001;
 constexpr int kPrompt = 63002;
 constexpr int kOption = 63003;
-constexpr int kHelpButton = 9;
 }  // namespace
 
 const platform::DialogTemplate& CCommonInput::GetDialogTemplate() { return DialogTemplate63000(); }
@@ -78,31 +76,25 @@ bool CCommonInput::OnInitDialog() {
 }
 
 void CCommonInput::OnCommand(int id, int notifyCode) {
-  if (notifyCode != BN_CLICKED) return;
-  switch (id) {
-    case IDOK:
-      text_ = GetDlgItemTextBstr(*this, kInput);
-      result_ = 1;
-      EndDialog(IDOK);
-      break;
-    case IDCANCEL:
-      result_ = 0;
-      EndDialog(IDCANCEL);
-      break;
-    case kOption:
-      SetDlgItemTextBstr(*this, kInput, optionPreset_);
-      break;
-    case kHelpButton:
-      OnHelp();
-      break;
-    default:
-      break;
+  if (id == kOption && notifyCode == BN_CLICKED) {
+    SetDlgItemTextBstr(*this, kInput, optionPreset_);
+    return;
   }
+  CHelpDialogImpl::OnCommand(id, notifyCode);
 }
 
-void CCommonInput::OnHelp() {
-  HtmlHelpW(nullptr, helpFile_, HH_HELP_CONTEXT, static_cast<std::uintptr_t>(topic_));
+void CCommonInput::OnOK() {
+  text_ = GetDlgItemTextBstr(*this, kInput);
+  result_ = 1;
+  EndDialog(IDOK);
 }
+
+void CCommonInput::OnCancel() {
+  result_ = 0;
+  EndDialog(IDCANCEL);
+}
+
+void CCommonInput::OnHelp() { ShowHelpTopic(helpFile_, topic_); }
 
 bool CCommonInput::OnKeyDown(int ctrlId, unsigned vk, platform::KeyMods mods) {
   if (ctrlId == kInput && mods.ctrl && (vk == 'A' || vk == 'a')) {

@@ -19,9 +19,9 @@
 #include <string>
 #include <string_view>
 
-#include "platform/ui/DialogWindow.h"
+#include "foundation/ui/DialogHelp.h"
 
-class CCommonInput : public CDialogImpl<CCommonInput> {
+class CCommonInput : public CHelpDialogImpl<CCommonInput> {
  public:
   enum { IDD = 63000 };
   static const platform::DialogTemplate& GetDialogTemplate();
@@ -45,6 +45,8 @@ class CCommonInput : public CDialogImpl<CCommonInput> {
  protected:
   bool OnInitDialog() override;
   void OnCommand(int id, int notifyCode) override;
+  void OnOK() override;
+  void OnCancel() override;
   void OnHelp() override;
   bool OnKeyDown(int ctrlId, unsigned vk, platform::KeyMods mods) override;
 

@@ -4,8 +4,8 @@
 
 #include "foundation/strings/StringOps.h"
 #include "foundation/ui/DialogControls.h"
+#include "foundation/ui/DialogHelp.h"
 #include "foundation/ui/ResourcePicture.h"
-#include "platform/ui/ShellServices.h"
 #include "platform/ui/UiBackend.h"
 #include "platform/ui/Window.h"
 #include "resources/dialogs/Dialog61000.h"
@@ -215,7 +215,7 @@ void CCustomMessageBox::EndWith(int id) {
   EndDialog(id);
 }
 
-void CCustomMessageBox::OpenHelp() { HtmlHelpW(nullptr, helpFile_, HH_HELP_CONTEXT, static_cast<std::uintptr_t>(topic_)); }
+void CCustomMessageBox::OpenHelp() { ShowHelpTopic(helpFile_, topic_); }
 
 void CCustomMessageBox::EscapePressed() {
   if (HasCancel()) EndWith(IDCANCEL);

@@ -1,13 +1,11 @@
 #include "kernel/frame/DriveLogViewDialog.h"
 
 #include "foundation/ui/DialogControls.h"
-#include "platform/ui/ShellServices.h"
 
 namespace {
 // Control ids of the 15 texts in the order of CDriveLogView::Texts.
 constexpr int kTextIds[15] = {228, 229, 230, 231, 244, 233, 234, 235,
                               236, 245, 238, 239, 240, 241, 246};
-constexpr int kHelpButton = 9;
 }  // namespace
 
 bool CDriveLogView::OnInitDialog() {
@@ -15,11 +13,8 @@ bool CDriveLogView::OnInitDialog() {
   return true;
 }
 
-void CDriveLogView::OnCommand(int id, int) {
-  if (id == IDOK || id == IDCANCEL) EndDialog(0);
-  else if (id == kHelpButton) OnHelp();
-}
+void CDriveLogView::OnOK() { EndDialog(0); }
 
-void CDriveLogView::OnHelp() {
-  HtmlHelpW(nullptr, helpFile_, HH_HELP_CONTEXT, static_cast<std::uintptr_t>(topic_));
-}
+void CDriveLogView::OnCancel() { EndDialog(0); }
+
+void CDriveLogView::OnHelp() { ShowHelpTopic(helpFile_, topic_); }

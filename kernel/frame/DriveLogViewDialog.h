@@ -6,10 +6,10 @@
 #include <string>
 #include <string_view>
 
-#include "platform/ui/DialogWindow.h"
+#include "foundation/ui/DialogHelp.h"
 #include "resources/dialogs/Dialog211.h"
 
-class CDriveLogView : public CDialogImpl<CDriveLogView> {
+class CDriveLogView : public CHelpDialogImpl<CDriveLogView> {
  public:
   enum { IDD = 211 };
   static const platform::DialogTemplate& GetDialogTemplate() { return DialogTemplate211(); }
@@ -26,7 +26,8 @@ class CDriveLogView : public CDialogImpl<CDriveLogView> {
 
  protected:
   bool OnInitDialog() override;
-  void OnCommand(int id, int notifyCode) override;
+  void OnOK() override;
+  void OnCancel() override;
   void OnClose() override { EndDialog(0); }
   void OnHelp() override;
 

@@ -1,11 +1,9 @@
 #include "kernel/frame/InternalLogSwitchDialog.h"
 
 #include "foundation/ui/DialogControls.h"
-#include "platform/ui/ShellServices.h"
 
 namespace {
 constexpr int kChoice = 386;
-constexpr int kHelpButton = 9;
 }  // namespace
 
 bool CInternalLogSwitch::OnInitDialog() {
@@ -13,14 +11,6 @@ bool CInternalLogSwitch::OnInitDialog() {
     AddComboString(*this, kChoice, entry);
   SetComboCurSel(*this, kChoice, Switch == 1 || Switch == 2 ? static_cast<int>(Switch) : 0);
   return true;
-}
-
-void CInternalLogSwitch::OnCommand(int id, int notifyCode) {
-  if (id == kHelpButton) {
-    OnHelp();
-    return;
-  }
-  CDialogImpl<CInternalLogSwitch>::OnCommand(id, notifyCode);
 }
 
 void CInternalLogSwitch::OnOK() {
@@ -37,5 +27,5 @@ void CInternalLogSwitch::OnCancel() {
 
 void CInternalLogSwitch::OnHelp() {
   if (helpFile_.empty() || topic_ < 1) return;
-  HtmlHelpW(nullptr, helpFile_, HH_HELP_CONTEXT, static_cast<std::uintptr_t>(topic_));
+  ShowHelpTopic(helpFile_, topic_);
 }

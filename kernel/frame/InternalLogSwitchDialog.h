@@ -5,10 +5,10 @@
 #include <string>
 #include <string_view>
 
-#include "platform/ui/DialogWindow.h"
+#include "foundation/ui/DialogHelp.h"
 #include "resources/dialogs/Dialog273.h"
 
-class CInternalLogSwitch : public CDialogImpl<CInternalLogSwitch> {
+class CInternalLogSwitch : public CHelpDialogImpl<CInternalLogSwitch> {
  public:
   enum { IDD = 273 };
   static const platform::DialogTemplate& GetDialogTemplate() { return DialogTemplate273(); }
@@ -27,7 +27,6 @@ class CInternalLogSwitch : public CDialogImpl<CInternalLogSwitch> {
 
  protected:
   bool OnInitDialog() override;
-  void OnCommand(int id, int notifyCode) override;
   void OnOK() override;
   void OnCancel() override;
   void OnHelp() override;

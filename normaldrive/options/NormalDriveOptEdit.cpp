@@ -7,7 +7,6 @@
 #include "foundation/strings/Numbers.h"
 #include "foundation/ui/CustomMessageBox.h"
 #include "foundation/ui/DialogControls.h"
-#include "platform/ui/ShellServices.h"
 #include "resources/dialogs/Dialog219.h"
 
 const platform::DialogTemplate& CNormalDriveOptEdit::GetDialogTemplate() { return DialogTemplate219(); }
@@ -102,11 +101,7 @@ void CNormalDriveOptEdit::OnCommand(int id, int notifyCode) {
     EnableAutoAddControls(IsDlgItemChecked(*this, kAutoAdd));
     return;
   }
-  if (notifyCode == BN_CLICKED && id == kHelpButton) {
-    OnHelp();
-    return;
-  }
-  DialogWindow::OnCommand(id, notifyCode);
+  CHelpDialogImpl::OnCommand(id, notifyCode);
 }
 
 void CNormalDriveOptEdit::OnCancel() {
@@ -114,9 +109,7 @@ void CNormalDriveOptEdit::OnCancel() {
   EndDialog(IDCANCEL);
 }
 
-void CNormalDriveOptEdit::OnHelp() {
-  HtmlHelpW(nullptr, HelpFile, HH_HELP_CONTEXT, static_cast<std::uintptr_t>(HelpContextId));
-}
+void CNormalDriveOptEdit::OnHelp() { ShowHelpTopic(HelpFile, HelpContextId); }
 
 void CNormalDriveOptEdit::Warn(std::u16string_view text, std::u16string_view caption) {
   std::optional<CCustomMessageBox> storage;

@@ -18,10 +18,10 @@
 #include <cstdint>
 #include <string>
 
+#include "foundation/ui/DialogHelp.h"
 #include "normaldrive/options/NormalDriveOptions.h"
-#include "platform/ui/DialogWindow.h"
 
-class CNormalDriveOptEdit : public CDialogImpl<CNormalDriveOptEdit> {
+class CNormalDriveOptEdit : public CHelpDialogImpl<CNormalDriveOptEdit> {
  public:
   enum { IDD = 219 };
   static constexpr int kSplitShoruimei = 246;

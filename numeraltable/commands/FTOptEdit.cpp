@@ -6,7 +6,6 @@
 #include "foundation/regex/Regex.h"
 #include "foundation/ui/CustomMessageBox.h"
 #include "foundation/ui/DialogControls.h"
-#include "platform/ui/ShellServices.h"
 #include "resources/dialogs/Dialog217.h"
 
 namespace {
@@ -67,14 +66,11 @@ void CFTOptEdit::OnCommand(int id, int notifyCode) {
           EndDialog(kMakeTableButton);
         }
         return;
-      case kHelpButton:
-        OnHelp();
-        return;
       default:
         break;
     }
   }
-  DialogWindow::OnCommand(id, notifyCode);
+  CHelpDialogImpl::OnCommand(id, notifyCode);
 }
 
 void CFTOptEdit::OnOK() {
@@ -88,9 +84,7 @@ void CFTOptEdit::OnCancel() {
   EndDialog(IDCANCEL);
 }
 
-void CFTOptEdit::OnHelp() {
-  HtmlHelpW(nullptr, helpFile_, HH_HELP_CONTEXT, static_cast<std::uintptr_t>(topic_));
-}
+void CFTOptEdit::OnHelp() { ShowHelpTopic(helpFile_, topic_); }
 
 bool CFTOptEdit::TakeControls() {
   const bool split = IsDlgItemChecked(*this, kKugiri);

@@ -18,15 +18,15 @@
 #include <string>
 #include <string_view>
 
+#include "foundation/ui/DialogHelp.h"
 #include "numeraltable/NumeralTableOptions.h"
-#include "platform/ui/DialogWindow.h"
 
 /// Caption of the message on user headings that do not compile.
 inline constexpr char16_t kKugiriOtherTextErrorCaption[] = u"正規表現の正当性チェック";
 /// The message on user headings that do not compile, with the library's `error`.
 [[nodiscard]] std::u16string KugiriOtherTextErrorMessage(std::u16string_view error);
 
-class CFTOptEdit : public CDialogImpl<CFTOptEdit> {
+class CFTOptEdit : public CHelpDialogImpl<CFTOptEdit> {
  public:
   enum { IDD = 217 };
   static constexpr int kKugiri = 238;

@@ -2,7 +2,6 @@
 #include "options/file/ExportOptionSet.h"
 
 #include "foundation/ui/DialogControls.h"
-#include "platform/ui/ShellServices.h"
 #include "resources/dialogs/Dialog230.h"
 
 const platform::DialogTemplate& CExportOptionSet::GetDialogTemplate() { return DialogTemplate230(); }
@@ -40,12 +39,8 @@ void CExportOptionSet::OnCommand(int id, int notifyCode) {
       InvertAll();
       return;
     }
-    if (id == kHelpButton) {
-      OnHelp();
-      return;
-    }
   }
-  DialogWindow::OnCommand(id, notifyCode);
+  CHelpDialogImpl::OnCommand(id, notifyCode);
 }
 
 void CExportOptionSet::OnOK() {
@@ -60,6 +55,4 @@ void CExportOptionSet::OnCancel() {
   EndDialog(IDCANCEL);
 }
 
-void CExportOptionSet::OnHelp() {
-  HtmlHelpW(nullptr, HelpFile, HH_HELP_CONTEXT, static_cast<std::uintptr_t>(HelpTopic));
-}
+void CExportOptionSet::OnHelp() { ShowHelpTopic(HelpFile, HelpTopic); }

@@ -13,10 +13,10 @@
 #include <cstdint>
 #include <string>
 
+#include "foundation/ui/DialogHelp.h"
 #include "options/file/OptionFileFormat.h"
-#include "platform/ui/DialogWindow.h"
 
-class CExportOptionSet : public CDialogImpl<CExportOptionSet> {
+class CExportOptionSet : public CHelpDialogImpl<CExportOptionSet> {
  public:
   enum { IDD = 230 };
   static constexpr int kInvertAll = 302;

@@ -8,7 +8,6 @@
 #include "foundation/ui/CustomMessageBox.h"
 #include "foundation/ui/DialogControls.h"
 #include "options/general/BaseOptions.h"
-#include "platform/ui/ShellServices.h"
 #include "resources/dialogs/Dialog228.h"
 
 namespace {
@@ -60,11 +59,7 @@ void CBaseOptEdit::OnCommand(int id, int notifyCode) {
     ClampFontSize();
     return;
   }
-  if (id == kHelpButton && notifyCode == BN_CLICKED) {
-    OnHelp();
-    return;
-  }
-  DialogWindow::OnCommand(id, notifyCode);
+  CHelpDialogImpl::OnCommand(id, notifyCode);
 }
 
 void CBaseOptEdit::OnOK() {
@@ -78,9 +73,7 @@ void CBaseOptEdit::OnCancel() {
   EndDialog(IDCANCEL);
 }
 
-void CBaseOptEdit::OnHelp() {
-  HtmlHelpW(nullptr, HelpFile, HH_HELP_CONTEXT, static_cast<std::uintptr_t>(HelpTopic));
-}
+void CBaseOptEdit::OnHelp() { ShowHelpTopic(HelpFile, HelpTopic); }
 
 void CBaseOptEdit::ClampFontSize() {
   const std::u16string text = GetDlgItemTextBstr(*this, kFontSize);

@@ -17,9 +17,9 @@
 #include <string>
 #include <string_view>
 
-#include "platform/ui/DialogWindow.h"
+#include "foundation/ui/DialogHelp.h"
 
-class CBaseOptEdit : public CDialogImpl<CBaseOptEdit> {
+class CBaseOptEdit : public CHelpDialogImpl<CBaseOptEdit> {
  public:
   enum { IDD = 228 };
   static constexpr int kModeAll = 285;       ///< mode 1

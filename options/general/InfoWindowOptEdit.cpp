@@ -6,7 +6,6 @@
 #include "foundation/ui/CustomMessageBox.h"
 #include "foundation/ui/DialogControls.h"
 #include "options/general/InfoWindowOptions.h"
-#include "platform/ui/ShellServices.h"
 #include "resources/dialogs/Dialog218.h"
 
 const platform::DialogTemplate& CInfoWindowOptEdit::GetDialogTemplate() { return DialogTemplate218(); }
@@ -33,22 +32,12 @@ bool CInfoWindowOptEdit::OnInitDialog() {
   return false;
 }
 
-void CInfoWindowOptEdit::OnCommand(int id, int notifyCode) {
-  if (id == kHelpButton && notifyCode == BN_CLICKED) {
-    OnHelp();
-    return;
-  }
-  DialogWindow::OnCommand(id, notifyCode);
-}
-
 void CInfoWindowOptEdit::OnCancel() {
   Result = 0;
   EndDialog(IDCANCEL);
 }
 
-void CInfoWindowOptEdit::OnHelp() {
-  HtmlHelpW(nullptr, HelpFile, HH_HELP_CONTEXT, static_cast<std::uintptr_t>(HelpTopic));
-}
+void CInfoWindowOptEdit::OnHelp() { ShowHelpTopic(HelpFile, HelpTopic); }
 
 bool CInfoWindowOptEdit::TakeField(int id, const InfoWindowField& field, std::u16string& out) {
   const std::u16string text = GetDlgItemTextBstr(*this, id);

@@ -16,11 +16,11 @@
 #include <string>
 #include <string_view>
 
-#include "platform/ui/DialogWindow.h"
+#include "foundation/ui/DialogHelp.h"
 
 struct InfoWindowField;
 
-class CInfoWindowOptEdit : public CDialogImpl<CInfoWindowOptEdit> {
+class CInfoWindowOptEdit : public CHelpDialogImpl<CInfoWindowOptEdit> {
  public:
   enum { IDD = 218 };
   static constexpr int kWidth = 208;
@@ -45,7 +45,6 @@ class CInfoWindowOptEdit : public CDialogImpl<CInfoWindowOptEdit> {
 
  protected:
   bool OnInitDialog() override;
-  void OnCommand(int id, int notifyCode) override;
   void OnOK() override;
   void OnCancel() override;
   void OnHelp() override;

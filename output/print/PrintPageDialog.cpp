@@ -2,7 +2,6 @@
 #include "output/print/PrintPageDialog.h"
 
 #include "foundation/ui/DialogControls.h"
-#include "platform/ui/ShellServices.h"
 #include "resources/dialogs/Dialog241.h"
 
 const platform::DialogTemplate& CPrintPage::GetDialogTemplate() { return DialogTemplate241(); }
@@ -14,25 +13,15 @@ bool CPrintPage::OnInitDialog() {
   return true;
 }
 
-void CPrintPage::OnCommand(int id, int notifyCode) {
-  if (id == IDOK) {
-    clipboardFlag_ = IsDlgItemChecked(*this, kClipboardCheck);
-    result_ = 1;
-    EndDialog(IDOK);
-    return;
-  }
-  if (id == IDCANCEL) {
-    result_ = 0;
-    EndDialog(IDCANCEL);
-    return;
-  }
-  if (id == kHelpButton && notifyCode == BN_CLICKED) {
-    OnHelp();
-    return;
-  }
-  DialogWindow::OnCommand(id, notifyCode);
+void CPrintPage::OnOK() {
+  clipboardFlag_ = IsDlgItemChecked(*this, kClipboardCheck);
+  result_ = 1;
+  EndDialog(IDOK);
 }
 
-void CPrintPage::OnHelp() {
-  HtmlHelpW(nullptr, helpFile_, HH_HELP_CONTEXT, static_cast<std::uintptr_t>(topic_));
+void CPrintPage::OnCancel() {
+  result_ = 0;
+  EndDialog(IDCANCEL);
 }
+
+void CPrintPage::OnHelp() { ShowHelpTopic(helpFile_, topic_); }

@@ -11,9 +11,9 @@
 #include <string>
 #include <string_view>
 
-#include "platform/ui/DialogWindow.h"
+#include "foundation/ui/DialogHelp.h"
 
-class CPrintPage : public CDialogImpl<CPrintPage> {
+class CPrintPage : public CHelpDialogImpl<CPrintPage> {
  public:
   enum { IDD = 241 };
   static constexpr int kHeading = 313;
@@ -41,7 +41,8 @@ class CPrintPage : public CDialogImpl<CPrintPage> {
 
  protected:
   bool OnInitDialog() override;
-  void OnCommand(int id, int notifyCode) override;
+  void OnOK() override;
+  void OnCancel() override;
   void OnHelp() override;
 
  private:

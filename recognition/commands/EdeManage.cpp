@@ -2,7 +2,6 @@
 #include "recognition/commands/EdeManage.h"
 
 #include "foundation/ui/DialogControls.h"
-#include "platform/ui/ShellServices.h"
 #include "recognition/commands/EdePrmEdit.h"
 #include "resources/dialogs/Dialog229.h"
 
@@ -36,15 +35,12 @@ void CEdeManage::OnCommand(int id, int notifyCode) {
     case kNotElmButton: EditNotElm(); return;
     case kNotElmAfterButton: EditNotElmAfter(); return;
     case kNotFugouButElmButton: EditNotFugouButElm(); return;
-    case kHelpButton: OnHelp(); return;
     case kCloseButton: EndDialog(kCloseButton); return;
-    default: DialogWindow::OnCommand(id, notifyCode);
+    default: CHelpDialogImpl::OnCommand(id, notifyCode);
   }
 }
 
-void CEdeManage::OnHelp() {
-  HtmlHelpW(nullptr, helpFile_, HH_HELP_CONTEXT, static_cast<std::uintptr_t>(topic_));
-}
+void CEdeManage::OnHelp() { ShowHelpTopic(helpFile_, topic_); }
 
 void CEdeManage::EditGuard() { Edit(GuardParameterInfo(), Guard); }
 void CEdeManage::EditNotElm() { Edit(NotElmParameterInfo(), NotElm); }

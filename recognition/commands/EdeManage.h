@@ -16,10 +16,10 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/ui/DialogWindow.h"
+#include "foundation/ui/DialogHelp.h"
 #include "recognition/commands/EdeParameterTexts.h"
 
-class CEdeManage : public CDialogImpl<CEdeManage> {
+class CEdeManage : public CHelpDialogImpl<CEdeManage> {
  public:
   enum { IDD = 229 };
   static constexpr int kGuardButton = 288;

@@ -8,7 +8,6 @@
 #include "foundation/strings/StringOps.h"
 #include "foundation/ui/CustomMessageBox.h"
 #include "foundation/ui/DialogControls.h"
-#include "platform/ui/ShellServices.h"
 #include "resources/dialogs/Dialog208.h"
 
 const platform::DialogTemplate& CEdePrmEdit::GetDialogTemplate() { return DialogTemplate208(); }
@@ -56,11 +55,7 @@ void CEdePrmEdit::OnCommand(int id, int notifyCode) {
     RestoreDefault();
     return;
   }
-  if (notifyCode == BN_CLICKED && id == kHelpButton) {
-    OnHelp();
-    return;
-  }
-  DialogWindow::OnCommand(id, notifyCode);
+  CHelpDialogImpl::OnCommand(id, notifyCode);
 }
 
 void CEdePrmEdit::OnCancel() {
@@ -68,9 +63,7 @@ void CEdePrmEdit::OnCancel() {
   EndDialog(IDCANCEL);
 }
 
-void CEdePrmEdit::OnHelp() {
-  HtmlHelpW(nullptr, helpFile_, HH_HELP_CONTEXT, static_cast<std::uintptr_t>(topic_));
-}
+void CEdePrmEdit::OnHelp() { ShowHelpTopic(helpFile_, topic_); }
 
 int CEdePrmEdit::Ask(std::u16string_view text, std::u16string_view caption, unsigned style) {
   std::optional<CCustomMessageBox> storage;

@@ -20,9 +20,9 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/ui/DialogWindow.h"
+#include "foundation/ui/DialogHelp.h"
 
-class CEdePrmEdit : public CDialogImpl<CEdePrmEdit> {
+class CEdePrmEdit : public CHelpDialogImpl<CEdePrmEdit> {
  public:
   enum { IDD = 208 };
   static constexpr int kExplanation = 215;

@@ -4,7 +4,6 @@
 #include "foundation/store/IniFile.h"
 #include "foundation/ui/CustomMessageBox.h"
 #include "foundation/ui/SettingsSave.h"
-#include "platform/ui/ShellServices.h"
 #include "recognition/regions/ExcludeRegionSettings.h"
 
 using platform::ControlKind;
@@ -56,11 +55,7 @@ void CExcludeRegion::OnCommand(int id, int notifyCode) {
     GetDlgItem(kEditFreeStr)->enabled = GetDlgItem(kCheckFreeStr)->check != BST_UNCHECKED;
     return;
   }
-  if (id == kHelpButton && notifyCode == BN_CLICKED) {
-    OnHelp();
-    return;
-  }
-  DialogWindow::OnCommand(id, notifyCode);
+  CHelpDialogImpl::OnCommand(id, notifyCode);
 }
 
 void CExcludeRegion::OnOK() {
@@ -77,9 +72,7 @@ void CExcludeRegion::OnCancel() {
   EndDialog(IDCANCEL);
 }
 
-void CExcludeRegion::OnHelp() {
-  HtmlHelpW(nullptr, HelpFile, HH_HELP_CONTEXT, static_cast<std::uintptr_t>(HelpContextId));
-}
+void CExcludeRegion::OnHelp() { ShowHelpTopic(HelpFile, HelpContextId); }
 
 bool EditExcludeRegion(const std::u16string& dotFolder, const std::u16string& helpFile) {
   ExcludeRegionSettings s = ReadExcludeRegionSettings(dotFolder);

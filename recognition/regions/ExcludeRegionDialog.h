@@ -12,7 +12,7 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/ui/DialogWindow.h"
+#include "foundation/ui/DialogHelp.h"
 
 // "検索領域からの除外設定": check boxes 381 (request part), 384 (before the
 // claims) and 382 (listed fields) and the multi-line edit 383 with the field
@@ -21,7 +21,7 @@
 // typed and sets Result to 1; Cancel, Escape and the close box set Result to
 // 0 and leave every member as given. Help (button 9, F1) opens HelpFile at
 // HelpContextId without owner window.
-class CExcludeRegion : public CDialogImpl<CExcludeRegion> {
+class CExcludeRegion : public CHelpDialogImpl<CExcludeRegion> {
  public:
   static constexpr int kDialogId = 269;
   static constexpr int kCheckGansho = 381;
