@@ -2,35 +2,9 @@
 #include "doctools/RevDelStopDialog.h"
 
 #include "foundation/strings/StringOps.h"
+#include "resources/dialogs/Dialog248.h"
 
-using platform::ControlKind;
-
-const platform::DialogTemplate& CRevDelStop::GetDialogTemplate() {
-  static const platform::DialogTemplate tmpl = [] {
-    platform::DialogTemplate t;
-    t.id = IDD;
-    t.title = u"varnoke";
-    t.style |= platform::kDlgCenter;
-    t.cx = 323;
-    t.cy = 139;
-    t.controls = {
-        {-1, ControlKind::GroupBox, u"", 7, 4, 309, 112, platform::kStyleNone},
-        {kExplanation, ControlKind::Static, u"", 15, 12, 293, 30, platform::kStyleNone},
-        {kRadioBalloons, ControlKind::RadioButton,
-         u"削除部分を吹き出し表示にし、表示モードを印刷レイアウトにする", 22, 46, 280, 10,
-         platform::kTabStop | platform::kGroup},
-        {kNoteBalloons, ControlKind::Static, u"", 34, 57, 270, 9, platform::kStyleNone},
-        {kRadioHidden, ControlKind::RadioButton, u"削除部分の文字を隠し文字に設定する", 22, 70,
-         280, 10, platform::kTabStop},
-        {kNoteHidden, ControlKind::Static, u"", 34, 81, 270, 9, platform::kStyleNone},
-        {kRadioNothing, ControlKind::RadioButton, u"何もしない", 22, 96, 280, 10, platform::kTabStop},
-        {IDOK, ControlKind::DefPushButton, u"OK", 105, 120, 50, 14, platform::kTabStop},
-        {kHelpButton, ControlKind::PushButton, u"ヘルプ(&H)", 168, 120, 50, 14, platform::kTabStop},
-    };
-    return t;
-  }();
-  return tmpl;
-}
+const platform::DialogTemplate& CRevDelStop::GetDialogTemplate() { return DialogTemplate248(); }
 
 void CRevDelStop::SetParams(std::u16string_view stoppedText, std::u16string_view possibleText,
                             std::u16string_view operationText) {

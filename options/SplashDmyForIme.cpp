@@ -3,19 +3,9 @@
 
 #include "foundation/ui/DialogControls.h"
 #include "platform/ui/ShellServices.h"
+#include "resources/dialogs/Dialog411.h"
 
-const platform::DialogTemplate& CSplashDmyForIme::GetDialogTemplate() {
-  static const platform::DialogTemplate tmpl = [] {
-    platform::DialogTemplate t;
-    t.id = IDD;
-    t.title = u"";
-    t.style = platform::kDlgPopup | platform::kDlgCenter;
-    t.cx = 10;
-    t.cy = 10;
-    return t;
-  }();
-  return tmpl;
-}
+const platform::DialogTemplate& CSplashDmyForIme::GetDialogTemplate() { return DialogTemplate411(); }
 
 bool CSplashDmyForIme::OnInitDialog() {
   // Above every other window, so that it surely becomes the active one.

@@ -5,38 +5,9 @@
 #include "foundation/ui/CustomMessageBox.h"
 #include "foundation/ui/SettingsSave.h"
 #include "recognition/regions/ExcludeRegionSettings.h"
+#include "resources/dialogs/Dialog269.h"
 
-using platform::ControlKind;
-
-const platform::DialogTemplate& CExcludeRegion::GetDialogTemplate() {
-  static const platform::DialogTemplate tmpl = [] {
-    platform::DialogTemplate t;
-    t.id = kDialogId;
-    t.title = u"検索領域からの除外設定";
-    t.style |= platform::kDlgCenter;
-    t.cx = 275;
-    t.cy = 145;
-    t.controls = {
-        {-1, ControlKind::GroupBox, u"varnokeが各種処理で行う検索から除外したい範囲を設定します ;", 8,
-         8, 259, 109, platform::kStyleNone},
-        {kCheckGansho, ControlKind::AutoCheckBox,
-         u"【書類名】特許願（実用新案登録願）から次の【書類名】までを除外", 19, 24, 217, 10,
-         platform::kTabStop},
-        {kCheckBeforeClaim, ControlKind::AutoCheckBox,
-         u"【書類名】特許請求の範囲（実用新案登録請求の範囲）より文書先頭側を除外", 19, 40, 242, 10,
-         platform::kTabStop},
-        {kCheckFreeStr, ControlKind::AutoCheckBox, u"次の欄の内容を除外 ;", 19, 56, 78, 10,
-         platform::kTabStop},
-        {kEditFreeStr, ControlKind::Edit, u"", 30, 68, 220, 33,
-         platform::kMultiLine | platform::kAutoVScroll | platform::kBorder | platform::kTabStop},
-        {IDOK, ControlKind::DefPushButton, u"更新して閉じる(&U)", 63, 123, 62, 14, platform::kTabStop},
-        {IDCANCEL, ControlKind::PushButton, u"キャンセル", 127, 123, 39, 14, platform::kTabStop},
-        {kHelpButton, ControlKind::PushButton, u"ヘルプ(&H)", 175, 123, 38, 14, platform::kTabStop},
-    };
-    return t;
-  }();
-  return tmpl;
-}
+const platform::DialogTemplate& CExcludeRegion::GetDialogTemplate() { return DialogTemplate269(); }
 
 bool CExcludeRegion::OnInitDialog() {
   GetDlgItem(kCheckGansho)->check = ExcludeGansho ? BST_CHECKED : BST_UNCHECKED;
