@@ -2,45 +2,34 @@
 #include "numeraltable/NumeralTableOptions.h"
 
 #include "foundation/store/IniFile.h"
+#include "foundation/store/SettingsTable.h"
 
 namespace {
 
-// The truth values in the order of the section, with their keys.
-template <typename Options, typename Visit>
-void ForEachFlag(Options& o, Visit visit) {
-  visit(u"Kugiri", o.Kugiri);
-  visit(u"KugiriShoruimei", o.KugiriShoruimei);
-  visit(u"KugiriJissikeitai", o.KugiriJissikeitai);
-  visit(u"KugiriOther", o.KugiriOther);
-  visit(u"KakkoDel", o.KakkoDel);
-  visit(u"DetectWordFugou", o.DetectWordFugou);
-  visit(u"GrayOut", o.GrayOut);
-  visit(u"RightAlign", o.RightAlign);
-  visit(u"BlankFugouOut", o.BlankFugouOut);
-  visit(u"DisUniteCheck", o.DisUniteCheck);
-  visit(u"ShijigoCheck", o.ShijigoCheck);
-  visit(u"DisUniteCheck_Fugou", o.DisUniteCheckFugou);
-}
-
-constexpr char16_t kOtherTextKey[] = u"KugiriOtherText";
+using O = NumeralTableOptions;
+// The truth values in the order of the section, then the user's headings.
+constexpr SettingKey<O> kKeys[] = {
+    Setting<&O::Kugiri>(u"Kugiri"),
+    Setting<&O::KugiriShoruimei>(u"KugiriShoruimei"),
+    Setting<&O::KugiriJissikeitai>(u"KugiriJissikeitai"),
+    Setting<&O::KugiriOther>(u"KugiriOther"),
+    Setting<&O::KakkoDel>(u"KakkoDel"),
+    Setting<&O::DetectWordFugou>(u"DetectWordFugou"),
+    Setting<&O::GrayOut>(u"GrayOut"),
+    Setting<&O::RightAlign>(u"RightAlign"),
+    Setting<&O::BlankFugouOut>(u"BlankFugouOut"),
+    Setting<&O::DisUniteCheck>(u"DisUniteCheck"),
+    Setting<&O::ShijigoCheck>(u"ShijigoCheck"),
+    Setting<&O::DisUniteCheckFugou>(u"DisUniteCheck_Fugou"),
+    Setting<&O::KugiriOtherText>(u"KugiriOtherText"),
+};
 
 }  // namespace
 
 NumeralTableOptions ReadNumeralTableOptions(const std::u16string& settingsPath) {
-  const CIniFile ini(settingsPath);
-  NumeralTableOptions o;
-  ForEachFlag(o, [&ini](const char16_t* key, bool& flag) {
-    flag = ini.GetBool(kNumeralTableOptionsSection, key, flag);
-  });
-  o.KugiriOtherText = ini.GetString(kNumeralTableOptionsSection, kOtherTextKey, o.KugiriOtherText);
-  return o;
+  return ReadSettings<NumeralTableOptions>(CIniFile(settingsPath), kNumeralTableOptionsSection, kKeys);
 }
 
 bool SetNumeralTableOptions(CIniFile& ini, const NumeralTableOptions& options) {
-  bool ok = true;
-  ForEachFlag(options, [&ini, &ok](const char16_t* key, bool flag) {
-    ok &= ini.SetBool(kNumeralTableOptionsSection, key, flag);
-  });
-  ok &= ini.SetString(kNumeralTableOptionsSection, kOtherTextKey, options.KugiriOtherText);
-  return ok;
+  return WriteSettings(ini, kNumeralTableOptionsSection, kKeys, options);
 }

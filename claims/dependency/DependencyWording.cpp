@@ -7,6 +7,7 @@
 #include "claims/commands/InitClaimsDoc.h"
 #include "foundation/regex/Regex.h"
 #include "foundation/store/IniFile.h"
+#include "foundation/store/SettingsTable.h"
 #include "foundation/strings/Numbers.h"
 #include "foundation/strings/StringOps.h"
 #include "foundation/strings/Width.h"
@@ -32,19 +33,14 @@ std::vector<Item> Items(const std::u16string& normalised) {
 }  // namespace
 
 DependencyWordingSettings ReadDependencyWordingSettings(const CIniFile& ini) {
-  DependencyWordingSettings s;
-  const auto read = [&](std::u16string_view key, std::u16string& value) { value = ini.GetString(u"Option", key, value); };
-  read(u"DCF_A", s.A);
-  read(u"DCF_B", s.B);
-  read(u"DCF_C", s.C);
-  read(u"DCF_D", s.D);
-  read(u"DCF_E", s.E);
-  read(u"DCF_F", s.F);
-  read(u"DCF_G", s.G);
-  read(u"DCF_H", s.H);
-  s.AFreq = ini.GetInt(u"Option", u"DCF_AFreq", 1);
-  s.GLastOnly = ini.GetBool(u"Option", u"DCF_GLastOnly", false);
-  return s;
+  using S = DependencyWordingSettings;
+  static constexpr SettingKey<S> kKeys[] = {
+      Setting<&S::A>(u"DCF_A"), Setting<&S::B>(u"DCF_B"), Setting<&S::C>(u"DCF_C"),
+      Setting<&S::D>(u"DCF_D"), Setting<&S::E>(u"DCF_E"), Setting<&S::F>(u"DCF_F"),
+      Setting<&S::G>(u"DCF_G"), Setting<&S::H>(u"DCF_H"), Setting<&S::AFreq>(u"DCF_AFreq"),
+      Setting<&S::GLastOnly>(u"DCF_GLastOnly"),
+  };
+  return ReadSettings<S>(ini, u"Option", kKeys);
 }
 
 std::u16string DependencyTemplate(const std::u16string& normalisedRanges) {

@@ -1,15 +1,19 @@
 #include "doctools/editing/SearchOptions.h"
 
 #include "foundation/store/IniFile.h"
+#include "foundation/store/SettingsTable.h"
 #include "foundation/ui/DialogControls.h"
 
 namespace {
 
 constexpr std::u16string_view kSection = u"Option";
 
-std::u16string Key(std::u16string_view prefix, std::u16string_view name) {
-  return std::u16string(prefix) + std::u16string(name);
-}
+// After each dialog's prefix, in the order they are written.
+constexpr SettingKey<SearchOptions> kKeys[] = {
+    Setting<&SearchOptions::MatchCase>(u"MatchCase"),
+    Setting<&SearchOptions::MatchWidth>(u"MatchByte"),
+    Setting<&SearchOptions::ConfirmEach>(u"Confirm"),
+};
 
 }  // namespace
 
@@ -19,17 +23,11 @@ std::u16string InitialSearchText(std::u16string_view selected) {
 }
 
 SearchOptions ReadSearchOptions(const CIniFile& ini, std::u16string_view prefix) {
-  SearchOptions o;
-  o.ConfirmEach = ini.GetBool(kSection, Key(prefix, u"Confirm"), false);
-  o.MatchWidth = ini.GetBool(kSection, Key(prefix, u"MatchByte"), false);
-  o.MatchCase = ini.GetBool(kSection, Key(prefix, u"MatchCase"), true);
-  return o;
+  return ReadSettings<SearchOptions>(ini, kSection, kKeys, prefix);
 }
 
 void WriteSearchOptions(CIniFile& ini, std::u16string_view prefix, const SearchOptions& options) {
-  ini.SetBool(kSection, Key(prefix, u"MatchCase"), options.MatchCase);
-  ini.SetBool(kSection, Key(prefix, u"MatchByte"), options.MatchWidth);
-  ini.SetBool(kSection, Key(prefix, u"Confirm"), options.ConfirmEach);
+  (void)WriteSettings(ini, kSection, kKeys, options, prefix);
 }
 
 void ShowSearchOptions(platform::DialogWindow& dialog, const SearchOptions& options) {

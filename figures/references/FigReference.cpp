@@ -6,6 +6,7 @@
 #include "formats/ranges/RangeCFSet.h"
 #include "foundation/regex/Regex.h"
 #include "foundation/store/IniFile.h"
+#include "foundation/store/SettingsTable.h"
 #include "foundation/strings/Numbers.h"
 #include "foundation/strings/StringOps.h"
 #include "foundation/strings/Width.h"
@@ -52,15 +53,13 @@ std::u16string WordingTemplate(const NumberRangeList& range) {
 }  // namespace
 
 FigReferPieces FigReferPieces::FromSettings(const CIniFile& ini) {
-  FigReferPieces p;
-  p.A = ini.GetString(kOption, u"FF_A", p.A);
-  p.B = ini.GetString(kOption, u"FF_B", p.B);
-  p.D = ini.GetString(kOption, u"FF_D", p.D);
-  p.E = ini.GetString(kOption, u"FF_E", p.E);
-  p.F = ini.GetString(kOption, u"FF_F", p.F);
-  p.H = ini.GetString(kOption, u"FF_H", p.H);
-  p.AFreq = ini.GetInt(kOption, u"FF_AFreq", p.AFreq);
-  return p;
+  using P = FigReferPieces;
+  static constexpr SettingKey<P> kKeys[] = {
+      Setting<&P::A>(u"FF_A"), Setting<&P::B>(u"FF_B"), Setting<&P::D>(u"FF_D"),
+      Setting<&P::E>(u"FF_E"), Setting<&P::F>(u"FF_F"), Setting<&P::H>(u"FF_H"),
+      Setting<&P::AFreq>(u"FF_AFreq"),
+  };
+  return ReadSettings<P>(ini, kOption, kKeys);
 }
 
 FigReferText BuildFigReferText(std::u16string_view numberText, const FigReferPieces& pieces) {

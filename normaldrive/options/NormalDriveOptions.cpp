@@ -2,48 +2,37 @@
 #include "normaldrive/options/NormalDriveOptions.h"
 
 #include "foundation/store/IniFile.h"
+#include "foundation/store/SettingsTable.h"
 
 namespace {
+
 constexpr char16_t kSection[] = u"Option";
-}
+
+using O = NormalDriveOptions;
+// The keys in the order they are written.
+constexpr SettingKey<O> kKeys[] = {
+    Setting<&O::SourceSplitShoruimei>(u"SourceSplitShoruimei"),
+    Setting<&O::SourceSplitShosaiSetsumei>(u"SourceSplitShosaiSetsumei"),
+    Setting<&O::SourceSplitJissiKeitai>(u"SourceSplitJissiKeitai"),
+    Setting<&O::BackSourceDetect>(u"BackSourceDetect"),
+    Setting<&O::AutoSuperSubScript>(u"AutoSuperSubScript"),
+    Setting<&O::InputFormatDefault>(u"InputFormatDefault"),
+    Setting<&O::InputFormatInFugouSetsumei>(u"InputFormatInFugouSetsumei"),
+    Setting<&O::ShijigoAutoAdd>(u"ShijigoAutoAdd"),
+    Setting<&O::ShijigoAutoAddStr>(u"ShijigoAutoAddStr"),
+    Setting<&O::ShijigoAutoAddStr_Not>(u"ShijigoAutoAddStr_Not"),
+    Setting<&O::TwoTimeInput>(u"TwoTimeInput"),
+    Setting<&O::ElementOnlyMode>(u"ElementOnlyMode"),
+    Setting<&O::ShijigoDriveChoicesClose>(u"ShijigoDriveChoicesClose"),
+    Setting<&O::ShijigoDriveChoices>(u"ShijigoDriveChoices"),
+};
+
+}  // namespace
 
 NormalDriveOptions ReadNormalDriveOptions(const std::u16string& settingsPath) {
-  const CIniFile ini(settingsPath);
-  const NormalDriveOptions d;
-  NormalDriveOptions o;
-  o.ShijigoDriveChoicesClose = ini.GetInt(kSection, u"ShijigoDriveChoicesClose", d.ShijigoDriveChoicesClose);
-  o.ShijigoDriveChoices = ini.GetInt(kSection, u"ShijigoDriveChoices", d.ShijigoDriveChoices);
-  o.ElementOnlyMode = ini.GetInt(kSection, u"ElementOnlyMode", d.ElementOnlyMode);
-  o.TwoTimeInput = ini.GetBool(kSection, u"TwoTimeInput", d.TwoTimeInput);
-  o.ShijigoAutoAddStr_Not = ini.GetString(kSection, u"ShijigoAutoAddStr_Not", d.ShijigoAutoAddStr_Not);
-  o.ShijigoAutoAddStr = ini.GetString(kSection, u"ShijigoAutoAddStr", d.ShijigoAutoAddStr);
-  o.ShijigoAutoAdd = ini.GetBool(kSection, u"ShijigoAutoAdd", d.ShijigoAutoAdd);
-  o.InputFormatInFugouSetsumei =
-      ini.GetString(kSection, u"InputFormatInFugouSetsumei", d.InputFormatInFugouSetsumei);
-  o.InputFormatDefault = ini.GetString(kSection, u"InputFormatDefault", d.InputFormatDefault);
-  o.AutoSuperSubScript = ini.GetBool(kSection, u"AutoSuperSubScript", d.AutoSuperSubScript);
-  o.BackSourceDetect = ini.GetBool(kSection, u"BackSourceDetect", d.BackSourceDetect);
-  o.SourceSplitShosaiSetsumei = ini.GetBool(kSection, u"SourceSplitShosaiSetsumei", d.SourceSplitShosaiSetsumei);
-  o.SourceSplitJissiKeitai = ini.GetBool(kSection, u"SourceSplitJissiKeitai", d.SourceSplitJissiKeitai);
-  o.SourceSplitShoruimei = ini.GetBool(kSection, u"SourceSplitShoruimei", d.SourceSplitShoruimei);
-  return o;
+  return ReadSettings<NormalDriveOptions>(CIniFile(settingsPath), kSection, kKeys);
 }
 
-bool SetNormalDriveOptions(CIniFile& ini, const NormalDriveOptions& o) {
-  bool ok = true;
-  ok &= ini.SetBool(kSection, u"SourceSplitShoruimei", o.SourceSplitShoruimei);
-  ok &= ini.SetBool(kSection, u"SourceSplitShosaiSetsumei", o.SourceSplitShosaiSetsumei);
-  ok &= ini.SetBool(kSection, u"SourceSplitJissiKeitai", o.SourceSplitJissiKeitai);
-  ok &= ini.SetBool(kSection, u"BackSourceDetect", o.BackSourceDetect);
-  ok &= ini.SetBool(kSection, u"AutoSuperSubScript", o.AutoSuperSubScript);
-  ok &= ini.SetString(kSection, u"InputFormatDefault", o.InputFormatDefault);
-  ok &= ini.SetString(kSection, u"InputFormatInFugouSetsumei", o.InputFormatInFugouSetsumei);
-  ok &= ini.SetBool(kSection, u"ShijigoAutoAdd", o.ShijigoAutoAdd);
-  ok &= ini.SetString(kSection, u"ShijigoAutoAddStr", o.ShijigoAutoAddStr);
-  ok &= ini.SetString(kSection, u"ShijigoAutoAddStr_Not", o.ShijigoAutoAddStr_Not);
-  ok &= ini.SetBool(kSection, u"TwoTimeInput", o.TwoTimeInput);
-  ok &= ini.SetInt(kSection, u"ElementOnlyMode", o.ElementOnlyMode);
-  ok &= ini.SetInt(kSection, u"ShijigoDriveChoicesClose", o.ShijigoDriveChoicesClose);
-  ok &= ini.SetInt(kSection, u"ShijigoDriveChoices", o.ShijigoDriveChoices);
-  return ok;
+bool SetNormalDriveOptions(CIniFile& ini, const NormalDriveOptions& options) {
+  return WriteSettings(ini, kSection, kKeys, options);
 }

@@ -2,28 +2,28 @@
 #include "recognition/regions/ExcludeRegionSettings.h"
 
 #include "foundation/store/IniFile.h"
+#include "foundation/store/SettingsTable.h"
 
 namespace {
 
 std::u16string IniPath(const std::u16string& dotFolder) { return dotFolder + u"\\vnkt_reg.ini"; }
 
+using S = ExcludeRegionSettings;
+constexpr SettingKey<S> kKeys[] = {
+    Setting<&S::ExcludeGansho>(kExcludeGanshoKey),
+    Setting<&S::ExcludeBeforeClaim>(kExcludeBeforeClaimKey),
+    Setting<&S::ExcludeFreeStr>(kExcludeFreeStrKey),
+    PiecesSetting<&S::FreeStrCont>(kExcludeFreeStrContKey),
+};
+
 }  // namespace
 
 ExcludeRegionSettings ReadExcludeRegionSettings(const std::u16string& dotFolder) {
-  const CIniFile ini(IniPath(dotFolder));
-  ExcludeRegionSettings s;
-  s.ExcludeGansho = ini.GetBool(kExcludeRegionSection, kExcludeGanshoKey, false);
-  s.ExcludeBeforeClaim = ini.GetBool(kExcludeRegionSection, kExcludeBeforeClaimKey, false);
-  s.ExcludeFreeStr = ini.GetBool(kExcludeRegionSection, kExcludeFreeStrKey, false);
-  s.FreeStrCont = ini.GetLongString(kExcludeRegionSection, kExcludeFreeStrContKey,
-                                    kExcludeFreeStrContDefault);
-  return s;
+  return ReadSettings<S>(CIniFile(IniPath(dotFolder)), kExcludeRegionSection, kKeys);
 }
 
 bool SetExcludeRegionSettings(CIniFile& ini, const ExcludeRegionSettings& settings) {
+  // A list the store would refuse sets none of the four.
   if (settings.FreeStrCont.find_first_of(u"\r\n\0", 0, 3) != std::u16string::npos) return false;
-  return ini.SetBool(kExcludeRegionSection, kExcludeGanshoKey, settings.ExcludeGansho) &&
-         ini.SetBool(kExcludeRegionSection, kExcludeBeforeClaimKey, settings.ExcludeBeforeClaim) &&
-         ini.SetBool(kExcludeRegionSection, kExcludeFreeStrKey, settings.ExcludeFreeStr) &&
-         ini.SetLongString(kExcludeRegionSection, kExcludeFreeStrContKey, settings.FreeStrCont);
+  return WriteSettings(ini, kExcludeRegionSection, kKeys, settings);
 }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "foundation/store/IniFile.h"
+#include "foundation/store/SettingsTable.h"
 #include "foundation/strings/StringOps.h"
 
 namespace {
@@ -24,13 +25,14 @@ std::vector<std::u16string_view> ChosenHeadings(const SearchSourceSettings& s) {
 }  // namespace
 
 SearchSourceSettings ReadSearchSourceSettings(const std::u16string& dotFolder) {
-  const CIniFile ini(dotFolder + u"\\vnkt_reg.ini");
-  SearchSourceSettings s;
-  s.SourceSplitShosaiSetsumei = ini.GetBool(u"Option", u"SourceSplitShosaiSetsumei", false);
-  s.SourceSplitJissiKeitai = ini.GetBool(u"Option", u"SourceSplitJissiKeitai", false);
-  s.SourceSplitShoruimei = ini.GetBool(u"Option", u"SourceSplitShoruimei", false);
-  s.BackSourceDetect = ini.GetBool(u"Option", u"BackSourceDetect", true);
-  return s;
+  using S = SearchSourceSettings;
+  static constexpr SettingKey<S> kKeys[] = {
+      Setting<&S::SourceSplitShosaiSetsumei>(u"SourceSplitShosaiSetsumei"),
+      Setting<&S::SourceSplitJissiKeitai>(u"SourceSplitJissiKeitai"),
+      Setting<&S::SourceSplitShoruimei>(u"SourceSplitShoruimei"),
+      Setting<&S::BackSourceDetect>(u"BackSourceDetect"),
+  };
+  return ReadSettings<S>(CIniFile(dotFolder + u"\\vnkt_reg.ini"), u"Option", kKeys);
 }
 
 std::u16string SplitSearchSource(const SearchSourceSettings& settings, std::u16string_view before,
