@@ -4,11 +4,8 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <optional>
 
-#include "platform/os/TickCount.h"
-#include "tests/host/VnwordHostTest.h"
+#include "tests/host/VnwordDocumentTest.h"
 
 namespace fs = std::filesystem;
 using testing::AllOf;
@@ -20,33 +17,10 @@ using testing::StartsWith;
 
 namespace {
 
-class VnwordClaimTree : public VnwordHostTest {
+class VnwordClaimTree : public VnwordDocumentTest {
  protected:
   static void SetUpTestSuite() { RegisterModule("vn-host-claimtree"); }
-  void SetUp() override {
-    MakeRoot("vn-host-claimtree");
-    fs::copy_file(fs::path(VN_SOURCE_DIR) / "tests" / "host" / "fixtures" / "claim-tree.txt", Document());
-    platform::SetTickCount(0);
-  }
-  void TearDown() override {
-    platform::SetTickCount(std::nullopt);
-    VnwordHostTest::TearDown();
-  }
-  fs::path Document() const { return root_ / "D" / "doc" / "claim-tree.txt"; }
-  std::vector<std::string> Run(const std::vector<std::string>& steps, const std::string& answers) {
-    std::ofstream(root_ / "answers.txt", std::ios::binary) << answers;
-    std::vector<std::string> args{"--root", root_.string(), "--events", "--dot", "C:\\dot", "--answers",
-                                  (root_ / "answers.txt").string()};
-    args.insert(args.end(), steps.begin(), steps.end());
-    args.push_back(Document().string());
-    return RunLines(args);
-  }
-  static std::vector<std::string> Starting(const std::vector<std::string>& lines, const std::string& prefix) {
-    std::vector<std::string> out;
-    for (const std::string& l : lines)
-      if (l.rfind(prefix, 0) == 0) out.push_back(l);
-    return out;
-  }
+  void SetUp() override { OpenFixture("vn-host-claimtree", "claim-tree.txt"); }
 };
 
 }  // namespace

@@ -5,7 +5,7 @@
 
 #include <fstream>
 
-#include "tests/host/VnwordHostTest.h"
+#include "tests/host/VnwordDocumentTest.h"
 
 using testing::Contains;
 using testing::ElementsAre;
@@ -15,37 +15,16 @@ using testing::Not;
 
 namespace {
 
-class VnwordEditing : public VnwordHostTest {
+class VnwordEditing : public VnwordDocumentTest {
  protected:
   static void SetUpTestSuite() { RegisterModule("vn-host-editing"); }
-  void SetUp() override {
-    MakeRoot("vn-host-editing");
-    std::ofstream(root_ / "D" / "doc" / "a.txt", std::ios::binary) << "水はH2Oである。\n試料abc液\n";
-  }
-
-  // vnword on the document with `steps` and `answers`: the lines it printed.
-  std::vector<std::string> Run(const std::vector<std::string>& steps, const std::string& answers) {
-    std::ofstream(root_ / "answers.txt", std::ios::binary) << answers;
-    std::vector<std::string> args{"--root", root_.string(), "--events", "--dot", "C:\\dot", "--answers",
-                                  (root_ / "answers.txt").string()};
-    args.insert(args.end(), steps.begin(), steps.end());
-    args.push_back((root_ / "D" / "doc" / "a.txt").string());
-    return RunLines(args);
-  }
-
-  // The printed lines that start with `prefix`.
-  static std::vector<std::string> With(const std::vector<std::string>& lines, const std::string& prefix) {
-    std::vector<std::string> kept;
-    for (const std::string& l : lines)
-      if (l.rfind(prefix, 0) == 0) kept.push_back(l);
-    return kept;
-  }
+  void SetUp() override { OpenDocument("vn-host-editing", "a.txt", "水はH2Oである。\n試料abc液\n"); }
 };
 
 TEST_F(VnwordEditing, ReplaceWithRevisionsHandsOnTheEditedReplacement) {
   // "abc" selected; in the replacement field b is selected and Y typed over it.
   const auto lines = Run({"--select", "12:15", "--command", "rr"}, "sel:395=1,2|type:Y|置換を実行\n");
-  EXPECT_THAT(With(lines, "event: "),
+  EXPECT_THAT(Starting(lines, "event: "),
               ElementsAre("event: ReplaceWithRev(\"abc\", \"aYc\", \"文字列を置換\", true, false, false)"));
   EXPECT_THAT(lines, Contains("dialog: 275 変更履歴対応置換 -> 1 置換を実行"));
   EXPECT_THAT(lines, Not(Contains(HasSubstr("error:"))));
@@ -53,14 +32,14 @@ TEST_F(VnwordEditing, ReplaceWithRevisionsHandsOnTheEditedReplacement) {
 
 TEST_F(VnwordEditing, SuperSubScriptLowersTheTwoOfH2O) {
   const auto lines = Run({"--select", "2:5", "--command", "ss"}, "sel:391=1,2|#303|#1\n");
-  EXPECT_THAT(With(lines, "event: "),
+  EXPECT_THAT(Starting(lines, "event: "),
               ElementsAre("event: SuperSubScript(\"H2O\", \" _ \", \"下付き文字を設定\", true, false, false)"));
   EXPECT_THAT(lines, Not(Contains(HasSubstr("error:"))));
 }
 
 TEST_F(VnwordEditing, NewDescriptionDocumentOf36By29WithPageNumbers) {
   const auto lines = Run({"--caret", "0", "--command", "new"}, "select:359=2|check:333|作成\nOK\n");
-  EXPECT_THAT(With(lines, "event: "),
+  EXPECT_THAT(Starting(lines, "event: "),
               ElementsAre("event: ScreenUpdate(false)", "event: DocAdd(\"NODELETE\")",
                           "event: UndoRecordStart(\"vn文書フォーマット\")",
                           "event: DocFmtSet(65.196861, 85.039383, 77.952766, 77.952766, 28.346460, 28.346460, 3, 23.5)",
@@ -79,10 +58,10 @@ TEST_F(VnwordEditing, NewDescriptionDocumentOf36By29WithPageNumbers) {
 
 TEST_F(VnwordEditing, LayoutCommandAsksForPageNumbersAndSetsTheLayout) {
   const auto lines = Run({"--caret", "0", "--command", "3629"}, "はい\nOK\n");
-  EXPECT_THAT(With(lines, "msgbox: "),
+  EXPECT_THAT(Starting(lines, "msgbox: "),
               ElementsAre(HasSubstr("体裁の設定 | 右下余白にページ番号を付加しますか？"),
                           HasSubstr("36字×29行となるように、余白と行送りを設定しました。")));
-  EXPECT_THAT(With(lines, "event: "),
+  EXPECT_THAT(Starting(lines, "event: "),
               ElementsAre("event: UndoRecordStart(\"vnページ番号\")", "event: PageNumAdd(false)", "event: UndoRecordEnd()",
                           "event: UndoRecordStart(\"vn文書フォーマット\")",
                           "event: DocFmtSet(65.196861, 85.039383, 77.952766, 77.952766, 28.346460, 28.346460, 3, 23.5)",
@@ -94,7 +73,7 @@ TEST_F(VnwordEditing, LayoutCommandAsksForPageNumbersAndSetsTheLayout) {
 
 TEST_F(VnwordEditing, NewDrawingDocumentGetsTheSmallMarginsAndPrintView) {
   const auto lines = Run({"--caret", "0", "--command", "newf"}, "OK\n");
-  EXPECT_THAT(With(lines, "event: "),
+  EXPECT_THAT(Starting(lines, "event: "),
               ElementsAre("event: ScreenUpdate(false)", "event: DocAdd(\"\")",
                           "event: DocFmtSet(22.677168, 22.677168, 51.023628, 51.023628, 22.677168, 22.677168, 1, 0)",
                           "event: PrintView(1)", "event: ScreenUpdate(true)"));

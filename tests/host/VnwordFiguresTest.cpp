@@ -11,7 +11,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "tests/host/VnwordHostTest.h"
+#include "tests/host/VnwordDocumentTest.h"
 
 namespace fs = std::filesystem;
 using testing::AllOf;
@@ -22,34 +22,22 @@ using testing::StartsWith;
 
 namespace {
 
-class VnwordFigures : public VnwordHostTest {
+class VnwordFigures : public VnwordDocumentTest {
  protected:
   static void SetUpTestSuite() { RegisterModule("vn-host-figures"); }
   void SetUp() override {
-    MakeRoot("vn-host-figures");
+    OpenDocument("vn-host-figures", "a.txt",
+                 "【図面の簡単な説明】\n"
+                 "【図１】斜視図である。\n"
+                 "【図２】側面図である。\n"
+                 "【図３】断面図である。\n"
+                 "本体を示す。\n");
     fs::create_directories(root_ / "D" / "figs");
     std::ofstream(root_ / "D" / "figs" / "fig1.png", std::ios::binary) << "\x89PNG\r\n\x1A\n picture";
     std::ofstream(root_ / "D" / "figs" / "fig2.jpg", std::ios::binary) << "\xFF\xD8\xFF\xE0 picture";
-    std::ofstream(root_ / "D" / "doc" / "a.txt", std::ios::binary) << "【図面の簡単な説明】\n"
-                                                                      "【図１】斜視図である。\n"
-                                                                      "【図２】側面図である。\n"
-                                                                      "【図３】断面図である。\n"
-                                                                      "本体を示す。\n";
-  }
-
-  // Runs vnword on a.txt, the caret after "本体を", with `steps` and `answers`;
-  // saves the document to out.txt.
-  std::vector<std::string> Run(const std::vector<std::string>& steps, const std::string& answers) {
-    std::ofstream(root_ / "answers.txt", std::ios::binary) << answers;
-    std::vector<std::string> args{"--root", root_.string(), "--events", "--dot", "C:\\dot", "--answers",
-                                  (root_ / "answers.txt").string(), "--caret-after", "本体を"};
-    args.insert(args.end(), steps.begin(), steps.end());
-    args.insert(args.end(), {"--save", (root_ / "out.txt").string(), (root_ / "D" / "doc" / "a.txt").string()});
-    return RunLines(args);
-  }
-  std::string Saved() const {
-    std::ifstream in(root_ / "out.txt", std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    // Each run has the caret after "本体を" and saves the document.
+    firstSteps_ = {"--caret-after", "本体を"};
+    saveDocument_ = true;
   }
   static std::vector<std::string> Events(const std::vector<std::string>& lines) {
     std::vector<std::string> events;

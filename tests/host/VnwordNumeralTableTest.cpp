@@ -7,13 +7,11 @@
 
 #include <filesystem>
 #include <fstream>
-#include <optional>
 #include <sstream>
 
 #include "host/vnword/ReportDocument.h"
 #include "kernel/api/VarnokeEvents.h"
-#include "platform/os/TickCount.h"
-#include "tests/host/VnwordHostTest.h"
+#include "tests/host/VnwordDocumentTest.h"
 
 namespace fs = std::filesystem;
 using testing::AllOf;
@@ -27,38 +25,10 @@ using testing::StartsWith;
 
 namespace {
 
-class VnwordNumeralTable : public VnwordHostTest {
+class VnwordNumeralTable : public VnwordDocumentTest {
  protected:
   static void SetUpTestSuite() { RegisterModule("vn-host-numeraltable"); }
-  void SetUp() override {
-    MakeRoot("vn-host-numeraltable");
-    fs::copy_file(fs::path(VN_SOURCE_DIR) / "tests" / "host" / "fixtures" / "numeral-table.txt", Document());
-    platform::SetTickCount(0);  // the summary's time is fixed
-  }
-  void TearDown() override {
-    platform::SetTickCount(std::nullopt);
-    VnwordHostTest::TearDown();
-  }
-
-  fs::path Document() const { return root_ / "D" / "doc" / "numeral-table.txt"; }
-  // One line per setting: "Section\Key=Value".
-  void Settings(const std::string& lines) {
-    std::ofstream(root_ / "C" / "dot" / "vnkt_reg.ini", std::ios::binary) << "\xEF\xBB\xBF" << lines;
-  }
-  std::vector<std::string> Run(const std::vector<std::string>& steps, const std::string& answers) {
-    std::ofstream(root_ / "answers.txt", std::ios::binary) << answers;
-    std::vector<std::string> args{"--root", root_.string(), "--events", "--dot", "C:\\dot", "--answers",
-                                  (root_ / "answers.txt").string()};
-    args.insert(args.end(), steps.begin(), steps.end());
-    args.push_back(Document().string());
-    return RunLines(args);
-  }
-  static std::vector<std::string> Starting(const std::vector<std::string>& lines, const std::string& prefix) {
-    std::vector<std::string> out;
-    for (const std::string& l : lines)
-      if (l.rfind(prefix, 0) == 0) out.push_back(l);
-    return out;
-  }
+  void SetUp() override { OpenFixture("vn-host-numeraltable", "numeral-table.txt"); }
 };
 
 }  // namespace

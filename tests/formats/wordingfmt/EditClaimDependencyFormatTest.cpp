@@ -9,9 +9,8 @@
 #include <sstream>
 #include <string>
 
-#include "formats/wordingfmt/RangeInputFormat.h"
-#include "foundation/store/IniFile.h"
 #include "platform/ui/ScriptedUi.h"
+#include "tests/formats/wordingfmt/WordingEditorTestSupport.h"
 #include "tests/support/KernelHarness.h"
 #include "tests/support/TestText.h"
 
@@ -20,23 +19,7 @@ using testing::ElementsAre;
 using testing_text::S;
 using testing_text::U;
 
-namespace {
-
-using D = CRangeInputFormat;
-constexpr int kDialog = D::IDD;
-constexpr int kEditA = D::kFirstEdit;
-constexpr int kEditC = D::kFirstEdit + 2;
-constexpr int kEditD = D::kFirstEdit + 3;
-constexpr int kEditG = D::kFirstEdit + 6;
-
-std::string Get(KernelHarness& h, std::u16string_view key) {
-  CIniFile ini(h.SettingsPath());
-  return S(ini.GetString(u"Option", key, CIniFile::kNotFound));
-}
-
-std::string Preview(const DialogWindow& d, std::size_t n) { return S(d.GetDlgItem(D::kPreviews[n - 1])->text); }
-
-}  // namespace
+using namespace wording_editor_test;
 
 TEST(EditClaimDependencyFormat, OpensOnTheStoredSettingsWithTheLegendOn) {
   KernelHarness h;
@@ -62,10 +45,10 @@ TEST(EditClaimDependencyFormat, OpensOnTheStoredSettingsWithTheLegendOn) {
                       ClickId(IDOK)});
   EditClaimDependencyFormat(h.Api());
   EXPECT_TRUE(ui.Errors().empty());
-  EXPECT_EQ(Get(h, u"DCF_AFreq"), "5");  // unchanged when no radio was picked
-  EXPECT_EQ(Get(h, u"DCF_D"), "或いは");
-  EXPECT_EQ(Get(h, u"DCF_G"), "の何れか一項");
-  EXPECT_EQ(Get(h, u"DCF_GLastOnly"), "False");
+  EXPECT_EQ(StoredOption(h, u"DCF_AFreq"), "5");  // unchanged when no radio was picked
+  EXPECT_EQ(StoredOption(h, u"DCF_D"), "或いは");
+  EXPECT_EQ(StoredOption(h, u"DCF_G"), "の何れか一項");
+  EXPECT_EQ(StoredOption(h, u"DCF_GLastOnly"), "False");
 }
 
 TEST(EditClaimDependencyFormat, PreviewsFollowTheButtonsNotTheTyping) {
@@ -100,7 +83,7 @@ TEST(EditClaimDependencyFormat, PreviewsFollowTheButtonsNotTheTyping) {
               {u"DCF_AFreq", "2"}, {u"DCF_GLastOnly", "False"}};
   for (const auto& k : keys) {
     SCOPED_TRACE(S(k.key));
-    EXPECT_EQ(Get(h, k.key), k.value);
+    EXPECT_EQ(StoredOption(h, k.key), k.value);
   }
 }
 
@@ -135,9 +118,9 @@ TEST(EditClaimDependencyFormat, ResetAsksAndOnlyConfirmationSaves) {
     EditClaimDependencyFormat(h.Api());
     EXPECT_TRUE(ui.Errors().empty());
     EXPECT_EQ(ui.PendingAnswers(), 0u);
-    EXPECT_EQ(Get(h, u"DCF_A"), c.storedA);
+    EXPECT_EQ(StoredOption(h, u"DCF_A"), c.storedA);
     // Nothing but the two keys set above unless the dialog was confirmed.
-    EXPECT_EQ(Get(h, u"DCF_B") == "VARNOKE_ERR_STR_NOT_FOUND", c.close != IDOK);
+    EXPECT_EQ(StoredOption(h, u"DCF_B") == "VARNOKE_ERR_STR_NOT_FOUND", c.close != IDOK);
   }
 }
 

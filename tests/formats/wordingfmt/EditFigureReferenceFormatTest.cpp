@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "figures/references/FigReference.h"
-#include "formats/wordingfmt/RangeInputFormat.h"
 #include "foundation/store/IniFile.h"
 #include "platform/os/FileSystem.h"
 #include "platform/ui/ScriptedUi.h"
+#include "tests/formats/wordingfmt/WordingEditorTestSupport.h"
 #include "tests/support/KernelHarness.h"
 #include "tests/support/TestText.h"
 
@@ -21,24 +21,9 @@ using testing::UnorderedElementsAre;
 using testing_text::S;
 using testing_text::U;
 
+using namespace wording_editor_test;
+
 namespace {
-
-using D = CRangeInputFormat;
-constexpr int kDialog = D::IDD;
-constexpr int kEditA = D::kFirstEdit;
-constexpr int kEditC = D::kFirstEdit + 2;
-constexpr int kEditD = D::kFirstEdit + 3;
-constexpr int kEditG = D::kFirstEdit + 6;
-
-// Every key of section Option as "key=value" (the store keeps names in lower case).
-std::vector<std::string> OptionKeys(KernelHarness& h) {
-  CIniFile ini(h.SettingsPath());
-  std::vector<std::string> out;
-  const std::int64_t i = ini.FindSection(u"Option");
-  if (i < 0) return out;
-  for (const auto& [key, value] : ini.SectionAt(i).Entries) out.push_back(S(key) + "=" + S(value));
-  return out;
-}
 
 // A file with figure keys of every kind, the three the figure wording has not among them.
 void StoreFigureKeys(KernelHarness& h) {
