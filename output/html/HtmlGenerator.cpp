@@ -58,10 +58,8 @@ MhtmlWriteResult WriteArchive(KernelApi& k, const CIniFile& ini, const std::u16s
   }
   writer.SetNumeralXml(numeralXml);
   writer.SetSummaryXml(summaryXml);
-  writer.SetEdePrm(ini.GetLongString(kEdePrmSection, kEdePrmGuardKey, kEdePrmGuardDefault),
-                   ini.GetLongString(kEdePrmSection, kEdePrmNotElmKey, kEdePrmNotElmDefault),
-                   ini.GetLongString(kEdePrmSection, kEdePrmNotElmAfterKey, kEdePrmNotElmAfterDefault),
-                   ini.GetLongString(kEdePrmSection, kEdePrmNotFugouButElmKey, kEdePrmNotFugouButElmDefault));
+  const EdeParameters stored = ReadEdeParameters(ini);
+  writer.SetEdePrm(stored.Guard, stored.NotElm, stored.NotElmAfter, stored.NotFugouButElm);
   writer.SetHelp(k.GetHelpFilePath(), kArchiveWriterHelpTopic);
   return writer.Write(path, path, withFugouXml, withFugouXml);
 }

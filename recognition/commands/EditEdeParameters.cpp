@@ -11,17 +11,12 @@
 void EditEdeParameters(KernelApi& k) {
   CIniFile ini(SettingsFilePath(k));
   CEdeManage dlg;
-  dlg.SetValues(ini.GetLongString(kEdePrmSection, kEdePrmGuardKey, kEdePrmGuardDefault),
-                ini.GetLongString(kEdePrmSection, kEdePrmNotElmKey, kEdePrmNotElmDefault),
-                ini.GetLongString(kEdePrmSection, kEdePrmNotElmAfterKey, kEdePrmNotElmAfterDefault),
-                ini.GetLongString(kEdePrmSection, kEdePrmNotFugouButElmKey, kEdePrmNotFugouButElmDefault));
+  const EdeParameters stored = ReadEdeParameters(ini);
+  dlg.SetValues(stored.Guard, stored.NotElm, stored.NotElmAfter, stored.NotFugouButElm);
   dlg.SetHelp(k.GetHelpFilePath(), 10403);
   dlg.DoModal();
   if (!dlg.GetModified()) return;
-  const bool allSet = ini.SetLongString(kEdePrmSection, kEdePrmGuardKey, dlg.Guard) &&
-                      ini.SetLongString(kEdePrmSection, kEdePrmNotElmKey, dlg.NotElm) &&
-                      ini.SetLongString(kEdePrmSection, kEdePrmNotElmAfterKey, dlg.NotElmAfter) &&
-                      ini.SetLongString(kEdePrmSection, kEdePrmNotFugouButElmKey, dlg.NotFugouButElm) &&
+  const bool allSet = SetEdeParameters(ini, {dlg.Guard, dlg.NotElm, dlg.NotElmAfter, dlg.NotFugouButElm}) &&
                       ini.SetString(u"Option", u"RegEditSw", u"Modified");
   CCustomMessageBox box;
   InitMessageBox(k, box);

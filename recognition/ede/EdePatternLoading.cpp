@@ -3,7 +3,27 @@
 #include <utility>
 
 #include "foundation/store/IniFile.h"
+#include "foundation/store/SettingsTable.h"
 #include "foundation/strings/StringOps.h"
+
+namespace {
+
+constexpr SettingKey<EdeParameters> kEdeParameterKeys[] = {
+    PiecesSetting<&EdeParameters::Guard>(kEdePrmGuardKey),
+    PiecesSetting<&EdeParameters::NotElm>(kEdePrmNotElmKey),
+    PiecesSetting<&EdeParameters::NotElmAfter>(kEdePrmNotElmAfterKey),
+    PiecesSetting<&EdeParameters::NotFugouButElm>(kEdePrmNotFugouButElmKey),
+};
+
+}  // namespace
+
+EdeParameters ReadEdeParameters(const CIniFile& ini) {
+  return ReadSettings<EdeParameters>(ini, kEdePrmSection, kEdeParameterKeys);
+}
+
+bool SetEdeParameters(CIniFile& ini, const EdeParameters& parameters) {
+  return WriteSettings(ini, kEdePrmSection, kEdeParameterKeys, parameters);
+}
 
 void LoadPatternsFromMPattern(const CMPattern& pattern, EdePatternSet& out) {
   EdePatternSet fresh;
@@ -27,21 +47,12 @@ std::u16string SpliceEdePrm(std::u16string pattern, std::u16string value, std::u
 void ApplyEdePrm(CMPattern& pattern, const std::u16string& dotFolder, std::u16string guardExtra,
                  std::u16string notElmExtra, std::u16string notElmAfterExtra,
                  std::u16string notFugouButElmExtra) {
-  const CIniFile ini(dotFolder + u"\\vnkt_reg.ini");
-  auto value = [&ini](const char16_t* key, const char16_t* def) {
-    return ini.GetLongString(kEdePrmSection, key, def);
-  };
-  pattern.put_GuardCommon(SpliceEdePrm(pattern.get_GuardCommon(),
-                                       value(kEdePrmGuardKey, kEdePrmGuardDefault),
-                                       std::move(guardExtra), true));
-  pattern.put_NotElm(SpliceEdePrm(pattern.get_NotElm(),
-                                  value(kEdePrmNotElmKey, kEdePrmNotElmDefault),
-                                  std::move(notElmExtra), false));
-  pattern.put_NotElmAfter(SpliceEdePrm(pattern.get_NotElmAfter(),
-                                       value(kEdePrmNotElmAfterKey, kEdePrmNotElmAfterDefault),
-                                       std::move(notElmAfterExtra), false));
-  pattern.put_NotFugouButElm(
-      SpliceEdePrm(pattern.get_NotFugouButElm(),
-                   value(kEdePrmNotFugouButElmKey, kEdePrmNotFugouButElmDefault),
-                   std::move(notFugouButElmExtra), false));
+  EdeParameters stored = ReadEdeParameters(CIniFile(dotFolder + u"\\vnkt_reg.ini"));
+  pattern.put_GuardCommon(
+      SpliceEdePrm(pattern.get_GuardCommon(), std::move(stored.Guard), std::move(guardExtra), true));
+  pattern.put_NotElm(SpliceEdePrm(pattern.get_NotElm(), std::move(stored.NotElm), std::move(notElmExtra), false));
+  pattern.put_NotElmAfter(
+      SpliceEdePrm(pattern.get_NotElmAfter(), std::move(stored.NotElmAfter), std::move(notElmAfterExtra), false));
+  pattern.put_NotFugouButElm(SpliceEdePrm(pattern.get_NotFugouButElm(), std::move(stored.NotFugouButElm),
+                                          std::move(notFugouButElmExtra), false));
 }

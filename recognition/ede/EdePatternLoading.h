@@ -32,6 +32,25 @@ inline constexpr char16_t kEdePrmNotElmDefault[] = u"結果|結局";
 inline constexpr char16_t kEdePrmNotElmAfterDefault[] = u"メートル|メガ|ピクセル";
 inline constexpr char16_t kEdePrmNotFugouButElmDefault[] = u"ＬＳＩ|ＩＣ";
 
+class CIniFile;
+
+/// The four EDE parameters, each at the value a missing or empty key reads as.
+struct EdeParameters {
+  std::u16string Guard = kEdePrmGuardDefault;
+  std::u16string NotElm = kEdePrmNotElmDefault;
+  std::u16string NotElmAfter = kEdePrmNotElmAfterDefault;
+  std::u16string NotFugouButElm = kEdePrmNotFugouButElmDefault;
+};
+
+/// The parameters as section EdePrm of `ini` holds them (long values, kept in
+/// numbered pieces). Never writes.
+[[nodiscard]] EdeParameters ReadEdeParameters(const CIniFile& ini);
+
+/// Sets the four parameters in section EdePrm of `ini`, in the order above;
+/// the caller saves. Returns false when the store refused a value (one
+/// holding a line break): the caller then saves none of them.
+bool SetEdeParameters(CIniFile& ini, const EdeParameters& parameters);
+
 /// Reads the 22 properties of `pattern` named like the fields of
 /// EdePatternSet, in field order, into a fresh record and assigns that record
 /// to `out` whole (all 22 fields are overwritten). Copies the texts as the
