@@ -1,6 +1,8 @@
 // figures/paste/ImagePasteEngine.cpp - one image paste, step by step.
 #include "figures/paste/ImagePasteEngine.h"
 
+#include <span>
+
 #include "figures/dialogs/FigPasteDialog.h"
 #include "figures/dialogs/FigPasteSeriesDialog.h"
 #include "figures/files/ImageFileListing.h"
@@ -11,6 +13,7 @@
 #include "figures/paste/ImageLinkPage.h"
 #include "figures/paste/PasteTexts.h"
 #include "foundation/store/IniFile.h"
+#include "foundation/store/SettingsTable.h"
 #include "foundation/strings/StringOps.h"
 #include "foundation/ui/CustomMessageBox.h"
 #include "foundation/ui/OutputFileSpec.h"
@@ -36,26 +39,47 @@ std::int32_t ScreenLogPixelsX() {
   return dpi;
 }
 
-/// The page break and resolution choices both dialogs share (the caller saves).
-void SetLayoutChoices(CIniFile& ini, const ImagePasteSettings& settings) {
-  ini.SetBool(kSection, u"PageChange", settings.PageChange);
-  ini.SetInt(kSection, u"DpiCode", settings.DpiCode);
-  ini.SetBool(kSection, u"DpiPctReduce", settings.DpiPctReduce);
-}
+/// The choices the two dialogs keep in section ImagePaste, each at the value
+/// a missing key reads as.
+struct StoredPasteChoices {
+  std::int64_t HeaderCode = 1;
+  std::int64_t OrderCode = 1;
+  std::int64_t NumCode = 1;
+  bool PageChange = false;
+  std::int64_t DpiCode = 1;
+  bool DpiPctReduce = false;
+
+  static StoredPasteChoices Of(const ImagePasteSettings& s) {
+    return {s.HeaderCode, s.OrderCode, s.NumCode, s.PageChange, s.DpiCode, s.DpiPctReduce};
+  }
+};
+
+using P = StoredPasteChoices;
+// In the order they are written: the header, the series' order and
+// numbering, then the page break and resolution both dialogs share.
+constexpr SettingKey<P> kChoiceKeys[] = {
+    Setting<&P::HeaderCode>(u"HeaderCode"), Setting<&P::OrderCode>(u"OrderCode"),
+    Setting<&P::NumCode>(u"NumCode"),       Setting<&P::PageChange>(u"PageChange"),
+    Setting<&P::DpiCode>(u"DpiCode"),       Setting<&P::DpiPctReduce>(u"DpiPctReduce"),
+};
+constexpr std::span<const SettingKey<P>> kHeaderKey = std::span(kChoiceKeys).first(1);
+constexpr std::span<const SettingKey<P>> kSeriesAndLayoutKeys = std::span(kChoiceKeys).subspan(1);
+constexpr std::span<const SettingKey<P>> kLayoutKeys = std::span(kChoiceKeys).subspan(3);
 
 /// Dialog 263 on the stored choices; false after Cancel.
 bool AskSingle(CIniFile& ini, const ImageFileList& list, std::u16string_view helpFile,
                std::int64_t helpTopic, ImagePasteSettings& settings) {
+  const StoredPasteChoices stored = ReadSettings<P>(ini, kSection, kChoiceKeys);
   CFigPaste dlg;
-  dlg.SetValues(ini.GetInt(kSection, u"HeaderCode", 1), ini.GetBool(kSection, u"PageChange", false),
-                ini.GetInt(kSection, u"DpiCode", 1), ini.GetBool(kSection, u"DpiPctReduce", false));
+  dlg.SetValues(stored.HeaderCode, stored.PageChange, stored.DpiCode, stored.DpiPctReduce);
   dlg.SetNumber(list.GetAt(0));
   dlg.SetHelp(helpFile, helpTopic);
   dlg.DoModal();
   if (dlg.IsOK() != 1) return false;
   settings = dlg.GetSettings();
-  ini.SetInt(kSection, u"HeaderCode", settings.HeaderCode);
-  SetLayoutChoices(ini, settings);
+  const StoredPasteChoices chosen = StoredPasteChoices::Of(settings);
+  (void)WriteSettings(ini, kSection, kHeaderKey, chosen);
+  (void)WriteSettings(ini, kSection, kLayoutKeys, chosen);
   return true;
 }
 
@@ -63,21 +87,22 @@ bool AskSingle(CIniFile& ini, const ImageFileList& list, std::u16string_view hel
 /// not -1); false after Cancel.
 bool AskSeries(CIniFile& ini, const ImageFileList& list, bool htmlMode, std::int64_t headerCode,
                std::u16string_view helpFile, std::int64_t helpTopic, ImagePasteSettings& settings) {
+  const StoredPasteChoices stored = ReadSettings<P>(ini, kSection, kChoiceKeys);
   CFigPasteSeries dlg;
   const bool userHeader = headerCode == -1;
   if (userHeader) {
-    dlg.SetHeaderCode(ini.GetInt(kSection, u"HeaderCode", 1));
+    dlg.SetHeaderCode(stored.HeaderCode);
     dlg.SetHeaderLocked(false);
   } else {
     dlg.SetHeaderCode(headerCode);
     dlg.SetHeaderLocked(true);
     dlg.SetNumberChoiceLimited(true);
   }
-  dlg.SetOrderCode(ini.GetInt(kSection, u"OrderCode", 1));
-  dlg.SetNumCode(ini.GetInt(kSection, u"NumCode", 1));
-  dlg.SetPageChange(ini.GetBool(kSection, u"PageChange", false));
-  dlg.SetDpiCode(ini.GetInt(kSection, u"DpiCode", 1));
-  dlg.SetDpiPctReduce(ini.GetBool(kSection, u"DpiPctReduce", false));
+  dlg.SetOrderCode(stored.OrderCode);
+  dlg.SetNumCode(stored.NumCode);
+  dlg.SetPageChange(stored.PageChange);
+  dlg.SetDpiCode(stored.DpiCode);
+  dlg.SetDpiPctReduce(stored.DpiPctReduce);
   dlg.SetHtmlMode(htmlMode);
   dlg.SetKindsPresent(list.HasPng(), list.HasGif(), list.HasBmp(), list.HasJpg());
   dlg.SetFileList(list);
@@ -85,10 +110,9 @@ bool AskSeries(CIniFile& ini, const ImageFileList& list, bool htmlMode, std::int
   dlg.DoModal();
   if (dlg.IsOK() != 1) return false;
   settings = dlg.GetSettings();
-  if (userHeader) ini.SetInt(kSection, u"HeaderCode", settings.HeaderCode);
-  ini.SetInt(kSection, u"OrderCode", settings.OrderCode);
-  ini.SetInt(kSection, u"NumCode", settings.NumCode);
-  SetLayoutChoices(ini, settings);
+  const StoredPasteChoices chosen = StoredPasteChoices::Of(settings);
+  if (userHeader) (void)WriteSettings(ini, kSection, kHeaderKey, chosen);
+  (void)WriteSettings(ini, kSection, kSeriesAndLayoutKeys, chosen);
   return true;
 }
 
