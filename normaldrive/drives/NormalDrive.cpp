@@ -94,13 +94,16 @@ std::u16string RightPickWith(const RunPatterns& p, const std::u16string& right,
          rest.substr(0, static_cast<std::size_t>(re.MatchFirstIndex(0) + 1));
 }
 
-// `count` characters of `text` in front of `end`, blanks standing in for any
-// that lie before its start.
-std::u16string CharsBefore(const std::u16string& text, std::int64_t end, std::size_t count) {
+// Appends the `count` characters of `text` in front of `end`, blanks
+// standing in for any that lie before its start.
+void AppendCharsBefore(std::u16string& out, std::u16string_view text, std::int64_t end, std::size_t count) {
   const std::int64_t start = end - static_cast<std::int64_t>(count);
-  if (start >= 0) return text.substr(static_cast<std::size_t>(start), count);
-  return std::u16string(static_cast<std::size_t>(-start), u' ') +
-         text.substr(0, static_cast<std::size_t>(std::max<std::int64_t>(end, 0)));
+  if (start >= 0) {
+    out.append(text.substr(static_cast<std::size_t>(start), count));
+    return;
+  }
+  out.append(static_cast<std::size_t>(-start), u' ');
+  out.append(text.substr(0, static_cast<std::size_t>(std::max<std::int64_t>(end, 0))));
 }
 
 // "|" for every ":", "(" and ")" of the already-found pattern, so that each
@@ -307,20 +310,25 @@ class NormalDriveRun {
                      : round.offeredBars.find(u"|" + hitText + u"|") != std::u16string::npos)
       return std::nullopt;
 
-    const std::u16string before = CharsBefore(hitMatches_.Text(), hitAt, kBeforeChars);
-    const std::u16string wordPart = hitText.substr(0, static_cast<std::size_t>(wordLength_));
     const std::size_t rightAt = static_cast<std::size_t>(hitAt + wordLength_);
     std::u16string rightText = rightAt < limit_ ? ReadAt(rightAt, kRightChars) : u"";
     if (!elementOnly_) rightText = RightPickWith(patterns_, rightText, hitText, wordLength_);
     if (!TestOnce(tester_, elementOnly_ ? patterns_.terminatorCheckOnce : patterns_.numeralCharOnce, rightText))
       return std::nullopt;
 
-    static const std::u16string bars(kLeadingBars, u'|');
-    static const std::u16string blanks(kTrailingBlanks, u' ');
+    // Each text built in one piece: a drive builds two for every hit it checks.
+    const std::u16string_view wordPart =
+        std::u16string_view(hitText).substr(0, static_cast<std::size_t>(wordLength_));
+    const std::size_t behindFill = wordPart.size() + rightText.size() + kTrailingBlanks;
     HitWindow window;
     window.hitAt = hitAt;
-    window.checked = bars + u"。" + before + wordPart + rightText + blanks;
-    window.searched = bars + fillBeforeWord_ + wordPart + rightText + blanks;
+    window.checked.reserve(kLeadingBars + 1 + kBeforeChars + behindFill);
+    window.checked.append(kLeadingBars, u'|').append(u"。");
+    AppendCharsBefore(window.checked, hitMatches_.Text(), hitAt, kBeforeChars);
+    window.checked.append(wordPart).append(rightText).append(kTrailingBlanks, u' ');
+    window.searched.reserve(kLeadingBars + fillBeforeWord_.size() + behindFill);
+    window.searched.append(kLeadingBars, u'|').append(fillBeforeWord_).append(wordPart).append(rightText).append(
+        kTrailingBlanks, u' ');
     if (elementOnly_) window.searched = MaskFoundRegions(patternObject_, window.searched);
     return window;
   }
