@@ -21,8 +21,8 @@ struct ExpandDocFacts {
   std::int64_t MaxClaim = -1;     ///< largest 【請求項N】, -1 when none
   std::int64_t MaxFig = -1;       ///< largest 【図N】, -1 when none
   std::int64_t ClaimState = -1;   ///< ClaimsDoc::GetState: -2 repeated number, -1 no claims, else the independent count
-  std::u16string IndependentList; ///< the independent claim numbers joined with ","
-  std::u16string DuplicateHeading; ///< with ClaimState -2: the heading of the repeated number
+  std::u16string IndependentList{}; ///< the independent claim numbers joined with ","
+  std::u16string DuplicateHeading{}; ///< with ClaimState -2: the heading of the repeated number
 };
 
 /// The range question as the Body asks it.
@@ -30,7 +30,7 @@ struct ExpandProposal {
   std::u16string DefaultText;  ///< empty: the Body has no placeholder and a count is asked
   bool SelectAll = false;      ///< the default names the whole range, not only its start
   bool OptionButton = false;   ///< "独立請求項のみ(&I)" writes OptionText into the field
-  std::u16string OptionText;
+  std::u16string OptionText{};
   bool ClaimsRepeated = false; ///< "<cin>" in a document with a repeated claim number: stop
 };
 

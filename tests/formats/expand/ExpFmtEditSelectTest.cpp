@@ -160,7 +160,9 @@ TEST(ExpFmtSelect, PreselectsThePositionAndChooses) {
     EXPECT_EQ(shown, c.shownRow);
     EXPECT_EQ(sel.GetResult(), c.result);
     EXPECT_EQ(sel.GetSelectedIndex(), c.chosen == 2 && c.result == 0 ? 2 : c.chosen);
-    if (c.result == 1) EXPECT_EQ(S(sel.GetSelectedBody()), std::string(1, char('A' + c.chosen - 1)) + "<n>");
+    if (c.result == 1) {
+      EXPECT_EQ(S(sel.GetSelectedBody()), std::string(1, char('A' + c.chosen - 1)) + "<n>");
+    }
     EXPECT_EQ(testing::Matches(testing::Contains(HasSubstr("項目を選択して下さい。")))(ui.TranscriptLines()), c.asked);
   }
 }

@@ -264,7 +264,9 @@ TEST(FormatExpandInput, StopsWithoutTyping) {
     FormatExpandInput(h.Api(), true);
     EXPECT_TRUE(ui.Errors().empty()) << S(ui.Errors().empty() ? u"" : ui.Errors()[0]);
     EXPECT_THAT(Typed(h), IsEmpty());
-    if (c.shown) EXPECT_THAT(ui.TranscriptLines(), Contains(c.shown));
+    if (c.shown) {
+      EXPECT_THAT(ui.TranscriptLines(), Contains(c.shown));
+    }
   }
 }
 
