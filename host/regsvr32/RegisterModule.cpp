@@ -17,15 +17,32 @@ std::string OptionOf(const std::string& a) {
   if (a.size() < 2 || (a[0] != '/' && a[0] != '-')) return {};
   std::string opt = a.substr(1);
   for (auto& c : opt) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c + 32 : c);
-  const bool known = opt == "s" || opt == "u" || opt == "i" || opt.rfind("i:", 0) == 0;
+  const bool known = opt == "s" || opt == "u" || opt == "i" || opt.rfind("i:", 0) == 0 || opt == "?";
   if (a[0] == '/' && !known) return {};
   return opt;
 }
 
 }  // namespace
 
+std::string RegisterUsage() {
+  return "usage: regsvr32 [/s] [/u] [/i[:cmdline]] MODULE\n"
+         "Loads MODULE (a shared library) and calls its DllRegisterServer, which writes\n"
+         "the module's entries into the registry file ($VARNOKE_REGISTRY, else\n"
+         "$XDG_CONFIG_HOME/varnoke/registry.txt or ~/.config/varnoke/registry.txt).\n"
+         "  /s            print nothing on success (a failure is still printed, on stderr)\n"
+         "  /u            call DllUnregisterServer instead\n"
+         "  /i[:cmdline]  call DllInstall(TRUE, cmdline) instead; with /u DllInstall(FALSE, cmdline)\n"
+         "  --help, -h    print this text\n"
+         "Options may also start with \"-\". Exit status: 0 done, 1 the module or its entry\n"
+         "point failed, 2 a wrong argument.\n";
+}
+
 bool ParseRegisterArgs(const std::vector<std::string>& args, RegisterRequest& r, std::string& error) {
   for (const auto& a : args) {
+    if (a == "--help" || a == "-h" || a == "/?" || a == "-?") {
+      r.help = true;
+      return true;
+    }
     const std::string opt = OptionOf(a);
     if (!opt.empty()) {
       if (opt == "s") r.silent = true;
@@ -46,7 +63,7 @@ bool ParseRegisterArgs(const std::vector<std::string>& args, RegisterRequest& r,
     }
   }
   if (r.modulePath.empty()) {
-    error = "usage: regsvr32 [/s] [/u] [/i[:cmdline]] MODULE";
+    error = "no module given (usage: regsvr32 [/s] [/u] [/i[:cmdline]] MODULE)";
     return false;
   }
   return true;

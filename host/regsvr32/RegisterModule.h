@@ -11,11 +11,16 @@ struct RegisterRequest {
   bool install = false;      // /i or /i:CMD: call DllInstall instead of (Un)RegisterServer
   std::u16string installCmd; // the text after /i:
   std::string modulePath;
+  bool help = false;         // --help, -h or /?: print the usage and nothing else
 };
 
+/// What `regsvr32 --help` prints.
+std::string RegisterUsage();
+
 /// Parses "[/s] [/u] [/i[:cmd]] MODULE" (options in any order, "-" also
-/// accepted). Returns false and sets `error` for an unknown option or a
-/// missing or second module.
+/// accepted), or a request for help (then no module is needed). Returns
+/// false and sets `error` to one line naming the fault for an unknown
+/// option or a missing or second module.
 bool ParseRegisterArgs(const std::vector<std::string>& args, RegisterRequest& request, std::string& error);
 
 /// Loads the module with dlopen and calls DllRegisterServer,

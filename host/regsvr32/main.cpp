@@ -14,6 +14,10 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "regsvr32: %s\n", error.c_str());
     return 2;
   }
+  if (request.help) {
+    std::fputs(RegisterUsage().c_str(), stdout);
+    return 0;
+  }
   const int hr = RunRegistration(request, error);
   const char* what = request.install ? "DllInstall" : request.unregister ? "DllUnregisterServer" : "DllRegisterServer";
   if (FAILED(hr)) {

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <iostream>
 #include <sstream>
+#include <string>
 
 #include "host/sandbox/SandboxSetup.h"
 #include "installers/shared/ProgramVersion.h"
@@ -13,7 +14,25 @@
 #include "platform/ui/ShellServices.h"
 
 
-int RunInstallerProgram(const char* programName, InstallerEntry entry) {
+int RunInstallerProgram(const char* programName, const char* purpose, InstallerEntry entry, int argc,
+                        char** argv) {
+  for (int i = 1; i < argc; ++i) {
+    const std::string a = argv[i];
+    if (a == "--help" || a == "-h") {
+      std::printf("usage: %s [--help]\n"
+                  "%s\n"
+                  "It runs on the sandbox machine described by the file $VARNOKE_SANDBOX names\n"
+                  "(see docs/installers.md) and takes no other argument. Exit status: 0 done,\n"
+                  "1 a message box found no answer, 2 a wrong argument or no sandbox.\n",
+                  programName, purpose);
+      return 0;
+    }
+  }
+  if (argc > 1) {
+    std::fprintf(stderr, "%s: unknown argument: %s (it takes none; --help prints the usage)\n", programName,
+                 argv[1]);
+    return 2;
+  }
   std::string error;
   const auto sandbox = LoadSandboxFromEnvironment(error);
   if (!sandbox) {

@@ -11,7 +11,11 @@
 using InstallerEntry = int (*)(void* instance, void* previousInstance, const char16_t* commandLine,
                                int showCommand);
 
-/// Runs `entry` on the sandbox's machine. Exit status: the entry's result
-/// (0, or -1 when OLE failed), 2 when the sandbox cannot be loaded, 1 when a
-/// message box found no answer.
-int RunInstallerProgram(const char* programName, InstallerEntry entry);
+/// Runs `entry` on the sandbox's machine. The program takes no argument but
+/// --help (or -h), which prints its usage, with `purpose`, on stdout and runs
+/// nothing; any other argument is refused with one line naming it. Exit
+/// status: the entry's result (0, or -1 when OLE failed), 2 for a wrong
+/// argument or when the sandbox cannot be loaded, 1 when a message box found
+/// no answer; 0 after --help.
+int RunInstallerProgram(const char* programName, const char* purpose, InstallerEntry entry, int argc,
+                        char** argv);

@@ -384,7 +384,7 @@ int RunVnword(const std::vector<std::string>& args, std::ostream& out, std::ostr
   std::string error;
   const auto cl = ParseCommandLine(args, error);
   if (!cl) {
-    err << "vnword: " << error << '\n' << UsageText();
+    err << "vnword: " << error << " (vnword --help lists the options)\n";
     return kExitArguments;
   }
   if (cl->help) {

@@ -2,4 +2,7 @@
 #include "host/sandbox/InstallerProgram.h"
 #include "installers/lorvix/TemplateInstaller.h"
 
-int main() { return RunInstallerProgram("lorvix_install", &TemplateInstallerMain); }
+int main(int argc, char** argv) {
+  return RunInstallerProgram("lorvix_install", "Installs the second template, Lorvix.dotm, into Word's start-up folder.",
+                             &TemplateInstallerMain, argc, argv);
+}

@@ -2,4 +2,10 @@
 #include "host/sandbox/InstallerProgram.h"
 #include "installers/varnoke/AddinInstaller.h"
 
-int main() { return RunInstallerProgram("varnoke_install", &AddinInstallerMain); }
+int main(int argc, char** argv) {
+  return RunInstallerProgram("varnoke_install",
+                             "Installs the add-in (template, help file, module and settings file) into\n"
+                             "Word's user-templates folder and registers the module in the registry\n"
+                             "file $VARNOKE_REGISTRY names.",
+                             &AddinInstallerMain, argc, argv);
+}

@@ -33,3 +33,29 @@ TEST(ParseRegisterArgs, TellsOptionsFromModulePaths) {
     EXPECT_EQ(r.install, c.install);
   }
 }
+
+TEST(ParseRegisterArgs, HelpNeedsNoModuleAndFaultsNameTheArgument) {
+  for (const std::vector<std::string>& args :
+       {std::vector<std::string>{"--help"}, {"-h"}, {"/?"}, {"/s", "--help"}, {"lib.so", "-h"}}) {
+    SCOPED_TRACE(args.front());
+    RegisterRequest r;
+    std::string error;
+    EXPECT_TRUE(ParseRegisterArgs(args, r, error)) << error;
+    EXPECT_TRUE(r.help);
+  }
+  struct Fault {
+    std::vector<std::string> args;
+    std::string error;
+  } faults[] = {
+      {{"--bogus", "lib.so"}, "unknown option: --bogus"},
+      {{"/s"}, "no module given (usage: regsvr32 [/s] [/u] [/i[:cmdline]] MODULE)"},
+      {{"a.so", "b.so"}, "more than one module given: b.so"},
+  };
+  for (const Fault& f : faults) {
+    RegisterRequest r;
+    std::string error;
+    EXPECT_FALSE(ParseRegisterArgs(f.args, r, error));
+    EXPECT_EQ(error, f.error);
+  }
+  EXPECT_EQ(RegisterUsage().rfind("usage: regsvr32", 0), 0u);
+}
