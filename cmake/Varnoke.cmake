@@ -9,8 +9,11 @@
 #       with ctest through gtest_discover_tests.
 #   vn_bench(NAME SOURCES ... [DEPS ...])
 #       A Google Benchmark program (built only when the library is found).
+# Tests and benches link their DEPS through vn_kernel_program
+# (cmake/SharedKernel.cmake).
 
 include(GoogleTest)
+include(${CMAKE_CURRENT_LIST_DIR}/SharedKernel.cmake)
 
 function(vn_library name dir)
   cmake_parse_arguments(VN "" "" "DEPS" ${ARGN})
@@ -42,7 +45,9 @@ function(vn_tests name dir)
   endif()
   add_executable(${name} ${srcs})
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
-  target_link_libraries(${name} PRIVATE ${VN_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
+  target_link_libraries(${name} PRIVATE GTest::gtest GTest::gmock GTest::gtest_main)
+  vn_kernel_program(${name} ${VN_DEPS})
+  vn_driver_flags(${name})
   target_compile_definitions(${name} PRIVATE
     VN_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
     VN_BINARY_DIR="${PROJECT_BINARY_DIR}")
@@ -57,5 +62,7 @@ function(vn_bench name)
   endif()
   add_executable(${name} ${VN_SOURCES})
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
-  target_link_libraries(${name} PRIVATE ${VN_DEPS} benchmark::benchmark)
+  target_link_libraries(${name} PRIVATE benchmark::benchmark)
+  vn_kernel_program(${name} ${VN_DEPS})
+  vn_driver_flags(${name})
 endfunction()

@@ -28,7 +28,6 @@ using testing_text::U;
 namespace {
 
 constexpr int kNamePrompt = 63000;
-constexpr int kNameField = 63001;
 constexpr int kMessageBox = 61000;
 
 // Paragraphs 1 and 2 with three numerals; 請求項１ is no numeral.

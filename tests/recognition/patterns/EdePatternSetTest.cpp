@@ -82,7 +82,8 @@ TEST(EdePatternSet, ValueSemanticsAndInit) {
   EdePatternSet c;
   c.Copy(a);
   EXPECT_EQ(c, a);
-  c = c;  // self-assignment keeps the fields
+  const EdePatternSet& same = c;
+  c = same;  // self-assignment keeps the fields
   EXPECT_EQ(c, a);
   c.Init();
   EXPECT_EQ(c, empty);
