@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# usage: bash scripts/check-layers.sh [ROOT]
+#
 # Keeps the layers as docs/architecture.md draws them, by the project's own
 # includes ("folder/..."):
 #   - only the COM module (comserver/) and the programs and tests around it
@@ -6,8 +8,21 @@
 #   - the kernel interface and frame (kernel/) include no feature folder;
 #   - foundation/ includes neither the kernel nor a feature folder, and
 #     platform/ includes only itself.
-# Prints every offending line and exits 1 when there is one.
+# ROOT is the tree to check (default: this one). Prints every offending
+# line and exits 1 when there is one.
 set -uo pipefail
+. "$(dirname "$0")/lib/cli.sh"
+case ${1-} in
+  -h | --help) usage; exit 0 ;;
+esac
+if [ $# -gt 1 ]; then
+  echo "$me: unknown argument: $2 (it takes one folder; --help prints the usage)" >&2
+  exit 2
+fi
+if [ $# -eq 1 ] && [ ! -d "$1" ]; then
+  echo "$me: $1 is no folder (it takes the root of a tree; --help prints the usage)" >&2
+  exit 2
+fi
 root=$(cd "${1:-$(dirname "$0")/..}" && pwd)
 cd "$root" || exit 2
 

@@ -1,14 +1,21 @@
 #!/usr/bin/env bash
-# The main job: builds the kernel, registers the module with the registration
-# tool, and runs the Word side (vnword) on the sample application through a
-# short script of activations at the caret. It prints every event the kernel
-# fires, the status text of each call, the candidate menu, and the paragraphs
-# that the activations changed; then it lists the examples of the other
-# subsystems, which scripts/example.sh runs one by one.
+# usage: bash scripts/demo.sh
+#
+# The main job: builds what it runs (vnword, the Word side; regsvr32, the
+# registration tool; the module libvndll.so), registers the module, and runs
+# vnword on the sample application through a short script of activations at
+# the caret. It prints every event the kernel fires, the status text of each
+# call, the candidate menu, and the paragraphs that the activations changed;
+# then it lists the examples of the other subsystems, which
+# scripts/example.sh runs one by one. BUILD_DIR names another build folder
+# (default: build/).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
+. "$(dirname "$0")/lib/cli.sh"
+no_arguments "$@"
+
 build=${BUILD_DIR:-$root/build}
-BUILD_DIR=$build "$root/scripts/build.sh" -DVN_BUILD_BENCH=OFF
+BUILD_DIR=$build "$root/scripts/build.sh" --target vnword --target regsvr32 --target vndll
 
 demo=$build/demo
 rm -rf "$demo"

@@ -1,17 +1,16 @@
 #!/usr/bin/env bash
-# Runs one example of examples/ through vnword:
+# usage: bash scripts/example.sh NAME | --list
 #
-#   bash scripts/example.sh NAME        (NAME is a folder of examples/, e.g. renumbering)
-#   bash scripts/example.sh --list      (the examples and what each shows)
-#
-# The example's folder holds script.txt (the steps, with what each shows in
-# its comments) and, where it needs them, answers.txt (the answers to its
-# dialogs and message boxes, one a line), document.txt (else the sample
-# application is the document), vnkt_reg.ini (the settings it starts from)
-# and figs/ (picture files, seen as D:\figs). The run happens in a fresh
-# root under build/examples/NAME: the document is D:\doc\document.txt and
-# the template folder C:\vnkt. It prints what vnword printed, the paragraphs
-# the script changed and the files it wrote.
+# Runs one example of examples/ through vnword (NAME is a folder of
+# examples/, e.g. renumbering); --list lists the examples and what each
+# shows. The example's folder holds script.txt (the steps, with what each
+# shows in its comments) and, where it needs them, answers.txt (the answers
+# to its dialogs and message boxes, one a line), document.txt (else the
+# sample application is the document), vnkt_reg.ini (the settings it starts
+# from) and figs/ (picture files, seen as D:\figs). The run happens in a
+# fresh root under build/examples/NAME: the document is D:\doc\document.txt
+# and the template folder C:\vnkt. It prints what vnword printed, the
+# paragraphs the script changed and the files it wrote.
 #
 # Build first (bash scripts/demo.sh or scripts/build.sh); BUILD_DIR names
 # another build folder.
@@ -28,26 +27,31 @@ list() {
   done
 }
 
-if [[ $# -ne 1 || $1 == -h || $1 == --help ]]; then
-  echo "usage: bash scripts/example.sh NAME | --list" >&2
-  list >&2
+. "$(dirname "$0")/lib/cli.sh"
+case ${1-} in
+  -h | --help)
+    usage
+    echo
+    echo "The examples:"
+    list
+    exit 0 ;;
+  --list) list; exit 0 ;;
+  "") echo "$me: name an example (--list lists them)" >&2; exit 2 ;;
+esac
+if [[ $# -gt 1 ]]; then
+  echo "$me: unknown argument: $2 (it runs one example; --help prints the usage)" >&2
   exit 2
-fi
-if [[ $1 == --list ]]; then
-  list
-  exit 0
 fi
 
 name=$1
 src=$examples/$name
 if [[ ! $name =~ ^[a-z0-9-]+$ || ! -f $src/script.txt ]]; then
-  echo "example.sh: no example '$name' (a folder of examples/ with a script.txt)" >&2
-  list >&2
+  echo "$me: no example '$name' (a folder of examples/ with a script.txt; --list lists them)" >&2
   exit 2
 fi
 vnword=$build/host/vnword/vnword
 if [[ ! -x $vnword || ! -f $build/comserver/libvndll.so ]]; then
-  echo "example.sh: $build holds no vnword and module: build first (bash scripts/build.sh)" >&2
+  echo "$me: $build holds no vnword and module: build first (bash scripts/build.sh)" >&2
   exit 2
 fi
 

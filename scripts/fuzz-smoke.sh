@@ -1,23 +1,37 @@
 #!/usr/bin/env bash
-# Builds the libFuzzer targets with clang and runs each for a bounded time
-# from its seed corpus (new inputs go to a scratch folder); exits non-zero
-# when any target finds a crash, a hang, a leak or a broken promise. See
-# docs/fuzzing.md for longer runs.
+# usage: bash scripts/fuzz-smoke.sh [-DNAME=VALUE]...
+#
+# Builds the libFuzzer targets with clang (the settings go to CMake, e.g.
+# -DVN_WERROR=ON) and runs each for a bounded time from its seed corpus (new
+# inputs go to a scratch folder); exits non-zero when any target finds a
+# crash, a hang, a leak or a broken promise. See docs/fuzzing.md for longer
+# runs.
 #
 #   FUZZ_SECONDS   seconds per target (default 30)
 #   FUZZ_JOBS      targets run at once (default: the number of processors)
 #   FUZZ_TARGETS   space-separated target names (default: all, e.g. "claims activation")
-#   BUILD_DIR      the fuzz build folder (default: build-fuzz)
+#   BUILD_DIR      the fuzz build folder (default: build-fuzz; build-asan
+#                  after scripts/test.sh --sanitize, which built them)
 set -euo pipefail
+. "$(dirname "$0")/lib/cli.sh"
+settings=()
+for a in "$@"; do
+  case $a in
+    -h | --help) usage; exit 0 ;;
+    -D?*) settings+=("$a") ;;
+    *) wrong_argument "$a" ;;
+  esac
+done
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${BUILD_DIR:-$root/build-fuzz}
 seconds=${FUZZ_SECONDS:-30}
 jobs=${FUZZ_JOBS:-$(nproc)}
 
-"$root/scripts/install-deps.sh"
-CC=clang CXX=clang++ cmake -S "$root" -B "$build" -G Ninja -DVN_FUZZ=ON \
-  -DVN_BUILD_TESTS=OFF -DVN_BUILD_BENCH=OFF >/dev/null
-cmake --build "$build" --target fuzz_all -j "$(nproc)"
+# A fresh folder is configured for the fuzz targets alone; a folder that
+# holds more (the sanitizer build of scripts/test.sh --sanitize) keeps it.
+[ -f "$build/CMakeCache.txt" ] || settings=(-DVN_BUILD_TESTS=OFF -DVN_BUILD_BENCH=OFF "${settings[@]}")
+BUILD_DIR=$build "$root/scripts/build.sh" --target fuzz_all -DCMAKE_C_COMPILER=clang \
+  -DCMAKE_CXX_COMPILER=clang++ -DVN_FUZZ=ON "${settings[@]}"
 
 targets=${FUZZ_TARGETS:-$(cd "$root/fuzz/corpus" && ls)}
 work=$(mktemp -d)

@@ -75,4 +75,12 @@ def main():
 
 
 if __name__ == "__main__":
+    if sys.argv[1:] in (["--help"], ["-h"]):
+        print("usage: python3 scripts/gen-filing-char-table.py > doctools/FilingCharTable.h\n")
+        print(__doc__.strip())
+        sys.exit(0)
+    if sys.argv[1:]:
+        print(f"gen-filing-char-table.py: unknown argument: {sys.argv[1]} (--help prints the usage)",
+              file=sys.stderr)
+        sys.exit(2)
     main()

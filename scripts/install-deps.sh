@@ -1,7 +1,11 @@
 #!/usr/bin/env bash
+# usage: bash scripts/install-deps.sh
+#
 # Installs the Debian packages the build needs, only those that are missing.
 # Run as root (or with sudo available); a machine that has them all is left alone.
 set -euo pipefail
+. "$(dirname "$0")/lib/cli.sh"
+no_arguments "$@"
 pkgs=(cmake ninja-build g++ clang pkg-config libonig-dev libgtest-dev libgmock-dev libbenchmark-dev libxml2-utils)
 missing=()
 for p in "${pkgs[@]}"; do

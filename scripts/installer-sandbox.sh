@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# usage: bash scripts/installer-sandbox.sh
+#
 # Runs both installers on a sandbox machine under build/installer-sandbox:
 # the kit's material (C:\kit\material) holds the built module as vndll64.dll
 # and stand-ins for the template, the help file and Lorvix.dotm; Word's
@@ -7,6 +9,8 @@
 # Run it after `bash scripts/test.sh` (or scripts/build.sh); any machine
 # setting can be changed in examples/installer-sandbox/*.txt.
 set -euo pipefail
+. "$(dirname "$0")/lib/cli.sh"
+no_arguments "$@"
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${BUILD_DIR:-$root/build}
 sb=$build/installer-sandbox
