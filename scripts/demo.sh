@@ -4,9 +4,8 @@
 # The main job: builds what it runs (vnword, the Word side; regsvr32, the
 # registration tool; the module libvndll.so), registers the module, and runs
 # vnword on the sample application through a short script of activations at
-# the caret. It prints every event the kernel fires, the status text of each
-# call, the candidate menu, and the paragraphs that the activations changed;
-# then it lists the examples of the other subsystems, which
+# the caret. It prints the status text of each call, the candidate menu, and
+# the paragraphs that the activations changed; then it lists the examples of the other subsystems, which
 # scripts/example.sh runs one by one. BUILD_DIR names another build folder
 # (default: build/).
 set -euo pipefail

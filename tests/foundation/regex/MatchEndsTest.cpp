@@ -118,7 +118,9 @@ TEST(MatchEndsShape, EveryMatchBeginsAndEndsAsTheShapeSays) {
         ASSERT_LT(s, e) << "an empty match";
         EXPECT_GT(re.MatchLengthAt(first, text, s), 0);  // a pair is asked where it begins
         for (std::int64_t k = s; k < e; ++k) {
-          if (text[k] < 0xD800 || text[k] > 0xDFFF) EXPECT_GT(re.MatchLengthAt(any, text, k), 0) << k;
+          if (text[k] < 0xD800 || text[k] > 0xDFFF) {
+            EXPECT_GT(re.MatchLengthAt(any, text, k), 0) << k;
+          }
         }
         // The last character begins one unit back, or two for a pair; a
         // prefix that ends inside a pair is never filtered at its end.
