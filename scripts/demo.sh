@@ -5,9 +5,9 @@
 # registration tool; the module libvndll.so), registers the module, and runs
 # vnword on the sample application through a short script of activations at
 # the caret. It prints the status text of each call, the candidate menu, and
-# the paragraphs that the activations changed; then it lists the examples of the other subsystems, which
-# scripts/example.sh runs one by one. BUILD_DIR names another build folder
-# (default: build/).
+# the paragraphs that the activations changed; then it lists the examples of
+# the other subsystems, which scripts/example.sh runs one by one. BUILD_DIR
+# names another build folder (default: build/).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 . "$(dirname "$0")/lib/cli.sh"

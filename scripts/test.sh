@@ -4,8 +4,9 @@
 # Builds the whole tree (scripts/build.sh, which takes the same arguments)
 # and runs every test through ctest. With --sanitize the tests are built by
 # clang with AddressSanitizer and UndefinedBehaviorSanitizer into
-# build-asan/, the fuzz targets with them, as the CI runs them. BUILD_DIR names another build folder; JOBS the number of
-# compilations and tests at once (default: the number of processors).
+# build-asan/, the fuzz targets with them, as the CI runs them. BUILD_DIR
+# names another build folder; JOBS the number of compilations and tests at
+# once (default: the number of processors).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 . "$(dirname "$0")/lib/cli.sh"
