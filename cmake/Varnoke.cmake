@@ -51,6 +51,26 @@ function(vn_tests name dir)
   target_compile_definitions(${name} PRIVATE
     VN_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
     VN_BINARY_DIR="${PROJECT_BINARY_DIR}")
+  _vn_test_headers(${name})
+endfunction()
+
+# In an instrumented build GoogleTest's headers, read by every test source,
+# take half of a test's compile time: they are compiled once, as a
+# precompiled header, for the first test program and read from there by the
+# others (all are compiled with the same flags). The ordinary build keeps
+# plain includes, which the shared compiler cache keeps.
+function(_vn_test_headers name)
+  if(NOT (VN_SANITIZE OR VN_FUZZ))
+    return()
+  endif()
+  get_property(owner GLOBAL PROPERTY VN_TEST_HEADERS_OWNER)
+  if(owner)
+    target_precompile_headers(${name} REUSE_FROM ${owner})
+  else()
+    target_precompile_headers(${name} PRIVATE <gtest/gtest.h> <gmock/gmock.h> <string> <vector>
+                              <fstream> <filesystem> <sstream>)
+    set_property(GLOBAL PROPERTY VN_TEST_HEADERS_OWNER ${name})
+  endif()
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
     PROPERTIES ENVIRONMENT "VN_SOURCE_DIR=${PROJECT_SOURCE_DIR};VN_BINARY_DIR=${PROJECT_BINARY_DIR}")
 endfunction()
