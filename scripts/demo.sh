@@ -13,7 +13,7 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 . "$(dirname "$0")/lib/cli.sh"
 no_arguments "$@"
 
-build=${BUILD_DIR:-$root/build}
+build=$(realpath -m "${BUILD_DIR:-$root/build}")
 BUILD_DIR=$build "$root/scripts/build.sh" --target vnword --target regsvr32 --target vndll
 
 demo=$build/demo
