@@ -17,7 +17,7 @@ std::u16string CommandWindowFailureMessage() {
   return DriveMessagePrefix(u"コマンドドライブ") + u"（！）コマンド入力ウィンドウを開くことができませんでした。";
 }
 
-void CommandDrive(KernelApi& k) {
+void CommandDrive(KernelApi& k, CommandTable commands) {
   if (!CheckDeletedTextHiddenForDrive(k)) return;
   CCmdInput dlg;
   dlg.SetPosAndFont(k.State().PopUpPosX, k.State().PopUpPosY, CommandWindowFontSize(SettingsFilePath(k)));
@@ -36,5 +36,5 @@ void CommandDrive(KernelApi& k) {
     SetStatusBar(k, LoadMessage(119, command));
     return;
   }
-  ExecuteCommandDrive(k);
+  ExecuteCommandDrive(k, commands);
 }

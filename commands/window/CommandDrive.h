@@ -3,6 +3,8 @@
 
 #include <string>
 
+#include "commands/executor/CommandRow.h"
+
 class KernelApi;
 
 /// The command drive: stops at once (no message of its own) when the
@@ -12,9 +14,9 @@ class KernelApi;
 /// message 135; otherwise the text, full-width characters made half-width
 /// (ZenToHan), is analysed by the kernel's CmdAnalysis object: a text it
 /// rejects reports message 119 with the converted text, a valid one is carried
-/// out by ExecuteCommandDrive. When no window can be made the drive reports
-/// CommandWindowFailureMessage().
-void CommandDrive(KernelApi& k);
+/// out by ExecuteCommandDrive on `commands` (the COM module's table). When no
+/// window can be made the drive reports CommandWindowFailureMessage().
+void CommandDrive(KernelApi& k, CommandTable commands);
 
 /// The status text when the command window cannot be opened.
 [[nodiscard]] std::u16string CommandWindowFailureMessage();

@@ -11,6 +11,8 @@
 #include "commands/search/StringFind.h"
 #include "commands/executor/ExploreFolders.h"
 #include "commands/window/CommandDrive.h"
+#include "comserver/com/CommandTable.h"
+#include "comserver/com/ToolTable.h"
 #include "doctools/numerals/NumReplace.h"
 #include "doctools/paragraphs/RenumberingCommands.h"
 #include "doctools/tools/ToolsDialog.h"
@@ -54,9 +56,9 @@ void MoveCaret(KernelApi& k, const CParamList& p) {
 void DispatchDriveCode(KernelApi& k, std::int32_t driveCode) {
   switch (driveCode) {
     case 101: Activate(k); break;
-    case 102: CommandDrive(k); break;
+    case 102: CommandDrive(k, CommandRows()); break;
     case 103: MenuDrive(k); break;
-    case 104: ToolsDialog(k); break;
+    case 104: ToolsDialog(k, ToolRows()); break;
     case 105: QuickJumpMenu(k); break;
     case 106: StringFind(k); break;
     default: break;
@@ -100,7 +102,7 @@ void DispatchAction(KernelApi& k, std::u16string_view parameterText) {
     case 2018: EditClaimDependencyFormat(k); break;
     case 2019: LoadOptionsCommand(k); break;
     case 2020: SaveOptionsCommand(k); break;
-    case 2021: ToolsDialog(k); break;
+    case 2021: ToolsDialog(k, ToolRows()); break;
     case 2022: InputFigReference(k, false); break;
     case 2023: MoveCaret(k, p); break;
     case 2024: QuickJumpSetting(k); break;

@@ -1,7 +1,6 @@
 // doctools/tools/ToolsDialog.cpp - the Tools dialog: choose a whole-document tool and run it.
 #include "doctools/tools/ToolsDialog.h"
 
-#include "doctools/tools/ToolTable.h"
 #include "doctools/tools/ToolsDialogFrame.h"
 #include "foundation/store/IniFile.h"
 #include "foundation/strings/Numbers.h"
@@ -10,7 +9,7 @@
 #include "kernel/api/KernelApi.h"
 #include "kernel/frame/Messages.h"
 
-void ToolsDialog(KernelApi& k) {
+void ToolsDialog(KernelApi& k, ToolTable tools) {
   // Open until the tool has run; both writes are saved at once, so the tool
   // may open the same file itself.
   CIniFile ini(SettingsFilePath(k));
@@ -19,11 +18,12 @@ void ToolsDialog(KernelApi& k) {
 
   CTools dlg;
   dlg.SetParams(tab, style);
+  dlg.SetTools(tools);
   dlg.SetHelpFile(k.GetHelpFilePath());
   dlg.DoModal();
   if (dlg.RunFlag() == 0) return;
 
-  const ToolRow* row = FindToolRow(dlg.ResultCode());
+  const ToolRow* row = FindToolRow(tools, dlg.ResultCode());
   ini.SetString(u"Option", u"ToolsDialogPage", IntToStr(dlg.CurrentTab()));
   if (row != nullptr && row->Style != 0)
     ini.SetString(u"Option", u"ToolsDialogParJE", NumberingStyleText(row->Style));

@@ -50,6 +50,7 @@ bool CTools::OnInitDialog() {
     CToolsPageBase& page = Page(tab);
     page.Create(this);
     page.SetToolsWindow(this);
+    page.SetToolTable(tools_);
     page.rect = pageRect;
   }
 

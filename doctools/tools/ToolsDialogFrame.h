@@ -7,6 +7,7 @@
 //
 //   CTools dlg;
 //   dlg.SetParams(tab, style);
+//   dlg.SetTools(tools);                  // the table that gives each button its code
 //   dlg.SetHelpFile(k.GetHelpFilePath());
 //   dlg.DoModal();
 //   if (dlg.RunFlag() == 1) run(dlg.ResultCode());
@@ -35,6 +36,8 @@ class CTools : public CHelpDialogImpl<CTools> {
   /// style text handed to page 1.
   void SetParams(std::int64_t tab, std::u16string_view style);
   void SetHelpFile(std::u16string_view path) { helpFile_.assign(path); }
+  /// The table the pages read their buttons' codes from.
+  void SetTools(ToolTable tools) { tools_ = tools; }
 
   /// 1 when a button ended the dialog, 0 when it was cancelled or closed.
   [[nodiscard]] std::int64_t RunFlag() const { return runFlag_; }
@@ -64,6 +67,7 @@ class CTools : public CHelpDialogImpl<CTools> {
   std::u16string style_ = u"J";
   std::u16string helpFile_;
   std::int64_t runFlag_ = 0;
+  ToolTable tools_;
   CToolsPage1 page1_;
   CToolsPage2 page2_;
   CToolsPage3 page3_;

@@ -1,7 +1,6 @@
 // doctools/tools/ToolsPages.cpp - the five pages of the Tools dialog.
 #include "doctools/tools/ToolsPages.h"
 
-#include "doctools/tools/ToolTable.h"
 #include "resources/dialogs/Dialog254.h"
 #include "resources/dialogs/Dialog255.h"
 #include "resources/dialogs/Dialog256.h"
@@ -34,7 +33,7 @@ void CToolsPageBase::OnCommand(int id, int notifyCode) {
   if (!c || !c->IsPushButton()) return;  // Enter and Escape inside a page do nothing
   // A button without a code for the style leaves the code as it was; the
   // message then changes nothing.
-  if (const std::int64_t code = ToolCodeOf(tab_, id, PressStyle())) toolCode_ = code;
+  if (const std::int64_t code = ToolCodeOf(table_, tab_, id, PressStyle())) toolCode_ = code;
   if (tools_) SendMessageW(tools_, WM_USER, 0, 0);
 }
 

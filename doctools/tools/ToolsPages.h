@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "doctools/tools/ToolRow.h"
 #include "platform/ui/DialogWindow.h"
 
 class CToolsPageBase : public platform::DialogWindow {
@@ -24,6 +25,8 @@ class CToolsPageBase : public platform::DialogWindow {
 
   /// The window of the Tools dialog the page sends its codes to.
   void SetToolsWindow(platform::DialogWindow* tools) { tools_ = tools; }
+  /// The table that gives each button its code.
+  void SetToolTable(ToolTable table) { table_ = table; }
   [[nodiscard]] int Tab() const { return tab_; }
   /// The code of the last button pressed; 0 until one was.
   [[nodiscard]] std::int64_t ToolCode() const { return toolCode_; }
@@ -38,6 +41,7 @@ class CToolsPageBase : public platform::DialogWindow {
   int tab_;
   std::int64_t toolCode_ = 0;
   platform::DialogWindow* tools_ = nullptr;
+  ToolTable table_;
 };
 
 class CToolsPage1 : public CToolsPageBase {

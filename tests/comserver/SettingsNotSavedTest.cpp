@@ -14,6 +14,7 @@
 #include "commands/search/QuickJump.h"
 #include "doctools/editing/ReplaceWithRevision.h"
 #include "doctools/editing/SuperSubScriptBatch.h"
+#include "comserver/com/ToolTable.h"
 #include "doctools/tools/ToolsDialog.h"
 #include "normaldrive/options/EditNormalDriveOptions.h"
 #include "numeraltable/commands/EditNumeralTableOptions.h"
@@ -68,7 +69,7 @@ const std::vector<Case>& Cases() {
        [](KernelHarness& h) { SuperSubScriptBatch(h.Api()); }},
       // The numeral table's options from the Tools dialog: the page is kept
       // first, then the tool runs all the same.
-      {"ToolsDialog", {{253, "select:338=1|#341"}}, "varnoke ツール群", [](KernelHarness& h) { ToolsDialog(h.Api()); },
+      {"ToolsDialog", {{253, "select:338=1|#341"}}, "varnoke ツール群", [](KernelHarness& h) { ToolsDialog(h.Api(), ToolRows()); },
        {{217, "escape"}}},
   };
   return cases;

@@ -1,18 +1,16 @@
-// The command executor on the real kernel object: its table against the
-// command language, the commands it carries out
-// itself, and the operations of other subsystems it reaches.
+// The command executor on the real kernel object with the COM module's
+// table: the commands it carries out itself, and the operations of other
+// subsystems it reaches.
 #include <gmock/gmock.h>
 
 #include <algorithm>
 #include <optional>
-#include <set>
 #include <string>
 #include <vector>
 
 #include "commands/language/CmdAnalysisObject.h"
 #include "commands/executor/CommandExecutor.h"
-#include "commands/executor/CommandTable.h"
-#include "commands/language/CommandKeywords.h"
+#include "comserver/com/CommandTable.h"
 #include "foundation/regex/Regex.h"
 #include "kernel/frame/Messages.h"
 #include "platform/ui/ScriptedUi.h"
@@ -31,29 +29,10 @@ namespace {
 // command window does after a valid analysis.
 void Execute(KernelHarness& h, std::u16string_view command) {
   ASSERT_TRUE(AnalyseCommandText(h.Api().CmdAnalysisObject(), command)) << S(std::u16string(command));
-  ExecuteCommandDrive(h.Api());
+  ExecuteCommandDrive(h.Api(), CommandRows());
 }
 
 }  // namespace
-
-TEST(CommandTable, EveryCodeOfTheLanguageHasOneRow) {
-  std::set<std::int64_t> codes{1, 2, 3, 2601};
-  for (const CommandKeyword& k : CommandKeywords()) codes.insert(k.Code);
-  std::set<std::int64_t> rows;
-  for (const CommandRow& r : CommandRows()) {
-    SCOPED_TRACE(r.Code);
-    EXPECT_TRUE(rows.insert(r.Code).second) << "a code with two rows";
-    EXPECT_TRUE(codes.count(r.Code)) << "a row no command reaches";
-  }
-  EXPECT_EQ(rows, codes);
-}
-
-TEST(CommandTable, EveryRowHasItsOperation) {
-  for (const CommandRow& r : CommandRows()) {
-    SCOPED_TRACE(r.Code);
-    EXPECT_NE(r.Run, nullptr) << S(std::u16string(r.Operation));
-  }
-}
 
 TEST(CommandExecutor, ItsOwnCommands) {
   const struct {

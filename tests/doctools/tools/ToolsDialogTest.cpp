@@ -2,15 +2,14 @@
 #include "doctools/tools/ToolsDialog.h"
 
 #include <algorithm>
-#include <set>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "claims/MeishouDetectSelect.h"
+#include "comserver/com/ToolTable.h"
 #include "doctools/DecorationSel.h"
 #include "doctools/RevDelStopDialog.h"
-#include "doctools/tools/ToolTable.h"
 #include "doctools/tools/ToolsDialogFrame.h"
 #include "figures/dialogs/FigPasteDialog.h"
 #include "formats/expand/ExpFmtManage.h"
@@ -161,7 +160,7 @@ TEST(ToolsDialog, EveryButtonOfEveryPageReachesItsOperation) {
   ASSERT_EQ(ToolRows().size(), std::size(kPresses));
   for (const Press& p : kPresses) {
     SCOPED_TRACE("code " + std::to_string(p.code));
-    const ToolRow* row = FindToolRow(p.code);
+    const ToolRow* row = FindToolRow(ToolRows(), p.code);
     ASSERT_NE(row, nullptr);
 
     KernelHarness h;
@@ -176,7 +175,7 @@ TEST(ToolsDialog, EveryButtonOfEveryPageReachesItsOperation) {
     for (const std::string& a : answers) ui.Answer(p.dialog, Steps(a.c_str()));
     if (OpensImageFileDialog(p.code)) ui.AnswerFileDialog(std::nullopt);
 
-    ToolsDialog(h.Api());
+    ToolsDialog(h.Api(), ToolRows());
     EXPECT_EQ(ui.LastFileDialog().has_value(), OpensImageFileDialog(p.code));
 
     EXPECT_TRUE(ui.Errors().empty()) << S(ui.Errors().empty() ? u"" : ui.Errors()[0]);
@@ -195,23 +194,13 @@ TEST(ToolsDialog, EveryButtonOfEveryPageReachesItsOperation) {
   }
 }
 
-TEST(ToolsDialog, EveryRowHasItsOperation) {
-  std::set<std::pair<int, int>> buttons;
-  for (const ToolRow& row : ToolRows()) {
-    SCOPED_TRACE(row.Code);
-    EXPECT_TRUE(row.Run) << S(std::u16string(row.Operation));
-    // A button posts one code per style.
-    EXPECT_TRUE(buttons.insert({row.Tab * 1000 + row.Button, row.Style}).second);
-  }
-}
-
 TEST(ToolsDialog, CancelEscapeAndCloseRunNothingAndWriteNothing) {
   for (const char* answer : {"キャンセル", "escape", "close", "select:338=3|escape"}) {
     SCOPED_TRACE(answer);
     KernelHarness h;
     platform::ScriptedUi ui;
     ui.Answer(253, Steps(answer));
-    ToolsDialog(h.Api());
+    ToolsDialog(h.Api(), ToolRows());
     EXPECT_TRUE(ui.Errors().empty());
     EXPECT_EQ(ui.TranscriptLines().back(), "dialog: 253 varnoke ツール群 -> 2 キャンセル");
     EXPECT_THAT(h.events, IsEmpty());
@@ -254,7 +243,7 @@ TEST(ToolsDialog, OpensOnTheStoredTabWithTheStoredStyle) {
                       EXPECT_EQ(page1.GetDlgItem(CToolsPage1::kDeleteButton)->enabled, c.numberButtons);
                     }),
                     platform::PressKey(VK_ESCAPE)});
-    ToolsDialog(h.Api());
+    ToolsDialog(h.Api(), ToolRows());
     EXPECT_TRUE(ui.Errors().empty());
   }
 }
@@ -265,7 +254,7 @@ TEST(ToolsDialog, TheNumberingStyleDecidesTheCodeAndIsRememberedBeforeTheRun) {
   platform::ScriptedUi ui;
   ui.Answer(253, u"select:344=1|振直し");
   ui.Answer(61000, u"OK");
-  ToolsDialog(h.Api());
+  ToolsDialog(h.Api(), ToolRows());
   EXPECT_EQ(Setting(h, u"ToolsDialogParJE"), "E");
   EXPECT_EQ(ui.TranscriptLines().back(),
             "msgbox:  | 段落番号を振り直そうとしましたが、段落番号（[0001]等）を検出できませんでした。 | OK* -> OK (1)");
@@ -287,7 +276,7 @@ TEST(ToolsDialog, TheNumberingStyleDecidesTheCodeAndIsRememberedBeforeTheRun) {
                   }),
                   platform::SelectIndex(344, 2), platform::ClickCaption(u"ゼロリセット")});
   ui.Answer(61000, u"OK");
-  ToolsDialog(h.Api());
+  ToolsDialog(h.Api(), ToolRows());
   EXPECT_TRUE(ui.Errors().empty());
   EXPECT_EQ(disabledAfterHosei, 2);
   EXPECT_EQ(enabledAfterBack, 2);
@@ -313,7 +302,7 @@ TEST(ToolsDialog, APressWithoutACodeLeavesTheDialogOpen) {
                     EXPECT_FALSE(d.Ended());
                   }),
                   platform::ClickCaption(u"キャンセル")});
-  ToolsDialog(h.Api());
+  ToolsDialog(h.Api(), ToolRows());
   EXPECT_TRUE(ui.Errors().empty());
   EXPECT_EQ(S(h.Status()), "");
 }
@@ -322,7 +311,7 @@ TEST(ToolsDialog, HelpOpensTheTopicOfTheTabShown) {
   KernelHarness h;
   platform::ScriptedUi ui;
   ui.Answer(253, u"select:338=2|help|#9|select:338=4|help|select:338=0|#9|escape");
-  ToolsDialog(h.Api());
+  ToolsDialog(h.Api(), ToolRows());
   EXPECT_TRUE(ui.Errors().empty());
   EXPECT_THAT(ui.TranscriptLines(),
               ElementsAre("help: C:\\dot\\vnktHelp.chm#10304", "help: C:\\dot\\vnktHelp.chm#10304",
@@ -373,7 +362,7 @@ TEST(ToolsDialog, AccessKeysOfTheShownPagePressItsButtons) {
   platform::ScriptedUi ui;
   h.SetSetting(u"Option", u"ToolsDialogPage", u"3");
   ui.Answer(253, u"alt:z");  // 変更部分だけ(&Z) on page 3, not スライド置換え(&Z) on page 1
-  ToolsDialog(h.Api());
+  ToolsDialog(h.Api(), ToolRows());
   EXPECT_TRUE(ui.Errors().empty());
   EXPECT_EQ(S(h.Api().State().NextCommand), "VBA_PrintOnlyPageRev");
   EXPECT_EQ(Setting(h, u"ToolsDialogPage"), "3");

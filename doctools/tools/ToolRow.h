@@ -1,11 +1,12 @@
-// doctools/tools/ToolTable.h - which button of the Tools dialog runs which operation.
+// doctools/tools/ToolRow.h - one row of the Tools dialog's table: a button and the operation it runs.
 //
 // One row per tool code (11 to 114): the code, the tab and the button of the
 // page that posts it, for page 1's numbering buttons the numbering style the
 // code belongs to, the name of the operation it runs, and the function that
-// runs it; every row has its function (tests/doctools/tools checks it). A new
-// operation is a row, with its header included in ToolTable.cpp and its
-// library added to vn_doctools_tools in doctools/CMakeLists.txt.
+// runs it. The table itself belongs to the COM module
+// (comserver/com/ToolTable.h), the one place that knows every feature; the
+// callers hand it to the Tools dialog. Every row has its function
+// (tests/comserver checks it).
 #pragma once
 
 #include <cstdint>
@@ -31,15 +32,15 @@ struct ToolRow {
 
 /// Every row, in the order of the codes; no code appears twice, and no tab,
 /// button and style twice.
-[[nodiscard]] std::span<const ToolRow> ToolRows();
+using ToolTable = std::span<const ToolRow>;
 
-/// The row of `code`; nullptr when no row names it (such a code does nothing).
-[[nodiscard]] const ToolRow* FindToolRow(std::int64_t code);
+/// The row of `code` in `table`; nullptr when no row names it (such a code does nothing).
+[[nodiscard]] const ToolRow* FindToolRow(ToolTable table, std::int64_t code);
 
 /// The code that button `button` of tab `tab` posts under numbering style
 /// `style` (only page 1's numbering buttons depend on it); 0 when the button
 /// has no code then.
-[[nodiscard]] std::int64_t ToolCodeOf(int tab, int button, int style);
+[[nodiscard]] std::int64_t ToolCodeOf(ToolTable table, int tab, int button, int style);
 
 /// "J", "E" or "Hosei" for style 1, 2 or 3; "" otherwise.
 [[nodiscard]] std::u16string_view NumberingStyleText(int style);

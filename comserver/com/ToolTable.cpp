@@ -1,5 +1,5 @@
-// doctools/tools/ToolTable.cpp - which button of the Tools dialog runs which operation.
-#include "doctools/tools/ToolTable.h"
+// comserver/com/ToolTable.cpp - which button of the Tools dialog runs which operation.
+#include "comserver/com/ToolTable.h"
 
 #include "claims/MeishouDetectSelect.h"
 #include "claims/report/ClaimTreeReport.h"
@@ -126,30 +126,4 @@ constexpr ToolRow kRows[] = {
 
 }  // namespace
 
-std::span<const ToolRow> ToolRows() { return kRows; }
-
-const ToolRow* FindToolRow(std::int64_t code) {
-  for (const ToolRow& row : kRows)
-    if (row.Code == code) return &row;
-  return nullptr;
-}
-
-std::int64_t ToolCodeOf(int tab, int button, int style) {
-  for (const ToolRow& row : kRows)
-    if (row.Tab == tab && row.Button == button && (row.Style == 0 || row.Style == style))
-      return row.Code;
-  return 0;
-}
-
-std::u16string_view NumberingStyleText(int style) {
-  switch (style) {
-    case 1: return u"J";
-    case 2: return u"E";
-    case 3: return u"Hosei";
-    default: return u"";
-  }
-}
-
-void RunTool(KernelApi& k, const ToolRow& row) {
-  if (row.Run) row.Run(k);
-}
+ToolTable ToolRows() { return kRows; }

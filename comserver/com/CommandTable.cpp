@@ -1,4 +1,5 @@
-#include "commands/executor/CommandTable.h"
+// comserver/com/CommandTable.cpp - what each command code of the command window runs.
+#include "comserver/com/CommandTable.h"
 
 #include "claims/MeishouDetectSelect.h"
 #include "claims/commands/InputMaxClaimFigNumber.h"
@@ -11,6 +12,7 @@
 #include "commands/inputs/InventionTitle.h"
 #include "commands/sections/ParagraphJump.h"
 #include "commands/sections/SectionCommand.h"
+#include "comserver/com/ToolTable.h"
 #include "commands/search/QuickJump.h"
 #include "commands/search/StringFind.h"
 #include "doctools/AbstractCount.h"
@@ -120,7 +122,7 @@ constexpr CommandRow kRows[] = {
     {1202, u"LoadOptionsCommand", [](KernelApi& k, A) { LoadOptionsCommand(k); }},
     {1301, u"EditInfoWindowOptions", [](KernelApi& k, A) { (void)EditInfoWindowOptions(k); }},
     {1302, u"ResetInfoWindowPosition", [](KernelApi& k, A) { (void)ResetInfoWindowPosition(k); }},
-    {1401, u"ToolsDialog", [](KernelApi& k, A) { ToolsDialog(k); }},
+    {1401, u"ToolsDialog", [](KernelApi& k, A) { ToolsDialog(k, ToolRows()); }},
     {1405, u"CountAbstractChars", [](KernelApi& k, A) { CountAbstractChars(k); }},
     {1406, u"StringFind", [](KernelApi& k, A) { StringFind(k); }},
     {1408, u"RemoveAllHighlighting", [](KernelApi& k, A) { RemoveAllHighlighting(k); }},
@@ -172,10 +174,4 @@ constexpr CommandRow kRows[] = {
 
 }  // namespace
 
-std::span<const CommandRow> CommandRows() { return kRows; }
-
-const CommandRow* FindCommandRow(std::int64_t code) {
-  for (const CommandRow& row : kRows)
-    if (row.Code == code) return &row;
-  return nullptr;
-}
+CommandTable CommandRows() { return kRows; }
