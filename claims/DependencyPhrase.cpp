@@ -1,7 +1,7 @@
 // claims/DependencyPhrase.cpp - building the phrase pattern and checking citations.
 #include "claims/DependencyPhrase.h"
 
-#include "formats/NumberRanges.h"
+#include "services/ranges/NumberRanges.h"
 #include "foundation/regex/Regex.h"
 #include "foundation/strings/Numbers.h"
 #include "foundation/strings/StringOps.h"

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "commands/LookupAddress.h"
+#include "services/lookup/LookupAddress.h"
 #include "kernel/api/KernelApi.h"
 #include "kernel/frame/Messages.h"
 #include "foundation/store/IniFile.h"

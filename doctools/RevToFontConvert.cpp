@@ -1,7 +1,7 @@
 // doctools/RevToFontConvert.cpp - hand the document's revisions to the Word side as a decoration.
 #include "doctools/RevToFontConvert.h"
 
-#include "doctools/DecorationSel.h"
+#include "services/decoration/DecorationSel.h"
 #include "foundation/store/IniFile.h"
 #include "foundation/strings/Numbers.h"
 #include "foundation/ui/CustomMessageBox.h"

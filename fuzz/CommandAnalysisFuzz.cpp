@@ -9,8 +9,8 @@
 #include <cstdint>
 #include <string>
 
-#include "commands/language/CommandAnalysis.h"
-#include "commands/language/CommandKeywords.h"
+#include "services/language/CommandAnalysis.h"
+#include "services/language/CommandKeywords.h"
 #include "fuzz/FuzzInput.h"
 
 namespace {

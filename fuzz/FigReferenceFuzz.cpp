@@ -9,7 +9,7 @@
 #include <string>
 
 #include "figures/references/FigReference.h"
-#include "formats/NumberRanges.h"
+#include "services/ranges/NumberRanges.h"
 #include "foundation/strings/Numbers.h"
 #include "fuzz/FuzzInput.h"
 

@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <string>
 
-#include "formats/NumberRanges.h"
+#include "services/ranges/NumberRanges.h"
 #include "fuzz/FuzzInput.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

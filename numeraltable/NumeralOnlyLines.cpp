@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <unordered_set>
 
-#include "formats/ranges/RangeInputBox.h"
+#include "services/ranges/RangeInputBox.h"
 #include "foundation/strings/Numbers.h"
 #include "numeraltable/FugouTableBuilder.h"
 

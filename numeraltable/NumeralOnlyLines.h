@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "formats/NumberRanges.h"
+#include "services/ranges/NumberRanges.h"
 #include "foundation/strings/Int64List.h"
 #include "numeraltable/FugouEntry.h"
 

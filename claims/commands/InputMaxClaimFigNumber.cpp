@@ -7,7 +7,7 @@
 #include "kernel/api/KernelApi.h"
 #include "kernel/frame/Messages.h"
 #include "foundation/strings/Numbers.h"
-#include "normaldrive/choices/ChoiceTyping.h"
+#include "services/typing/ChoiceTyping.h"
 
 void InputMaxClaimFigNumber(KernelApi& k, std::int64_t kind) {
   if (kind != kClaimKind && kind != kFigKind) return;

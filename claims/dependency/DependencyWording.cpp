@@ -11,7 +11,7 @@
 #include "foundation/strings/Numbers.h"
 #include "foundation/strings/StringOps.h"
 #include "foundation/strings/Width.h"
-#include "formats/NumberRanges.h"
+#include "services/ranges/NumberRanges.h"
 #include "kernel/api/KernelApi.h"
 #include "kernel/frame/Messages.h"
 

@@ -8,7 +8,7 @@
 #include "claims/TitleExtract.h"
 #include "claims/commands/InitClaimsDoc.h"
 #include "claims/dependency/DependencyWording.h"
-#include "commands/sections/HeadingBeforeCaret.h"
+#include "claims/dependency/HeadingBeforeCaret.h"
 #include "foundation/store/IniFile.h"
 #include "foundation/store/ParamList.h"
 #include "foundation/strings/Numbers.h"
@@ -16,8 +16,8 @@
 #include "kernel/api/KernelApi.h"
 #include "kernel/frame/MenuPublishing.h"
 #include "kernel/frame/Messages.h"
-#include "normaldrive/activation/ClaimAtCaret.h"
-#include "normaldrive/choices/ChoiceTyping.h"
+#include "claims/commands/ClaimAtCaret.h"
+#include "services/typing/ChoiceTyping.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 #include "claims/dependency/InputClaimDependencyExpression.h"
 
 #include "claims/dependency/DependencyWording.h"
-#include "commands/sections/HeadingBeforeCaret.h"
-#include "formats/ranges/RangeCFSet.h"
+#include "claims/dependency/HeadingBeforeCaret.h"
+#include "services/ranges/RangeCFSet.h"
 #include "foundation/store/IniFile.h"
 #include "foundation/strings/BstrList.h"
 #include "foundation/strings/Numbers.h"
@@ -12,8 +12,8 @@
 #include "foundation/ui/SettingsSave.h"
 #include "kernel/api/KernelApi.h"
 #include "kernel/frame/Messages.h"
-#include "normaldrive/activation/ClaimAtCaret.h"
-#include "normaldrive/choices/ChoiceTyping.h"
+#include "claims/commands/ClaimAtCaret.h"
+#include "services/typing/ChoiceTyping.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include "claims/commands/SelectClaimFigSection.h"
 #include "claims/tree/ClaimTree.h"
-#include "doctools/editing/LayoutPresets.h"
+#include "services/layout/LayoutPresets.h"
 #include "foundation/regex/Regex.h"
 #include "foundation/strings/Numbers.h"
 #include "foundation/strings/StringOps.h"

@@ -1,6 +1,6 @@
 #include "commands/executor/CommandExecutor.h"
 
-#include "commands/language/CmdAnalysisObject.h"
+#include "services/language/CmdAnalysisObject.h"
 #include "kernel/api/KernelApi.h"
 
 const CommandRow* FindCommandRow(CommandTable table, std::int64_t code) {

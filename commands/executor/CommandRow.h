@@ -11,7 +11,7 @@
 #include <span>
 #include <string_view>
 
-#include "commands/language/CommandAnalysis.h"
+#include "services/language/CommandAnalysis.h"
 
 class KernelApi;
 

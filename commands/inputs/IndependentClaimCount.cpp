@@ -7,7 +7,7 @@
 #include "foundation/strings/Numbers.h"
 #include "kernel/api/KernelApi.h"
 #include "kernel/frame/Messages.h"
-#include "normaldrive/choices/ChoiceTyping.h"
+#include "services/typing/ChoiceTyping.h"
 
 void InputIndependentClaimCount(KernelApi& k) {
   constexpr std::u16string_view kCommand = u"cic";

@@ -13,7 +13,7 @@
 #include "kernel/api/KernelApi.h"
 #include "kernel/frame/MenuPublishing.h"
 #include "kernel/frame/Messages.h"
-#include "normaldrive/choices/ChoiceTyping.h"
+#include "services/typing/ChoiceTyping.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <unordered_set>
 
-#include "commands/language/CommandAnalysis.h"
+#include "services/language/CommandAnalysis.h"
 #include "commands/sections/SectionItemMenu.h"
 #include "commands/sections/SectionScan.h"
 #include "formats/FormatKinds.h"

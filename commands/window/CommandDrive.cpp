@@ -1,10 +1,10 @@
 #include "commands/window/CommandDrive.h"
 
-#include "commands/language/CmdAnalysisObject.h"
+#include "services/language/CmdAnalysisObject.h"
 #include "commands/executor/CommandExecutor.h"
 #include "commands/window/CmdInput.h"
 #include "commands/window/CommandWindowFont.h"
-#include "doctools/DeletedRevisionGuard.h"
+#include "services/revisions/DeletedRevisionGuard.h"
 #include "foundation/strings/Width.h"
 #include "kernel/api/KernelApi.h"
 #include "kernel/frame/Messages.h"

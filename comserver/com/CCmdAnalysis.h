@@ -7,7 +7,7 @@
 
 #include <span>
 
-#include "commands/language/CommandAnalysis.h"
+#include "services/language/CommandAnalysis.h"
 #include "kernel/api/VarnokeInterfaces.h"
 #include "platform/com/Dispatch.h"
 

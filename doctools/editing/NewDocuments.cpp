@@ -1,7 +1,7 @@
 #include "doctools/editing/NewDocuments.h"
 
 #include "doctools/editing/DocumentNewFmtSet.h"
-#include "doctools/editing/LayoutPresets.h"
+#include "services/layout/LayoutPresets.h"
 #include "foundation/store/IniFile.h"
 #include "foundation/strings/StringOps.h"
 #include "foundation/ui/CustomMessageBox.h"

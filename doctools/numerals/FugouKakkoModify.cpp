@@ -3,7 +3,7 @@
 
 #include <optional>
 
-#include "doctools/DeletedRevisionGuard.h"
+#include "services/revisions/DeletedRevisionGuard.h"
 #include "doctools/numerals/FugouKakkoModifySet.h"
 #include "doctools/numerals/NumeralContext.h"
 #include "foundation/strings/Numbers.h"

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "doctools/DeletedRevisionGuard.h"
+#include "services/revisions/DeletedRevisionGuard.h"
 #include "foundation/strings/StringOps.h"
 #include "foundation/ui/CustomMessageBox.h"
 #include "foundation/ui/SelScopePrompt.h"

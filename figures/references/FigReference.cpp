@@ -2,8 +2,8 @@
 #include "figures/references/FigReference.h"
 
 #include "claims/HeadingNumbers.h"
-#include "formats/NumberRanges.h"
-#include "formats/ranges/RangeCFSet.h"
+#include "services/ranges/NumberRanges.h"
+#include "services/ranges/RangeCFSet.h"
 #include "foundation/regex/Regex.h"
 #include "foundation/store/IniFile.h"
 #include "foundation/store/SettingsTable.h"
@@ -14,7 +14,7 @@
 #include "foundation/ui/SettingsSave.h"
 #include "kernel/api/KernelApi.h"
 #include "kernel/frame/Messages.h"
-#include "normaldrive/choices/ChoiceTyping.h"
+#include "services/typing/ChoiceTyping.h"
 
 namespace {
 

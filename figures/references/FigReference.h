@@ -42,7 +42,7 @@ struct FigReferPieces {
 struct FigReferText {
   std::u16string Wording;    ///< "" on a format error
   std::int64_t Largest = -1; ///< the largest number named; -1 when the text does not parse
-  bool FormatError = false;  ///< the text is not a range text (formats/NumberRanges.h)
+  bool FormatError = false;  ///< the text is not a range text (services/ranges/NumberRanges.h)
 };
 
 /// The wording for a range text such as "1-3,5" (half-width digits, no

@@ -5,7 +5,7 @@
 #include "claims/commands/ClaimFigHeadings.h"
 #include "claims/commands/SelectClaimFigSection.h"
 #include "claims/commands/ShowClaimFigInfo.h"
-#include "commands/language/CmdAnalysisObject.h"
+#include "services/language/CmdAnalysisObject.h"
 #include "foundation/strings/Numbers.h"
 #include "kernel/api/KernelApi.h"
 #include "kernel/frame/DriveLog.h"

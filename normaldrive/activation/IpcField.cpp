@@ -1,7 +1,7 @@
 // normaldrive/activation/IpcField.cpp - the field 【国際特許分類】 and the IPC search page.
 #include "normaldrive/activation/IpcField.h"
 
-#include "commands/LookupAddress.h"
+#include "services/lookup/LookupAddress.h"
 #include "kernel/api/KernelApi.h"
 #include "kernel/frame/Messages.h"
 #include "foundation/regex/Regex.h"

@@ -5,7 +5,7 @@
 #include "kernel/api/KernelApi.h"
 #include "foundation/store/ParamList.h"
 #include "foundation/strings/Numbers.h"
-#include "normaldrive/choices/ChoiceTyping.h"
+#include "services/typing/ChoiceTyping.h"
 #include "normaldrive/choices/ParagraphReplace.h"
 
 void HandleDriveChoiceSelected(KernelApi& k, const CParamList& params) {

@@ -11,7 +11,7 @@
 #include "foundation/store/MenuItemList.h"
 #include "foundation/store/ParamList.h"
 #include "foundation/strings/Numbers.h"
-#include "normaldrive/choices/ChoiceTyping.h"
+#include "services/typing/ChoiceTyping.h"
 #include "normaldrive/choices/DriveChoices.h"
 #include "foundation/ui/VariantBool.h"
 

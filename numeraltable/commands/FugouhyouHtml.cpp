@@ -5,7 +5,7 @@
 #include "kernel/frame/DebugLog.h"
 #include "numeraltable/FugouTableBuilder.h"
 #include "numeraltable/commands/SavedTableRun.h"
-#include "recognition/commands/CommandLog.h"
+#include "kernel/frame/CommandLog.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "numeraltable/FugouTableBuilder.h"
 #include "numeraltable/commands/ReportLines.h"
 #include "platform/ui/UiBackend.h"
-#include "recognition/commands/CommandLog.h"
+#include "kernel/frame/CommandLog.h"
 #include "recognition/snapshot/PatternSnapshot.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include "foundation/log/InternalLog.h"
 #include "numeraltable/FugouTableBuilder.h"
 #include "numeraltable/commands/SavedTableRun.h"
-#include "recognition/commands/CommandLog.h"
+#include "kernel/frame/CommandLog.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 // numeraltable/commands/SavedTableRun.cpp - refusals, scope and name, the prepared text, the build and the closing questions.
 #include "numeraltable/commands/SavedTableRun.h"
 
-#include "doctools/DeletedRevisionGuard.h"
-#include "doctools/ParagraphNumberCheck.h"
+#include "services/revisions/DeletedRevisionGuard.h"
+#include "services/paragraphs/ParagraphNumberCheck.h"
 #include "foundation/log/InternalLog.h"
 #include "foundation/regex/Regex.h"
 #include "foundation/strings/StringOps.h"

@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "doctools/DeletedRevisionGuard.h"
+#include "services/revisions/DeletedRevisionGuard.h"
 #include "foundation/strings/Numbers.h"
 #include "foundation/ui/CustomMessageBox.h"
 #include "foundation/ui/SelScopePrompt.h"

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "commands/LookupAddress.h"
+#include "services/lookup/LookupAddress.h"
 #include "foundation/store/IniFile.h"
 #include "foundation/ui/CommonInput.h"
 #include "foundation/ui/CustomMessageBox.h"

@@ -2,7 +2,7 @@
 //
 // Option\BunkenUrl is the number inquiry page that an activation on a patent
 // document number opens, Option\IpcUrl2 the IPC search page; an empty or
-// missing value stands for the built-in address (commands/LookupAddress.h).
+// missing value stands for the built-in address (services/lookup/LookupAddress.h).
 #pragma once
 
 #include <string_view>

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "doctools/ParagraphNumberCheck.h"
+#include "services/paragraphs/ParagraphNumberCheck.h"
 #include "foundation/store/IniFile.h"
 #include "foundation/ui/CustomMessageBox.h"
 #include "foundation/ui/OutputFileSpec.h"

@@ -1,7 +1,7 @@
 // output/print/PrintPagesByDecoration.cpp - printing only the pages that hold one decoration.
 #include "output/print/PrintPagesByDecoration.h"
 
-#include "doctools/DecorationSel.h"
+#include "services/decoration/DecorationSel.h"
 #include "foundation/store/IniFile.h"
 #include "foundation/strings/Numbers.h"
 #include "foundation/ui/CustomMessageBox.h"

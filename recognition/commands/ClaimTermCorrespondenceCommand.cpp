@@ -7,7 +7,7 @@
 #include "foundation/regex/Regex.h"
 #include "foundation/strings/BstrList.h"
 #include "foundation/strings/StringOps.h"
-#include "recognition/commands/CommandLog.h"
+#include "kernel/frame/CommandLog.h"
 #include "recognition/ede/ClaimTermCorrespondence.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include "foundation/strings/Numbers.h"
 #include "foundation/strings/StringOps.h"
 #include "foundation/ui/CustomMessageBox.h"
-#include "recognition/commands/CommandLog.h"
+#include "kernel/frame/CommandLog.h"
 #include "recognition/ede/EdeNounPhraseFinder.h"
 
 namespace {

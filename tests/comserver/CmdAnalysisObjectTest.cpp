@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "commands/language/CommandAnalysis.h"
-#include "commands/language/CommandKeywords.h"
+#include "services/language/CommandAnalysis.h"
+#include "services/language/CommandKeywords.h"
 #include "comserver/com/CCmdAnalysis.h"
 #include "platform/com/Bstr.h"
 #include "platform/com/ComPtr.h"

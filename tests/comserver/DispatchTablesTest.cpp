@@ -6,7 +6,7 @@
 #include <string>
 #include <utility>
 
-#include "commands/language/CommandKeywords.h"
+#include "services/language/CommandKeywords.h"
 #include "comserver/com/CommandTable.h"
 #include "comserver/com/ToolTable.h"
 #include "tests/support/TestText.h"

@@ -18,7 +18,7 @@
 #include <string>
 #include <vector>
 
-#include "commands/language/CmdAnalysisObject.h"
+#include "services/language/CmdAnalysisObject.h"
 #include "platform/ui/ScriptedUi.h"
 #include "tests/support/KernelHarness.h"
 #include "tests/support/TestText.h"

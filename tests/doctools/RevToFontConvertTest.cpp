@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "doctools/DecorationSel.h"
+#include "services/decoration/DecorationSel.h"
 #include "foundation/store/IniFile.h"
 #include "platform/ui/ScriptedUi.h"
 #include "tests/support/KernelHarness.h"

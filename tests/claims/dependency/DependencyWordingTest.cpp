@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "claims/dependency/InputClaimDependencyExpression.h"
-#include "formats/NumberRanges.h"
+#include "services/ranges/NumberRanges.h"
 #include "foundation/strings/Numbers.h"
 #include "platform/ui/ScriptedUi.h"
 #include "tests/support/DefaultPatterns.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "commands/language/CmdAnalysisObject.h"
+#include "services/language/CmdAnalysisObject.h"
 #include "commands/executor/CommandExecutor.h"
 #include "comserver/com/CommandTable.h"
 #include "foundation/regex/Regex.h"

@@ -1,8 +1,7 @@
-// The paragraph jump and the heading test before the caret.
+// The paragraph jump.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "commands/sections/HeadingBeforeCaret.h"
 #include "commands/sections/ParagraphJump.h"
 #include "kernel/frame/Messages.h"
 #include "tests/support/KernelHarness.h"
@@ -56,28 +55,6 @@ TEST(ParagraphJump, SelectsTheNumberFromTheCaret) {
   ParagraphJump(none.Api(), u"0012", u"0012");
   EXPECT_THAT(none.DocumentEvents(), IsEmpty());
   EXPECT_EQ(none.Status(), LoadMessage(122, u"0012", u"その段落番号"));
-}
-
-TEST(HeadingBeforeCaret, OnlyBlanksAndOneBreakMayFollowTheBracket) {
-  struct Case {
-    const char16_t* left;
-    bool expected;
-  } cases[] = {
-      {u"", true},
-      {u"前文【請求項２】", true},
-      {u"前文【請求項２】\r", true},
-      {u"前文【請求項２】　 ", true},
-      {u"前文【請求項２】 \r　", true},
-      {u"前文【請求項２】\r\r", false},
-      {u"前文【請求項２】本発明", false},
-      {u"括弧なし", false},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(S(c.left));
-    KernelHarness h;
-    h.SetCaretText(c.left, u"後");
-    EXPECT_EQ(GetClaimHeadingBeforeCaret(h.Api()), c.expected);
-  }
 }
 
 }  // namespace

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "commands/language/CmdAnalysisObject.h"
+#include "services/language/CmdAnalysisObject.h"
 #include "formats/FormatStore.h"
 #include "foundation/store/IniFile.h"
 #include "tests/commands/search/MenuLines.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "commands/language/CmdAnalysisObject.h"
+#include "services/language/CmdAnalysisObject.h"
 #include "commands/window/CmdInput.h"
 #include "commands/window/CommandDrive.h"
 #include "commands/window/CommandWindowFont.h"

@@ -1,5 +1,5 @@
 // Layout presets, the layout commands and the two new documents.
-#include "doctools/editing/LayoutPresets.h"
+#include "services/layout/LayoutPresets.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

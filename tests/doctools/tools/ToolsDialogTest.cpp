@@ -8,8 +8,8 @@
 
 #include "claims/MeishouDetectSelect.h"
 #include "comserver/com/ToolTable.h"
-#include "doctools/DecorationSel.h"
-#include "doctools/RevDelStopDialog.h"
+#include "services/decoration/DecorationSel.h"
+#include "services/revisions/RevDelStopDialog.h"
 #include "doctools/tools/ToolsDialogFrame.h"
 #include "figures/dialogs/FigPasteDialog.h"
 #include "formats/expand/ExpFmtManage.h"

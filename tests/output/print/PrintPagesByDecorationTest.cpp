@@ -4,7 +4,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "doctools/DecorationSel.h"
+#include "services/decoration/DecorationSel.h"
 #include "foundation/store/IniFile.h"
 #include "platform/ui/DialogSteps.h"
 #include "platform/ui/ScriptedUi.h"
