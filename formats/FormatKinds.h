@@ -9,7 +9,7 @@
 //   ChooseByKind2(kind, u"Format_Claim", u"Format_Fig");
 //
 // (The word of the heading, "請求項" or "図", is ChooseClaimFigWord of
-// claims/commands/ClaimFigHeadings.h.) Pure functions.
+// claims/blocks/ClaimFigHeadings.h.) Pure functions.
 #pragma once
 
 #include <cstdint>

@@ -11,7 +11,7 @@
 
 #include "foundation/regex/Regex.h"
 #include "foundation/strings/StringOps.h"
-#include "formats/wording/ClaimWording.h"
+#include "claims/wording/ClaimWording.h"
 #include "fuzz/BuiltInPatterns.h"
 #include "fuzz/FuzzInput.h"
 

@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <string>
 
-#include "figures/phrases/FigPhrases.h"
+#include "formats/content/FigPhrases.h"
 #include "fuzz/FuzzInput.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "claims/HeadingNumbers.h"
-#include "claims/commands/ClaimFigHeadings.h"
+#include "claims/blocks/ClaimFigHeadings.h"
 #include "kernel/api/KernelApi.h"
 #include "kernel/frame/Messages.h"
 #include "foundation/strings/Numbers.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "claims/commands/ClaimFigHeadings.h"
+#include "claims/blocks/ClaimFigHeadings.h"
 #include "kernel/api/KernelApi.h"
 #include "kernel/frame/Messages.h"
 

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "claims/ClaimsDoc.h"
-#include "claims/commands/ClaimFigHeadings.h"
-#include "claims/commands/InitClaimsDoc.h"
+#include "claims/blocks/ClaimFigHeadings.h"
+#include "claims/blocks/InitClaimsDoc.h"
 #include "kernel/api/KernelApi.h"
 #include "kernel/frame/Messages.h"
 #include "foundation/strings/Numbers.h"

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "claims/ClaimsDoc.h"
-#include "claims/commands/InitClaimsDoc.h"
+#include "claims/blocks/InitClaimsDoc.h"
 #include "foundation/regex/Regex.h"
 #include "foundation/store/IniFile.h"
 #include "foundation/store/SettingsTable.h"

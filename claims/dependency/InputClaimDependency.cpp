@@ -6,7 +6,7 @@
 
 #include "claims/ClaimsDoc.h"
 #include "claims/TitleExtract.h"
-#include "claims/commands/InitClaimsDoc.h"
+#include "claims/blocks/InitClaimsDoc.h"
 #include "claims/dependency/DependencyWording.h"
 #include "claims/dependency/HeadingBeforeCaret.h"
 #include "foundation/store/IniFile.h"

@@ -13,7 +13,7 @@
 #include "foundation/strings/StringOps.h"
 #include "foundation/strings/Width.h"
 #include "foundation/ui/Progress.h"
-#include "formats/wording/ClaimWording.h"
+#include "claims/wording/ClaimWording.h"
 
 namespace {
 

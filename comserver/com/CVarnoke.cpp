@@ -5,6 +5,7 @@
 #include "comserver/com/ComText.h"
 #include "comserver/com/KernelDispatch.h"
 #include "comserver/com/ConditionReaders.h"
+#include "comserver/com/EngineImageLinkSource.h"
 #include "comserver/com/VndllVersion.h"
 #include "doctools/RevisionTrace.h"
 #include "foundation/store/IniFileSession.h"
@@ -227,8 +228,10 @@ HRESULT CVarnoke::PatternModifyByReg() {
 // false. A type other than 0, 1 and 2 is refused unheard.
 HRESULT CVarnoke::HtmlCreate(BSTR htmlSource, std::int32_t htmlType, VARIANT_BOOL withFugouXml) {
   return RunOperation(*this, [&] {
-    return ::GenerateHtml(*this, BstrToString(htmlSource), htmlType, withFugouXml == VARIANT_TRUE) ? S_OK
-                                                                                                   : E_INVALIDARG;
+    return ::GenerateHtml(*this, BstrToString(htmlSource), htmlType, withFugouXml == VARIANT_TRUE,
+                          EngineImageLinkSource(*this))
+               ? S_OK
+               : E_INVALIDARG;
   });
 }
 

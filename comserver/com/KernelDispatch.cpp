@@ -19,7 +19,7 @@
 #include "formats/expand/FormatExpandInput.h"
 #include "formats/expand/ManageExpandFormats.h"
 #include "formats/quote/ManageFormats.h"
-#include "formats/wordingfmt/EditClaimDependencyFormat.h"
+#include "claims/wordingfmt/EditClaimDependencyFormat.h"
 #include "formats/content/ClaimFigContentInput.h"
 #include "figures/references/FigReference.h"
 #include "kernel/frame/DriveLog.h"

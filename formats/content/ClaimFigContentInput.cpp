@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "claims/commands/ClaimFigHeadings.h"
+#include "claims/blocks/ClaimFigHeadings.h"
 #include "claims/commands/SelectClaimFigSection.h"
 #include "claims/commands/ShowClaimFigInfo.h"
 #include "services/language/CmdAnalysisObject.h"

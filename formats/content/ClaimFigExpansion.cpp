@@ -3,12 +3,12 @@
 #include <vector>
 
 #include "claims/ClaimsDoc.h"
-#include "claims/commands/ClaimFigHeadings.h"
-#include "claims/commands/InitClaimsDoc.h"
-#include "figures/phrases/FigPhrases.h"
-#include "formats/content/ClaimFigBlockSearch.h"
+#include "claims/blocks/ClaimFigHeadings.h"
+#include "claims/blocks/InitClaimsDoc.h"
+#include "formats/content/FigPhrases.h"
+#include "claims/blocks/ClaimFigBlockSearch.h"
 #include "formats/lists/FormatLists.h"
-#include "formats/wording/ClaimWording.h"
+#include "claims/wording/ClaimWording.h"
 #include "foundation/log/InternalLog.h"
 #include "foundation/store/IniFile.h"
 #include "foundation/strings/Numbers.h"

@@ -5,7 +5,7 @@
 // block's content unchanged ("s"), as one line ("d"), or put through claim or
 // figure format k ("f"). Claim formats are expanded by the claim wording
 // engine; figure formats have three placeholders, filled from the figure's
-// brief description (figures/phrases/FigPhrases.h):
+// brief description (formats/content/FigPhrases.h):
 //
 //   ClaimFigRequest r{u"f3f2", 2, 3, u"f", 2};
 //   ClaimFigExpansion e = ExpandClaimFigFormat(k, r, FindClaimFigBlock(k, 2, 3), false);

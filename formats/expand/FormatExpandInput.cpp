@@ -5,7 +5,7 @@
 
 #include "claims/ClaimsDoc.h"
 #include "claims/HeadingNumbers.h"
-#include "claims/commands/InitClaimsDoc.h"
+#include "claims/blocks/InitClaimsDoc.h"
 #include "formats/FormatStore.h"
 #include "services/ranges/NumberRanges.h"
 #include "formats/expand/ExpFmtSelect.h"

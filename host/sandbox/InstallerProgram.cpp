@@ -8,14 +8,13 @@
 #include <string>
 
 #include "host/sandbox/SandboxSetup.h"
-#include "installers/shared/ProgramVersion.h"
 #include "platform/os/Utf8.h"
 #include "platform/ui/AnswerUi.h"
 #include "platform/ui/ShellServices.h"
 
 
-int RunInstallerProgram(const char* programName, const char* purpose, InstallerEntry entry, int argc,
-                        char** argv) {
+int RunInstallerProgram(const char* programName, const char* purpose, InstallerEntry entry,
+                        InstallerVersionRegistration registerVersion, int argc, char** argv) {
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
     if (a == "--help" || a == "-h") {
@@ -40,7 +39,7 @@ int RunInstallerProgram(const char* programName, const char* purpose, InstallerE
     return 2;
   }
   ApplySandbox(*sandbox, VN_DEFAULT_REGSVR32);
-  RegisterInstallerVersionResource();
+  registerVersion();
 
   std::istringstream answers;
   {

@@ -48,7 +48,7 @@ struct KernelState {
   std::int32_t PopUpPosX = 0, PopUpPosY = 0;
   VARIANT_BOOL IsFugouhyou = 0;
   VARIANT_BOOL DelTextHidden = 0;
-  // Set by the first figure-heading scan (figures/headings/FigHeadings.h).
+  // Set by the first figure-heading scan (claims/blocks/FigHeadings.h).
   bool FigHeadingsLoaded = false;
   FigHeadingCacheData FigHeadingCache;
   std::int64_t WordVersion = 0;      // undo records need 2010 or more

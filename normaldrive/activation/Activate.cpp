@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "commands/BunkenLookup.h"
-#include "commands/FilingDateInput.h"
+#include "normaldrive/activation/BunkenLookup.h"
+#include "normaldrive/activation/FilingDateInput.h"
 #include "kernel/api/KernelApi.h"
 #include "kernel/frame/MPatternText.h"
 #include "kernel/frame/Messages.h"

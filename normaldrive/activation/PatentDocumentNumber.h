@@ -1,7 +1,7 @@
 // normaldrive/activation/PatentDocumentNumber.h - a patent document number at the caret.
 //
 //   std::u16string number = DetectPatentDocumentNumber(window, caretIndex);
-//   if (!number.empty()) BunkenLookup(k, number);   // commands/BunkenLookup.h
+//   if (!number.empty()) BunkenLookup(k, number);   // normaldrive/activation/BunkenLookup.h
 #pragma once
 
 #include <cstdint>

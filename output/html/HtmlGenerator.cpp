@@ -14,7 +14,6 @@
 #include "output/html/HtmlDocumentText.h"
 #include "output/html/StoredAnswers.h"
 #include "output/links/DrawingsSection.h"
-#include "output/links/EngineImageLinkSource.h"
 #include "output/links/HtmlRun.h"
 #include "output/links/ImageLinks.h"
 #include "output/links/StoredFragments.h"
@@ -83,10 +82,6 @@ bool WriteOutput(HtmlRun& run, const CIniFile& ini, const std::u16string& path, 
 }
 
 }  // namespace
-
-bool GenerateHtml(KernelApi& k, std::u16string_view htmlSource, std::int32_t htmlType, bool withFugouXml) {
-  return GenerateHtml(k, htmlSource, htmlType, withFugouXml, EngineImageLinkSource(k));
-}
 
 bool GenerateHtml(KernelApi& k, std::u16string_view htmlSource, std::int32_t htmlType, bool withFugouXml,
                   const ImageLinkSource& images) {

@@ -27,11 +27,9 @@
 
 class KernelApi;
 
-/// The run described above, the images chosen with the image paste engine
-/// (EngineImageLinkSource). False, nothing done or shown, for a type other
-/// than 0, 1 and 2; true otherwise (everything else is reported to the user).
-bool GenerateHtml(KernelApi& k, std::u16string_view htmlSource, std::int32_t htmlType, bool withFugouXml);
-
-/// The same with the images of each heading kind from `images`.
+/// The run described above, the images of each heading kind from `images`
+/// (the kernel object hands in the image paste engine). False, nothing done or
+/// shown, for a type other than 0, 1 and 2; true otherwise (everything else is
+/// reported to the user).
 bool GenerateHtml(KernelApi& k, std::u16string_view htmlSource, std::int32_t htmlType, bool withFugouXml,
                   const ImageLinkSource& images);

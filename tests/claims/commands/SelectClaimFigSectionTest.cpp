@@ -4,7 +4,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "claims/commands/ClaimFigHeadings.h"
+#include "claims/blocks/ClaimFigHeadings.h"
 #include "kernel/frame/Messages.h"
 #include "tests/support/KernelHarness.h"
 #include "tests/support/TestText.h"

@@ -2,7 +2,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "formats/content/ClaimFigBlockSearch.h"
+#include "claims/blocks/ClaimFigBlockSearch.h"
 #include "formats/content/ClaimFigContentInput.h"
 #include "formats/content/ClaimFigExpansion.h"
 #include "foundation/store/IniFile.h"
