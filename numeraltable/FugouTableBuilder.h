@@ -128,7 +128,7 @@ class FugouTableBuilder {
   /// ResolveOverlaps (EntryMarks.h) over the entries.
   void ResolveOverlaps();
   /// When the enabled entries use at least one number (CollectNumeralValues),
-  /// asks for a range through RangeInputBox (formats/ranges): the prompt
+  /// asks for a range through RangeInputBox (services/ranges): the prompt
   /// "符号だけの行の出力範囲を指定します", the title or "符号表の作成" as
   /// caption, the builder's help, the proposal ProposedNumeralOnlyRange of
   /// the largest value, selected. On a confirmed range, appends one

@@ -2,7 +2,7 @@
 //
 // The kernel object creates one at its construction and keeps it for its
 // life, so its properties survive from one command to the next; the analysis
-// itself is commands/language (AnalysisExecute), which this class wraps.
+// itself is services/language (AnalysisExecute), which this class wraps.
 #pragma once
 
 #include <span>

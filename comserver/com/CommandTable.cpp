@@ -25,7 +25,7 @@
 #include "doctools/RevToFontConvert.h"
 #include "doctools/paragraphs/RenumberingCommands.h"
 #include "doctools/tools/ToolsDialog.h"
-#include "services/layout/LayoutPresets.h"
+#include "doctools/editing/LayoutCommands.h"
 #include "doctools/editing/NewDocuments.h"
 #include "doctools/editing/ReplaceWithRevision.h"
 #include "doctools/editing/SuperSubScriptBatch.h"

@@ -6,7 +6,7 @@
 #include "doctools/AbstractCount.h"
 #include "doctools/FilingChars.h"
 #include "doctools/RevToFontConvert.h"
-#include "services/layout/LayoutPresets.h"
+#include "doctools/editing/LayoutCommands.h"
 #include "doctools/editing/NewDocuments.h"
 #include "doctools/editing/SuperSubScriptBatch.h"
 #include "doctools/numerals/FugouKakkoModify.h"

@@ -3,7 +3,6 @@
 #include "foundation/ui/CustomMessageBox.h"
 #include "kernel/api/KernelApi.h"
 #include "kernel/frame/Messages.h"
-#include "platform/com/Variant.h"
 
 namespace {
 
@@ -19,12 +18,6 @@ constexpr DocFmtPreset kDrawingMargins{22.677168f, 22.677168f, 51.023628f, 51.02
 
 constexpr std::u16string_view kNames[] = {u"40字×50行", u"40字×29行", u"36字×29行"};
 constexpr std::u16string_view kLayoutReport = u"となるように、余白と行送りを設定しました。";
-
-void ShowInfo(KernelApi& k, std::u16string_view text) {
-  CCustomMessageBox box;
-  InitMessageBox(k, box);
-  box.ShowInfoText(text);
-}
 
 }  // namespace
 
@@ -52,27 +45,14 @@ std::u16string FireDocFmtPreset(KernelApi& k, std::int64_t preset) {
   return DocFmtPresetName(preset);
 }
 
-void ApplyDocFmtPreset(KernelApi& k, std::int64_t preset, bool showMessage) {
-  const std::u16string report = FireDocFmtPreset(k, preset) + std::u16string(kLayoutReport);
-  if (showMessage) ShowInfo(k, report);
+std::u16string DocFmtReport(std::u16string_view presetName) {
+  return std::u16string(presetName) + std::u16string(kLayoutReport);
 }
 
-void SetDocumentLayout(KernelApi& k, std::int64_t preset, bool interactive) {
+void ApplyDocFmtPreset(KernelApi& k, std::int64_t preset, bool showMessage) {
+  const std::u16string report = DocFmtReport(FireDocFmtPreset(k, preset));
+  if (!showMessage) return;
   CCustomMessageBox box;
   InitMessageBox(k, box);
-  if (interactive &&
-      box.Show(u"右下余白にページ番号を付加しますか？", u"体裁の設定", MB_YESNO | MB_ICONQUESTION) ==
-          IDYES) {
-    k.UndoRecordStart(u"vnページ番号");
-    k.Fire_PageNumAdd(VARIANT_FALSE);
-    k.UndoRecordEnd();
-  }
-  const std::u16string name = FireDocFmtPreset(k, preset);
-  if (interactive) box.ShowInfoText(name + std::u16string(kLayoutReport));
-}
-
-void SetSmallMarginsForDrawings(KernelApi& k) {
-  FireDocFmtSet(k, kDrawingMargins);
-  ShowInfo(k,
-           u"大サイズの図面を貼り付けてもページからはみ出さないように、図面の上下左右余白を小さく設定しました。");
+  box.ShowInfoText(report);
 }

@@ -1,4 +1,4 @@
-// services/layout/LayoutPresets.h - the page layouts of a filing and the commands that set them.
+// services/layout/LayoutPresets.h - the page layouts of a filing.
 //
 // Three presets lay out the description, claims and abstract ("40字×50行",
 // "40字×29行", "36字×29行"); one margin set suits drawing pages. The kernel
@@ -6,11 +6,15 @@
 // side carries out on the active document.
 //
 //   ApplyDocFmtPreset(k, 1, false);   // preset 1 on the document just added
+//
+// The commands that set them on the current document are doctools'
+// (doctools/editing/LayoutCommands.h).
 #pragma once
 
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 class KernelApi;
 
@@ -43,18 +47,11 @@ void FireDocFmtSet(KernelApi& k, const DocFmtPreset& row);
 /// that names no preset: the record is then empty).
 std::u16string FireDocFmtPreset(KernelApi& k, std::int64_t preset);
 
-/// FireDocFmtPreset, then with showMessage the report: the name followed by
-/// "となるように、余白と行送りを設定しました。" in an information box without
-/// caption. The new description document and the claim dependency report
+/// The report of a layout set: `presetName` followed by
+/// "となるように、余白と行送りを設定しました。".
+[[nodiscard]] std::u16string DocFmtReport(std::u16string_view presetName);
+
+/// FireDocFmtPreset, then with showMessage the report (DocFmtReport) in an
+/// information box without caption. The new description document and the claim dependency report
 /// call it on the document they have just added, without the report.
 void ApplyDocFmtPreset(KernelApi& k, std::int64_t preset, bool showMessage);
-
-/// The commands "4050", "4029", "3629" (presets 1, 2, 3). When interactive
-/// asks "右下余白にページ番号を付加しますか？" first: Yes adds page numbers in
-/// the undo record "vnページ番号" (PageNumAdd(false)); the layout is set in
-/// every case, in its own record after that one, and reported.
-void SetDocumentLayout(KernelApi& k, std::int64_t preset, bool interactive);
-
-/// Sets the drawing margins on the current document (no screen-update or
-/// undo events) and reports it.
-void SetSmallMarginsForDrawings(KernelApi& k);

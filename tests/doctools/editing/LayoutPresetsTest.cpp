@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "doctools/editing/LayoutCommands.h"
 #include "doctools/editing/NewDocuments.h"
 #include "platform/ui/ScriptedUi.h"
 #include "tests/support/KernelHarness.h"
