@@ -2,9 +2,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "foundation/store/IniFile.h"
 #include "foundation/store/ParamList.h"
 #include "normaldrive/choices/ChoiceActions.h"
+#include "tests/services/typing/TypingFixture.h"
 #include "tests/support/KernelHarness.h"
 #include "tests/support/TestText.h"
 
@@ -12,25 +12,9 @@ using testing::ElementsAre;
 using testing::ElementsAreArray;
 using testing_text::S;
 
-namespace {
-
-const std::u16string kSep = u"@^~\\#|^@";
-std::u16string TemplateFor(const std::u16string& alternative) {
-  return kSep + u"tplsuc=172" + kSep + u"tplerr=173" + kSep + u"sprm1=" + alternative + kSep;
-}
-
-/// A harness whose MPattern object holds the default patterns, as the Word
-/// side leaves it after PatternInit.
-struct Harness : KernelHarness {
-  Harness() { Api().MPatternObject().PatternInit(); }
-};
-
-std::u16string Setting(KernelHarness& h, const std::u16string& section, const std::u16string& key) {
-  CIniFile ini(h.SettingsPath());
-  return ini.GetString(section, key, u"");
-}
-
-}  // namespace
+using testing_typing::Harness;
+using testing_typing::Setting;
+using testing_typing::TemplateFor;
 
 TEST(ChoiceActions, Code2001TypesTheCandidate) {
   Harness h;
