@@ -1,11 +1,11 @@
 // claims/DependencyPhrase.cpp - building the phrase pattern and checking citations.
 #include "claims/DependencyPhrase.h"
 
-#include "services/ranges/NumberRanges.h"
 #include "foundation/regex/Regex.h"
 #include "foundation/strings/Numbers.h"
 #include "foundation/strings/StringOps.h"
 #include "foundation/strings/Width.h"
+#include "services/ranges/NumberRanges.h"
 
 namespace {
 

@@ -1,13 +1,13 @@
 // doctools/RevToFontConvert.cpp - hand the document's revisions to the Word side as a decoration.
 #include "doctools/RevToFontConvert.h"
 
-#include "services/decoration/DecorationSel.h"
 #include "foundation/store/IniFile.h"
 #include "foundation/strings/Numbers.h"
 #include "foundation/ui/CustomMessageBox.h"
 #include "foundation/ui/SettingsSave.h"
 #include "kernel/api/KernelApi.h"
 #include "kernel/frame/Messages.h"
+#include "services/decoration/DecorationSel.h"
 
 namespace {
 

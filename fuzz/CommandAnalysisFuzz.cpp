@@ -9,9 +9,9 @@
 #include <cstdint>
 #include <string>
 
+#include "fuzz/FuzzInput.h"
 #include "services/language/CommandAnalysis.h"
 #include "services/language/CommandKeywords.h"
-#include "fuzz/FuzzInput.h"
 
 namespace {
 

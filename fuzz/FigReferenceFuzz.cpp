@@ -9,9 +9,9 @@
 #include <string>
 
 #include "figures/references/FigReference.h"
-#include "services/ranges/NumberRanges.h"
 #include "foundation/strings/Numbers.h"
 #include "fuzz/FuzzInput.h"
+#include "services/ranges/NumberRanges.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const fuzzing::FuzzInput in(data, size);

@@ -8,8 +8,8 @@
 #include <cstdint>
 #include <string>
 
-#include "services/ranges/NumberRanges.h"
 #include "fuzz/FuzzInput.h"
+#include "services/ranges/NumberRanges.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const fuzzing::FuzzInput in(data, size);

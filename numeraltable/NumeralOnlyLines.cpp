@@ -4,9 +4,9 @@
 #include <algorithm>
 #include <unordered_set>
 
-#include "services/ranges/RangeInputBox.h"
 #include "foundation/strings/Numbers.h"
 #include "numeraltable/FugouTableBuilder.h"
+#include "services/ranges/RangeInputBox.h"
 
 namespace {
 constexpr char16_t kFiller = u'\u3000';

@@ -14,9 +14,9 @@
 #include <string>
 #include <vector>
 
-#include "services/ranges/NumberRanges.h"
 #include "foundation/strings/Int64List.h"
 #include "numeraltable/FugouEntry.h"
+#include "services/ranges/NumberRanges.h"
 
 /// Prompt of the range question.
 inline constexpr char16_t kNumeralOnlyPrompt[] = u"符号だけの行の出力範囲を指定します";

@@ -7,6 +7,7 @@
 #include "claims/ClaimsDoc.h"
 #include "claims/TitleExtract.h"
 #include "claims/blocks/InitClaimsDoc.h"
+#include "claims/commands/ClaimAtCaret.h"
 #include "claims/dependency/DependencyWording.h"
 #include "claims/dependency/HeadingBeforeCaret.h"
 #include "foundation/store/IniFile.h"
@@ -16,7 +17,6 @@
 #include "kernel/api/KernelApi.h"
 #include "kernel/frame/MenuPublishing.h"
 #include "kernel/frame/Messages.h"
-#include "claims/commands/ClaimAtCaret.h"
 #include "services/typing/ChoiceTyping.h"
 
 namespace {

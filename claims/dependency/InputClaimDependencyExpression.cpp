@@ -1,9 +1,9 @@
 // claims/dependency/InputClaimDependencyExpression.cpp - dialog, history, typing and the self-citation warning.
 #include "claims/dependency/InputClaimDependencyExpression.h"
 
+#include "claims/commands/ClaimAtCaret.h"
 #include "claims/dependency/DependencyWording.h"
 #include "claims/dependency/HeadingBeforeCaret.h"
-#include "services/ranges/RangeCFSet.h"
 #include "foundation/store/IniFile.h"
 #include "foundation/strings/BstrList.h"
 #include "foundation/strings/Numbers.h"
@@ -12,7 +12,7 @@
 #include "foundation/ui/SettingsSave.h"
 #include "kernel/api/KernelApi.h"
 #include "kernel/frame/Messages.h"
-#include "claims/commands/ClaimAtCaret.h"
+#include "services/ranges/RangeCFSet.h"
 #include "services/typing/ChoiceTyping.h"
 
 namespace {

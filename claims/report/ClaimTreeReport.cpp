@@ -5,7 +5,6 @@
 
 #include "claims/commands/SelectClaimFigSection.h"
 #include "claims/tree/ClaimTree.h"
-#include "services/layout/LayoutPresets.h"
 #include "foundation/regex/Regex.h"
 #include "foundation/strings/Numbers.h"
 #include "foundation/strings/StringOps.h"
@@ -15,6 +14,7 @@
 #include "platform/os/TickCount.h"
 #include "recognition/regions/ExcludeRegions.h"
 #include "recognition/snapshot/PatternSnapshot.h"
+#include "services/layout/LayoutPresets.h"
 
 namespace {
 

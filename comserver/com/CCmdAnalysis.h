@@ -7,9 +7,9 @@
 
 #include <span>
 
-#include "services/language/CommandAnalysis.h"
 #include "kernel/api/VarnokeInterfaces.h"
 #include "platform/com/Dispatch.h"
+#include "services/language/CommandAnalysis.h"
 
 std::span<const platform::DispatchEntry<ICmdAnalysis>> CmdAnalysisDispatchTable();
 

@@ -1,7 +1,6 @@
 #include "doctools/editing/NewDocuments.h"
 
 #include "doctools/editing/DocumentNewFmtSet.h"
-#include "services/layout/LayoutPresets.h"
 #include "foundation/store/IniFile.h"
 #include "foundation/strings/StringOps.h"
 #include "foundation/ui/CustomMessageBox.h"
@@ -9,6 +8,7 @@
 #include "kernel/api/KernelApi.h"
 #include "kernel/frame/Messages.h"
 #include "platform/com/Variant.h"
+#include "services/layout/LayoutPresets.h"
 
 namespace {
 

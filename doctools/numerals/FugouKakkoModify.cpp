@@ -3,7 +3,6 @@
 
 #include <optional>
 
-#include "services/revisions/DeletedRevisionGuard.h"
 #include "doctools/numerals/FugouKakkoModifySet.h"
 #include "doctools/numerals/NumeralContext.h"
 #include "foundation/strings/Numbers.h"
@@ -14,6 +13,7 @@
 #include "recognition/ede/EdeFugouGroups.h"
 #include "recognition/regions/ExcludeRegions.h"
 #include "recognition/snapshot/PatternSnapshot.h"
+#include "services/revisions/DeletedRevisionGuard.h"
 
 namespace {
 

@@ -3,11 +3,11 @@
 
 #include <string>
 
-#include "services/revisions/DeletedRevisionGuard.h"
 #include "foundation/strings/StringOps.h"
 #include "foundation/ui/CustomMessageBox.h"
 #include "foundation/ui/SelScopePrompt.h"
 #include "kernel/api/KernelApi.h"
+#include "services/revisions/DeletedRevisionGuard.h"
 
 std::optional<bool> StartSlideTool(KernelApi& k, std::u16string_view noun, bool marking,
                                    std::u16string_view emptyMessage, std::int64_t topic) {

@@ -1,9 +1,9 @@
 // figures/references/EditFigureReferenceFormat.cpp - FF_ settings in, dialog 212 (figure kind), FF_ settings out.
 #include "figures/references/EditFigureReferenceFormat.h"
 
-#include "figures/references/FigReference.h"
 #include "claims/wordingfmt/RangeInputFormat.h"
 #include "claims/wordingfmt/SaveWordingSettings.h"
+#include "figures/references/FigReference.h"
 #include "foundation/store/IniFile.h"
 #include "foundation/strings/Numbers.h"
 #include "kernel/api/KernelApi.h"

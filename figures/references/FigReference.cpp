@@ -2,8 +2,6 @@
 #include "figures/references/FigReference.h"
 
 #include "claims/HeadingNumbers.h"
-#include "services/ranges/NumberRanges.h"
-#include "services/ranges/RangeCFSet.h"
 #include "foundation/regex/Regex.h"
 #include "foundation/store/IniFile.h"
 #include "foundation/store/SettingsTable.h"
@@ -14,6 +12,8 @@
 #include "foundation/ui/SettingsSave.h"
 #include "kernel/api/KernelApi.h"
 #include "kernel/frame/Messages.h"
+#include "services/ranges/NumberRanges.h"
+#include "services/ranges/RangeCFSet.h"
 #include "services/typing/ChoiceTyping.h"
 
 namespace {

@@ -5,11 +5,11 @@
 #include "claims/blocks/ClaimFigHeadings.h"
 #include "claims/commands/SelectClaimFigSection.h"
 #include "claims/commands/ShowClaimFigInfo.h"
-#include "services/language/CmdAnalysisObject.h"
 #include "foundation/strings/Numbers.h"
 #include "kernel/api/KernelApi.h"
 #include "kernel/frame/DriveLog.h"
 #include "kernel/frame/Messages.h"
+#include "services/language/CmdAnalysisObject.h"
 
 namespace {
 

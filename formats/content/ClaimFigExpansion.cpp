@@ -3,12 +3,12 @@
 #include <vector>
 
 #include "claims/ClaimsDoc.h"
+#include "claims/blocks/ClaimFigBlockSearch.h"
 #include "claims/blocks/ClaimFigHeadings.h"
 #include "claims/blocks/InitClaimsDoc.h"
-#include "formats/content/FigPhrases.h"
-#include "claims/blocks/ClaimFigBlockSearch.h"
-#include "formats/lists/FormatLists.h"
 #include "claims/wording/ClaimWording.h"
+#include "formats/content/FigPhrases.h"
+#include "formats/lists/FormatLists.h"
 #include "foundation/log/InternalLog.h"
 #include "foundation/store/IniFile.h"
 #include "foundation/strings/Numbers.h"

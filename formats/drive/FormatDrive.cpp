@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "claims/ClaimsDoc.h"
-#include "claims/blocks/InitClaimsDoc.h"
-#include "claims/blocks/FigHeadings.h"
 #include "claims/blocks/ClaimFigBlockSearch.h"
+#include "claims/blocks/FigHeadings.h"
+#include "claims/blocks/InitClaimsDoc.h"
 #include "formats/content/ClaimFigContentInput.h"
 #include "formats/drive/DriveContinuation.h"
 #include "formats/drive/MinuteClock.h"

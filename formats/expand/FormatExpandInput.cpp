@@ -7,11 +7,9 @@
 #include "claims/HeadingNumbers.h"
 #include "claims/blocks/InitClaimsDoc.h"
 #include "formats/FormatStore.h"
-#include "services/ranges/NumberRanges.h"
 #include "formats/expand/ExpFmtSelect.h"
 #include "formats/expand/ExpandText.h"
 #include "formats/expand/ManageExpandFormats.h"
-#include "services/ranges/RangeInputBox.h"
 #include "foundation/store/IniFile.h"
 #include "foundation/store/ParamList.h"
 #include "foundation/strings/Numbers.h"
@@ -21,6 +19,8 @@
 #include "kernel/api/KernelApi.h"
 #include "kernel/frame/DriveLog.h"
 #include "kernel/frame/Messages.h"
+#include "services/ranges/NumberRanges.h"
+#include "services/ranges/RangeInputBox.h"
 
 namespace {
 

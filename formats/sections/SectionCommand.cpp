@@ -3,15 +3,15 @@
 #include <string>
 #include <unordered_set>
 
-#include "services/language/CommandAnalysis.h"
-#include "formats/sections/SectionItemMenu.h"
-#include "formats/sections/SectionScan.h"
 #include "formats/FormatKinds.h"
 #include "formats/content/ClaimFigContentInput.h"
+#include "formats/sections/SectionItemMenu.h"
+#include "formats/sections/SectionScan.h"
 #include "foundation/strings/Numbers.h"
 #include "kernel/api/KernelApi.h"
 #include "kernel/frame/MenuPublishing.h"
 #include "kernel/frame/Messages.h"
+#include "services/language/CommandAnalysis.h"
 
 namespace {
 

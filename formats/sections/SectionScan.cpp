@@ -1,7 +1,7 @@
 #include "formats/sections/SectionScan.h"
 
-#include "claims/blocks/InitClaimsDoc.h"
 #include "claims/blocks/FigHeadings.h"
+#include "claims/blocks/InitClaimsDoc.h"
 #include "foundation/strings/Numbers.h"
 #include "kernel/api/KernelApi.h"
 

@@ -2,10 +2,10 @@
 #include "numeraltable/commands/FugouhyouHtml.h"
 
 #include "foundation/log/InternalLog.h"
+#include "kernel/frame/CommandLog.h"
 #include "kernel/frame/DebugLog.h"
 #include "numeraltable/FugouTableBuilder.h"
 #include "numeraltable/commands/SavedTableRun.h"
-#include "kernel/frame/CommandLog.h"
 
 namespace {
 

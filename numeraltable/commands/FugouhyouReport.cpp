@@ -3,12 +3,12 @@
 
 #include "foundation/log/InternalLog.h"
 #include "foundation/ui/Progress.h"
+#include "kernel/frame/CommandLog.h"
 #include "kernel/frame/DebugLog.h"
 #include "kernel/frame/DriveLog.h"
 #include "numeraltable/FugouTableBuilder.h"
 #include "numeraltable/commands/ReportLines.h"
 #include "platform/ui/UiBackend.h"
-#include "kernel/frame/CommandLog.h"
 #include "recognition/snapshot/PatternSnapshot.h"
 
 namespace {

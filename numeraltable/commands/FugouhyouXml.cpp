@@ -2,9 +2,9 @@
 #include "numeraltable/commands/FugouhyouXml.h"
 
 #include "foundation/log/InternalLog.h"
+#include "kernel/frame/CommandLog.h"
 #include "numeraltable/FugouTableBuilder.h"
 #include "numeraltable/commands/SavedTableRun.h"
-#include "kernel/frame/CommandLog.h"
 
 namespace {
 

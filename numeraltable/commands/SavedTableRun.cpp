@@ -1,8 +1,6 @@
 // numeraltable/commands/SavedTableRun.cpp - refusals, scope and name, the prepared text, the build and the closing questions.
 #include "numeraltable/commands/SavedTableRun.h"
 
-#include "services/revisions/DeletedRevisionGuard.h"
-#include "services/paragraphs/ParagraphNumberCheck.h"
 #include "foundation/log/InternalLog.h"
 #include "foundation/regex/Regex.h"
 #include "foundation/strings/StringOps.h"
@@ -15,6 +13,8 @@
 #include "platform/ui/ShellServices.h"
 #include "recognition/regions/ExcludeRegions.h"
 #include "recognition/snapshot/PatternSnapshot.h"
+#include "services/paragraphs/ParagraphNumberCheck.h"
+#include "services/revisions/DeletedRevisionGuard.h"
 
 namespace {
 

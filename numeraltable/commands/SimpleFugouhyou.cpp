@@ -3,7 +3,6 @@
 
 #include <vector>
 
-#include "services/revisions/DeletedRevisionGuard.h"
 #include "foundation/strings/Numbers.h"
 #include "foundation/ui/CustomMessageBox.h"
 #include "foundation/ui/SelScopePrompt.h"
@@ -15,6 +14,7 @@
 #include "numeraltable/commands/WordFugouPatterns.h"
 #include "platform/os/TickCount.h"
 #include "recognition/regions/ExcludeRegions.h"
+#include "services/revisions/DeletedRevisionGuard.h"
 
 namespace {
 

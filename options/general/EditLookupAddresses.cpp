@@ -3,7 +3,6 @@
 
 #include <string>
 
-#include "services/lookup/LookupAddress.h"
 #include "foundation/store/IniFile.h"
 #include "foundation/ui/CommonInput.h"
 #include "foundation/ui/CustomMessageBox.h"
@@ -11,6 +10,7 @@
 #include "kernel/api/KernelApi.h"
 #include "kernel/frame/Messages.h"
 #include "options/general/BaseOptions.h"
+#include "services/lookup/LookupAddress.h"
 
 namespace {
 

@@ -3,7 +3,6 @@
 
 #include <string>
 
-#include "services/paragraphs/ParagraphNumberCheck.h"
 #include "foundation/store/IniFile.h"
 #include "foundation/ui/CustomMessageBox.h"
 #include "foundation/ui/OutputFileSpec.h"
@@ -20,6 +19,7 @@
 #include "output/mhtml/MhtmlWriter.h"
 #include "platform/ui/ShellServices.h"
 #include "recognition/ede/EdePatternLoading.h"
+#include "services/paragraphs/ParagraphNumberCheck.h"
 
 namespace {
 

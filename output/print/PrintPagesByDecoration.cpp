@@ -1,13 +1,13 @@
 // output/print/PrintPagesByDecoration.cpp - printing only the pages that hold one decoration.
 #include "output/print/PrintPagesByDecoration.h"
 
-#include "services/decoration/DecorationSel.h"
 #include "foundation/store/IniFile.h"
 #include "foundation/strings/Numbers.h"
 #include "foundation/ui/CustomMessageBox.h"
 #include "foundation/ui/SettingsSave.h"
 #include "kernel/api/KernelApi.h"
 #include "kernel/frame/Messages.h"
+#include "services/decoration/DecorationSel.h"
 
 void PrintPagesByDecoration(KernelApi& k) {
   CIniFile ini(SettingsFilePath(k));

@@ -10,8 +10,8 @@
 
 #include <string_view>
 
-#include "services/language/CommandAnalysis.h"
 #include "kernel/api/VarnokeInterfaces.h"
+#include "services/language/CommandAnalysis.h"
 
 /// Puts `text` into CmdString, runs AnalysisExecute and returns whether
 /// IsValid is -1. Throws std::bad_alloc when the object runs out of memory.

@@ -3,9 +3,9 @@
 #include <cstdint>
 #include <optional>
 
-#include "services/language/CommandKeywords.h"
 #include "foundation/regex/Regex.h"
 #include "foundation/strings/Numbers.h"
+#include "services/language/CommandKeywords.h"
 
 namespace {
 

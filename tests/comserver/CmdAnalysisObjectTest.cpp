@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "services/language/CommandAnalysis.h"
-#include "services/language/CommandKeywords.h"
 #include "comserver/com/CCmdAnalysis.h"
 #include "platform/com/Bstr.h"
 #include "platform/com/ComPtr.h"
+#include "services/language/CommandAnalysis.h"
+#include "services/language/CommandKeywords.h"
 #include "tests/support/KernelHarness.h"
 #include "tests/support/TestText.h"
 

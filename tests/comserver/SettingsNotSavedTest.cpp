@@ -12,9 +12,9 @@
 
 #include "claims/MeishouDetectSelect.h"
 #include "commands/search/QuickJump.h"
+#include "comserver/com/ToolTable.h"
 #include "doctools/editing/ReplaceWithRevision.h"
 #include "doctools/editing/SuperSubScriptBatch.h"
-#include "comserver/com/ToolTable.h"
 #include "doctools/tools/ToolsDialog.h"
 #include "normaldrive/options/EditNormalDriveOptions.h"
 #include "numeraltable/commands/EditNumeralTableOptions.h"

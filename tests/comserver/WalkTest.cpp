@@ -18,8 +18,8 @@
 #include <string>
 #include <vector>
 
-#include "services/language/CmdAnalysisObject.h"
 #include "platform/ui/ScriptedUi.h"
+#include "services/language/CmdAnalysisObject.h"
 #include "tests/support/KernelHarness.h"
 #include "tests/support/TestText.h"
 

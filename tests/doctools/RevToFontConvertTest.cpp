@@ -3,9 +3,9 @@
 
 #include <gtest/gtest.h>
 
-#include "services/decoration/DecorationSel.h"
 #include "foundation/store/IniFile.h"
 #include "platform/ui/ScriptedUi.h"
+#include "services/decoration/DecorationSel.h"
 #include "tests/support/KernelHarness.h"
 #include "tests/support/TestText.h"
 

@@ -5,9 +5,9 @@
 #include <gtest/gtest.h>
 
 #include "claims/dependency/InputClaimDependencyExpression.h"
-#include "services/ranges/NumberRanges.h"
 #include "foundation/strings/Numbers.h"
 #include "platform/ui/ScriptedUi.h"
+#include "services/ranges/NumberRanges.h"
 #include "tests/support/DefaultPatterns.h"
 #include "tests/support/KernelHarness.h"
 #include "tests/support/TestText.h"

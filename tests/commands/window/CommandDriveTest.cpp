@@ -5,13 +5,13 @@
 #include <string>
 #include <vector>
 
-#include "services/language/CmdAnalysisObject.h"
 #include "commands/window/CmdInput.h"
 #include "commands/window/CommandDrive.h"
 #include "commands/window/CommandWindowFont.h"
 #include "foundation/ui/DialogControls.h"
 #include "kernel/frame/Messages.h"
 #include "platform/ui/ScriptedUi.h"
+#include "services/language/CmdAnalysisObject.h"
 #include "tests/support/KernelHarness.h"
 #include "tests/support/TestText.h"
 

@@ -8,8 +8,6 @@
 
 #include "claims/MeishouDetectSelect.h"
 #include "comserver/com/ToolTable.h"
-#include "services/decoration/DecorationSel.h"
-#include "services/revisions/RevDelStopDialog.h"
 #include "doctools/tools/ToolsDialogFrame.h"
 #include "figures/dialogs/FigPasteDialog.h"
 #include "formats/expand/ExpFmtManage.h"
@@ -18,6 +16,8 @@
 #include "platform/ui/ScriptedUi.h"
 #include "recognition/commands/EdeManage.h"
 #include "recognition/regions/ExcludeRegionDialog.h"
+#include "services/decoration/DecorationSel.h"
+#include "services/revisions/RevDelStopDialog.h"
 #include "tests/support/KernelHarness.h"
 #include "tests/support/TestText.h"
 

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "services/language/CmdAnalysisObject.h"
 #include "formats/FormatStore.h"
 #include "foundation/store/IniFile.h"
+#include "services/language/CmdAnalysisObject.h"
 #include "tests/commands/search/MenuLines.h"
 #include "tests/support/DefaultPatterns.h"
 #include "tests/support/KernelHarness.h"

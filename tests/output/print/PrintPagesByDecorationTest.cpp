@@ -4,10 +4,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "services/decoration/DecorationSel.h"
 #include "foundation/store/IniFile.h"
 #include "platform/ui/DialogSteps.h"
 #include "platform/ui/ScriptedUi.h"
+#include "services/decoration/DecorationSel.h"
 #include "tests/support/KernelHarness.h"
 #include "tests/support/TestText.h"
 

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "services/ranges/NumberRanges.h"
 #include "foundation/ui/DialogControls.h"
 #include "platform/ui/ScriptedUi.h"
+#include "services/ranges/NumberRanges.h"
 #include "tests/support/TestText.h"
 
 using namespace platform;

@@ -4,8 +4,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "services/revisions/RevDelStopDialog.h"
 #include "platform/ui/ScriptedUi.h"
+#include "services/revisions/RevDelStopDialog.h"
 #include "tests/support/KernelHarness.h"
 #include "tests/support/TestText.h"
 
