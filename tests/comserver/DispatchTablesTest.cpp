@@ -6,9 +6,9 @@
 #include <string>
 #include <utility>
 
-#include "services/language/CommandKeywords.h"
 #include "comserver/com/CommandTable.h"
 #include "comserver/com/ToolTable.h"
+#include "services/language/CommandKeywords.h"
 #include "tests/support/TestText.h"
 
 using testing_text::S;
