@@ -52,6 +52,8 @@ function(vn_tests name dir)
     VN_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
     VN_BINARY_DIR="${PROJECT_BINARY_DIR}")
   _vn_test_headers(${name})
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
+    PROPERTIES ENVIRONMENT "VN_SOURCE_DIR=${PROJECT_SOURCE_DIR};VN_BINARY_DIR=${PROJECT_BINARY_DIR}")
 endfunction()
 
 # In an instrumented build GoogleTest's headers, read by every test source,
@@ -71,8 +73,6 @@ function(_vn_test_headers name)
                               <fstream> <filesystem> <sstream>)
     set_property(GLOBAL PROPERTY VN_TEST_HEADERS_OWNER ${name})
   endif()
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "VN_SOURCE_DIR=${PROJECT_SOURCE_DIR};VN_BINARY_DIR=${PROJECT_BINARY_DIR}")
 endfunction()
 
 function(vn_bench name)
