@@ -6,7 +6,9 @@
 set -euo pipefail
 . "$(dirname "$0")/lib/cli.sh"
 no_arguments "$@"
-pkgs=(cmake ninja-build g++ clang pkg-config libonig-dev libgtest-dev libgmock-dev libbenchmark-dev libxml2-utils)
+# clang without its runtime libraries (recommended only) cannot build the
+# sanitizer and fuzz programs.
+pkgs=(cmake ninja-build g++ clang libclang-rt-dev pkg-config libonig-dev libgtest-dev libgmock-dev libbenchmark-dev libxml2-utils)
 missing=()
 for p in "${pkgs[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
