@@ -13,12 +13,6 @@
 
 namespace {
 
-std::u16string Lowered(std::u16string_view text) {
-  std::u16string s(text);
-  MakeLower(s);
-  return s;
-}
-
 // The settings of the file whose whole content `file` has just been read.
 // A file with the byte-order mark is parsed from those bytes (and the parse
 // of the same bytes reused); any other is read the way that converts it.

@@ -11,12 +11,6 @@
 
 namespace {
 
-std::u16string Lowered(std::u16string_view text) {
-  std::u16string s(text);
-  MakeLower(s);
-  return s;
-}
-
 struct Parsed {
   std::u16string path;
   std::string bytes;

@@ -6,12 +6,6 @@
 
 namespace {
 
-std::u16string Lowered(std::u16string_view text) {
-  std::u16string s(text);
-  MakeLower(s);
-  return s;
-}
-
 std::size_t Checked(std::int64_t index, std::size_t size) {
   if (index < 0 || static_cast<std::uint64_t>(index) >= size) {
     throw std::out_of_range("IniSection entry index out of range");

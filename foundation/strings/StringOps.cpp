@@ -197,6 +197,12 @@ void MakeLower(std::u16string& text) {
   }
 }
 
+std::u16string Lowered(std::u16string_view text) {
+  std::u16string s(text);
+  MakeLower(s);
+  return s;
+}
+
 void ReverseInPlace(std::u16string& text) { std::reverse(text.begin(), text.end()); }
 
 std::u16string StrRepeat(std::u16string_view text, std::int64_t count) {

@@ -129,6 +129,9 @@ std::int64_t ReplaceAll(std::u16string& text, std::u16string_view find,
 /// "】\r" replaced by "】" (a heading joined to the text behind it).
 [[nodiscard]] std::u16string ExtractFirstBlock(std::u16string_view text);
 
+/// The text with ASCII A-Z made a-z, as MakeLower changes it.
+[[nodiscard]] std::u16string Lowered(std::u16string_view text);
+
 // ---- Changing a string in place ----------------------------------------------
 
 /// ASCII A-Z become a-z; every other code unit (full-width letters too) stays.
