@@ -7,7 +7,6 @@
 #include "foundation/store/TextFile.h"
 #include "foundation/strings/BstrList.h"
 #include "foundation/strings/StringOps.h"
-#include "platform/os/AtomicFileWriter.h"
 #include "platform/os/FileSystem.h"
 #include "platform/os/FolderLock.h"
 
@@ -101,7 +100,6 @@ IniWriteResult WriteIniChanges(std::u16string_view path, const std::vector<IniCh
   // The lock keeps other processes from writing between the read and the rename.
   const platform::FolderLock lock(path);
   if (lock.Status() == platform::FolderLock::State::Busy) return result;
-  if (lock.Status() == platform::FolderLock::State::Held) platform::RemoveStaleTemporaryFiles(path);
   const platform::FileBytes now = platform::ReadFileBytes(path);
   if (now.status == platform::ReadStatus::Failed) return result;
   if (now.status == platform::ReadStatus::Ok) result.merged = *ParseFile(path, now);

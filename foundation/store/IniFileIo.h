@@ -56,8 +56,8 @@ struct IniWriteResult {
   SharedIniSections written;
 };
 
-/// Under the folder's lock: removes the temporary files of killed writers,
-/// reads the file's current content, applies `changes` and replaces the file
-/// atomically. Not ok (the file unchanged) when the lock stayed busy for five
+/// Under the folder's lock: reads the file's current content, applies
+/// `changes` and replaces the file atomically (the replacement removes the
+/// temporary files of killed writers first, AtomicFileWriter.h). Not ok (the file unchanged) when the lock stayed busy for five
 /// seconds, the file exists but could not be read, or could not be written.
 [[nodiscard]] IniWriteResult WriteIniChanges(std::u16string_view path, const std::vector<IniChange>& changes);
