@@ -123,35 +123,30 @@ std::optional<Registry> Registry::Load(const std::string& path, std::string& err
 }
 
 bool Registry::Save(const std::string& path, std::string& error) const {
-  if (!PrepareFolder(path, error)) return false;
-  const FolderLock lock = FolderLock::ForHostPath(path);
-  if (lock.Status() == FolderLock::State::Busy) {
-    error = "another program kept the registry file " + path + " locked";
-    return false;
-  }
-  return Write(path, error);
+  return UnderLock(path, error, [&] { return Write(path, error); });
 }
 
 bool Registry::Update(const std::string& path, const std::function<void(Registry&)>& edit, std::string& error) {
-  if (!PrepareFolder(path, error)) return false;
-  const FolderLock lock = FolderLock::ForHostPath(path);
-  if (lock.Status() == FolderLock::State::Busy) {
-    error = "another program kept the registry file " + path + " locked";
-    return false;
-  }
-  auto reg = Load(path, error);
-  if (!reg) return false;
-  edit(*reg);
-  return reg->Write(path, error);
+  return UnderLock(path, error, [&] {
+    auto reg = Load(path, error);
+    if (!reg) return false;
+    edit(*reg);
+    return reg->Write(path, error);
+  });
 }
 
-bool Registry::PrepareFolder(const std::string& path, std::string& error) {
+bool Registry::UnderLock(const std::string& path, std::string& error, const std::function<bool()>& write) {
   const auto slash = path.find_last_of('/');
   if (slash != std::string::npos && !MakeFolders(path.substr(0, slash))) {
     error = "cannot create the folder of " + path;
     return false;
   }
-  return true;
+  const FolderLock lock = FolderLock::ForHostPath(path);
+  if (lock.Status() == FolderLock::State::Busy) {
+    error = "another program kept the registry file " + path + " locked";
+    return false;
+  }
+  return write();
 }
 
 bool Registry::Write(const std::string& path, std::string& error) const {

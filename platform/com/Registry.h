@@ -68,7 +68,9 @@ class Registry {
                                                               std::u16string_view name) const;
 
  private:
-  static bool PrepareFolder(const std::string& path, std::string& error);
+  // Creates the folder of `path`, takes its lock and runs `write` under it;
+  // false with `error` when the folder cannot be made or the lock stayed busy.
+  static bool UnderLock(const std::string& path, std::string& error, const std::function<bool()>& write);
   bool Write(const std::string& path, std::string& error) const;
 
   struct Key {
