@@ -6,32 +6,16 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/foundation/regex/FoundMatches.h"
 #include "tests/support/TestText.h"
 
+using found_matches::Collect;
+using found_matches::Found;
 using testing_text::U;
 
 namespace {
 
 const std::u16string kPair = u"\U00020BB7";
-
-struct Found {
-  std::vector<std::u16string> values;
-  std::vector<int64_t> indexes;
-  std::vector<std::vector<std::u16string>> groups;
-  bool operator==(const Found&) const = default;
-};
-
-Found Collect(const CRegex& re, int64_t n) {
-  Found f;
-  for (int64_t i = 0; i < n; ++i) {
-    f.values.push_back(re.MatchValue(i));
-    f.indexes.push_back(re.MatchFirstIndex(i));
-    std::vector<std::u16string> g;
-    for (int64_t k = 0; k < re.SubMatchCount(i); ++k) g.push_back(re.SubMatchValue(i, k));
-    f.groups.push_back(g);
-  }
-  return f;
-}
 
 std::vector<int64_t> EveryPosition(const std::u16string& text) {
   std::vector<int64_t> all;

@@ -7,31 +7,19 @@
 #include <gtest/gtest.h>
 
 #include "foundation/regex/Regex.h"
+#include "tests/foundation/regex/FoundMatches.h"
 #include "tests/support/TestText.h"
 
+using found_matches::Collect;
+using found_matches::Found;
 using testing_text::S;
 
 namespace {
 
-struct Found {
-  std::vector<std::u16string> values;
-  std::vector<int64_t> indexes;
-  std::vector<std::vector<std::u16string>> groups;
-  bool operator==(const Found&) const = default;
-};
-
 Found Search(const std::u16string& pattern, const std::u16string& text, bool global) {
   CRegex re;
   const int64_t n = global ? re.ExecuteGlobal(pattern, text) : re.ExecuteFirst(pattern, text);
-  Found f;
-  for (int64_t i = 0; i < n; ++i) {
-    f.values.push_back(re.MatchValue(i));
-    f.indexes.push_back(re.MatchFirstIndex(i));
-    std::vector<std::u16string> g;
-    for (int64_t k = 0; k < re.SubMatchCount(i); ++k) g.push_back(re.SubMatchValue(i, k));
-    f.groups.push_back(g);
-  }
-  return f;
+  return Collect(re, n);
 }
 
 // Every pattern on every text, first and global: the same matches, groups
