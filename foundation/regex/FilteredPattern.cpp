@@ -6,19 +6,20 @@ namespace {
 
 bool IsSurrogate(char16_t c) { return c >= 0xD800 && c <= 0xDFFF; }
 
+PreparedPattern Prepare(const std::u16string& pattern, bool multiline) {
+  return multiline ? PreparedPattern::Multiline(pattern) : PreparedPattern(pattern);
+}
+
 }  // namespace
 
 FilteredPattern::FilteredPattern(const std::u16string& pattern, bool multiline, First first)
-    : pattern_(multiline ? PreparedPattern::Multiline(pattern) : PreparedPattern(pattern)), firstBy_(first) {
+    : pattern_(Prepare(pattern, multiline)), firstBy_(first) {
   if (!pattern_.Compiled()) return;
   const std::optional<MatchEnds> ends = MatchEndsShape(pattern);
   if (!ends) return;
   // "." in a piece means what it means in the pattern: the same options.
-  auto prepare = [multiline](const std::u16string& piece) {
-    return multiline ? PreparedPattern::Multiline(piece) : PreparedPattern(piece);
-  };
-  ends_.emplace(CharacterMemo(prepare(ends->first)), CharacterMemo(prepare(ends->last)),
-                CharacterMemo(prepare(ends->any)));
+  ends_.emplace(CharacterMemo(Prepare(ends->first, multiline)), CharacterMemo(Prepare(ends->last, multiline)),
+                CharacterMemo(Prepare(ends->any, multiline)));
   if (!ends_->first.Compiled() || !ends_->last.Compiled() || !ends_->any.Compiled()) ends_.reset();
   lineEnd_ = LineEndAnchoredShape(pattern).has_value();
 }
