@@ -19,6 +19,7 @@
 #include <utility>
 
 #include "foundation/regex/Regex.h"
+#include "foundation/strings/Surrogates.h"
 
 class CharacterMemo {
  public:
@@ -37,7 +38,7 @@ class CharacterMemo {
   std::int64_t MatchLengthAt(CRegex& re, std::u16string_view text, std::int64_t at) {
     if (at < 0 || at >= static_cast<std::int64_t>(text.size())) return re.MatchLengthAt(pattern_, text, at);
     const char16_t c = text[static_cast<std::size_t>(at)];
-    if (c >= 0xD800 && c <= 0xDFFF) return re.MatchLengthAt(pattern_, text, at);
+    if (utf16::IsSurrogate(c)) return re.MatchLengthAt(pattern_, text, at);
     std::unique_ptr<Page>& page = pages_[c >> 8];
     if (!page) {
       page = std::make_unique<Page>();

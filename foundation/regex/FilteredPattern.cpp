@@ -1,10 +1,11 @@
 #include "foundation/regex/FilteredPattern.h"
 
 #include "foundation/regex/PatternShape.h"
+#include "foundation/strings/Surrogates.h"
+
+using utf16::IsSurrogate;
 
 namespace {
-
-bool IsSurrogate(char16_t c) { return c >= 0xD800 && c <= 0xDFFF; }
 
 PreparedPattern Prepare(const std::u16string& pattern, bool multiline) {
   return multiline ? PreparedPattern::Multiline(pattern) : PreparedPattern(pattern);
@@ -38,8 +39,7 @@ bool FilteredPattern::FillStarts(CRegex& re, std::u16string_view subject) {
     // The library steps over a high surrogate and the unit after it whatever
     // that unit is; where it is no low surrogate, which positions the search
     // tries is the library's own affair.
-    if (subject[p] >= 0xD800 && subject[p] <= 0xDBFF &&
-        (p + 1 == size || subject[p + 1] < 0xDC00 || subject[p + 1] > 0xDFFF))
+    if (utf16::IsHighSurrogate(subject[p]) && (p + 1 == size || !utf16::IsLowSurrogate(subject[p + 1])))
       return false;
   }
   if (lineEnd_) {
@@ -89,9 +89,7 @@ bool FilteredPattern::Test(CRegex& re, const std::u16string& text) {
     if (!FillStarts(re, subject)) return re.Test(pattern_, text);
     for (const int64_t at : starts_) {
       // Inside a pair the search never begins.
-      if (at > 0 && subject[at] >= 0xDC00 && subject[at] <= 0xDFFF && subject[at - 1] >= 0xD800 &&
-          subject[at - 1] <= 0xDBFF)
-        continue;
+      if (utf16::InsidePair(subject, static_cast<std::size_t>(at))) continue;
       const int64_t r = re.AnchoredMatchAt(pattern_, subject, at);
       if (r != CRegex::kNoMatchAt) return r >= 0;  // a stop ends the search unanswered
     }

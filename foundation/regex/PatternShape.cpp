@@ -5,6 +5,11 @@
 #include <utility>
 #include <vector>
 
+#include "foundation/strings/Surrogates.h"
+
+using utf16::IsHighSurrogate;
+using utf16::IsLowSurrogate;
+
 namespace {
 
 constexpr std::size_t kNone = std::u16string_view::npos;
@@ -204,7 +209,7 @@ std::size_t EscapeEnd(std::u16string_view p, std::size_t at, std::size_t& units)
   // control escapes, "\R", "\X", "\K"): not followed.
   if (e < 0x80 && (IsAsciiDigit(e) || (e >= u'a' && e <= u'z') || (e >= u'A' && e <= u'Z'))) return kNone;
   // An escaped sign stands for itself; a surrogate pair is one character.
-  return at + 2 + (e >= 0xD800 && e <= 0xDBFF && at + 2 < p.size() ? 1 : 0);
+  return at + 2 + (IsHighSurrogate(e) && at + 2 < p.size() ? 1 : 0);
 }
 
 // The interval "{n}", "{n,m}", "{,m}" at `at`: its upper bound and one past
@@ -334,7 +339,7 @@ std::optional<BoundedLength> BoundedLengthShape(std::u16string_view pattern) {
       atom(2);
       ++i;
     } else {
-      const bool pair = c >= 0xD800 && c <= 0xDBFF && i + 1 < p.size() && p[i + 1] >= 0xDC00 && p[i + 1] <= 0xDFFF;
+      const bool pair = IsHighSurrogate(c) && i + 1 < p.size() && IsLowSurrogate(p[i + 1]);
       atom(pair ? 2 : 1);
       i += pair ? 2 : 1;
     }
@@ -416,7 +421,7 @@ void AppendCodePointEscape(std::u16string& out, char32_t c) {
 bool OneCharacterEscape(char16_t e) {
   return std::u16string_view(u"tnrfvaedDwWsShH").find(e) != std::u16string_view::npos ||
          std::u16string_view(u".\\[]{}()*+?|^$-/#&~!\"%,:;=@_ ").find(e) != std::u16string_view::npos ||
-         (e >= 0x80 && (e < 0xD800 || e > 0xDFFF));
+         (e >= 0x80 && !utf16::IsSurrogate(e));
 }
 bool PositionEscape(char16_t e) { return std::u16string_view(u"AzZbB").find(e) != std::u16string_view::npos; }
 
@@ -532,12 +537,11 @@ std::optional<MatchEnds> MatchEndsShape(std::u16string_view pattern) {
     } else if (c == u'.') {
       f.Next(pieces.Add(p.substr(i, 1)));
       ++i;
-    } else if (c >= 0xD800 && c <= 0xDBFF) {
-      if (i + 1 >= p.size() || p[i + 1] < 0xDC00 || p[i + 1] > 0xDFFF) return std::nullopt;
-      f.Next(pieces.Add(static_cast<char32_t>(0x10000 + ((static_cast<char32_t>(c) - 0xD800) << 10) +
-                                              (static_cast<char32_t>(p[i + 1]) - 0xDC00))));
+    } else if (IsHighSurrogate(c)) {
+      if (i + 1 >= p.size() || !IsLowSurrogate(p[i + 1])) return std::nullopt;
+      f.Next(pieces.Add(utf16::PairValue(c, p[i + 1])));
       i += 2;
-    } else if (c >= 0xDC00 && c <= 0xDFFF) {
+    } else if (IsLowSurrogate(c)) {
       return std::nullopt;
     } else {
       f.Next(pieces.Add(static_cast<char32_t>(c)));
@@ -573,9 +577,6 @@ struct WrittenChar {
   char32_t value = 0;
   std::size_t end = 0;
 };
-
-bool IsHighSurrogate(char16_t c) { return c >= 0xD800 && c <= 0xDBFF; }
-bool IsLowSurrogate(char16_t c) { return c >= 0xDC00 && c <= 0xDFFF; }
 
 // The value of the digits of `base` from `from` (at most `most` of them), and
 // how many were read.
@@ -634,7 +635,7 @@ std::optional<WrittenChar> EscapedChar(std::u16string_view p, std::size_t at) {
   if (e < 0x80 && (IsAsciiDigit(e) || (e >= u'a' && e <= u'z') || (e >= u'A' && e <= u'Z')))
     return std::nullopt;
   if (IsHighSurrogate(e) && at + 2 < p.size() && IsLowSurrogate(p[at + 2]))
-    return WrittenChar{0x10000 + ((static_cast<char32_t>(e) - 0xD800) << 10) + (p[at + 2] - 0xDC00), at + 3};
+    return WrittenChar{utf16::PairValue(e, p[at + 2]), at + 3};
   return WrittenChar{e, at + 2};
 }
 
@@ -648,7 +649,7 @@ std::optional<WrittenChar> ClassChar(std::u16string_view p, std::size_t at) {
   }
   if (c == u'[' || c == u']') return std::nullopt;
   if (IsHighSurrogate(c) && at + 1 < p.size() && IsLowSurrogate(p[at + 1]))
-    return WrittenChar{0x10000 + ((static_cast<char32_t>(c) - 0xD800) << 10) + (p[at + 1] - 0xDC00), at + 2};
+    return WrittenChar{utf16::PairValue(c, p[at + 1]), at + 2};
   return WrittenChar{c, at + 1};
 }
 

@@ -10,6 +10,7 @@
 #include "foundation/regex/SearchLimits.h"
 #include "foundation/regex/UnitScan.h"
 #include "foundation/regex/ReplaceTemplate.h"
+#include "foundation/strings/Surrogates.h"
 
 namespace {
 
@@ -26,8 +27,7 @@ const OnigUChar* Bytes(std::u16string_view s) {
 // Code units from position pos to the start of the next character: 2 for a
 // surrogate pair, else 1.
 size_t CharWidthAt(std::u16string_view text, size_t pos) {
-  if (pos + 1 < text.size() && text[pos] >= 0xD800 && text[pos] <= 0xDBFF &&
-      text[pos + 1] >= 0xDC00 && text[pos + 1] <= 0xDFFF) {
+  if (pos + 1 < text.size() && utf16::IsHighSurrogate(text[pos]) && utf16::IsLowSurrogate(text[pos + 1])) {
     return 2;
   }
   return 1;
@@ -116,9 +116,7 @@ int MatchAtStartsLoop(OnigRegex reg, std::u16string_view text, const std::vector
     const size_t at = static_cast<size_t>(s);
     if (at > text.size()) break;
     // The search loop steps whole characters: it never starts in a pair.
-    if (at > 0 && at < text.size() && text[at] >= 0xDC00 && text[at] <= 0xDFFF &&
-        text[at - 1] >= 0xD800 && text[at - 1] <= 0xDBFF)
-      continue;
+    if (utf16::InsidePair(text, at)) continue;
     const int r = onig_match_with_param(reg, str, end, str + at * sizeof(char16_t), region,
                                         ONIG_OPTION_NONE, mp);
     if (r == ONIG_MISMATCH) continue;
@@ -145,9 +143,7 @@ int MatchAtKeptStartsLoop(OnigRegex reg, std::u16string_view text, const std::ve
     StartMatch& k = kept[i];
     // A start known to hold no match is passed over without reading the text.
     if (k.outcome == StartMatch::Outcome::kNone) continue;
-    if (at > 0 && at < text.size() && text[at] >= 0xDC00 && text[at] <= 0xDFFF &&
-        text[at - 1] >= 0xD800 && text[at - 1] <= 0xDBFF)
-      continue;
+    if (utf16::InsidePair(text, at)) continue;
     if (k.outcome == StartMatch::Outcome::kUnknown) {
       ++asked;
       const int r = onig_match_with_param(reg, str, end, str + at * sizeof(char16_t), region,

@@ -7,6 +7,7 @@
 #include "foundation/regex/PatternShape.h"
 #include "foundation/regex/Regex.h"
 #include "foundation/regex/UnitScan.h"
+#include "foundation/strings/Surrogates.h"
 
 bool LineEndOnlyAtTextEnd(std::u16string_view text) {
   return unit_scan::FindEither(text, u'\n', u'\0') == text.size();
@@ -39,7 +40,7 @@ std::u16string TextEndFirstMatch(std::u16string_view pattern, const std::u16stri
   std::size_t from = text.size();
   const std::size_t stop = text.size() > kTextEndReadBack ? text.size() - kTextEndReadBack : 0;
   for (; from > stop; --from) {
-    const bool highInFront = from >= 2 && text[from - 2] >= 0xD800 && text[from - 2] <= 0xDBFF;
+    const bool highInFront = from >= 2 && utf16::IsHighSurrogate(text[from - 2]);
     if (!highInFront && !PatternMayConsume(atEnd, text[from - 1])) break;
   }
   if (from == stop && stop > 0) from = 0;  // none found that far back: the whole text

@@ -7,11 +7,12 @@
 #include "foundation/store/ParamList.h"
 #include "foundation/strings/Numbers.h"
 #include "foundation/strings/StringOps.h"
+#include "foundation/strings/Surrogates.h"
+
+using utf16::IsHighSurrogate;
+using utf16::IsLowSurrogate;
 
 namespace {
-
-bool IsHighSurrogate(char16_t c) { return c >= 0xD800 && c <= 0xDBFF; }
-bool IsLowSurrogate(char16_t c) { return c >= 0xDC00 && c <= 0xDFFF; }
 
 bool HasLineBreakOrNul(std::u16string_view text) {
   return text.find_first_of(std::u16string_view(u"\r\n\0", 3)) != std::u16string_view::npos;

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "foundation/strings/StringOps.h"
+#include "foundation/strings/Surrogates.h"
 #include "foundation/ui/CommonInput.h"
 #include "foundation/ui/CustomMessageBox.h"
 #include "platform/os/FileSystem.h"
@@ -98,6 +99,6 @@ std::u16string FitFileNameProposal(std::u16string_view stem, std::u16string_view
   if (tail.size() >= limit) return std::u16string(tail);
   std::size_t keep = std::min(stem.size(), limit - tail.size());
   // A high surrogate at the end of what is kept would lose its other half.
-  if (keep > 0 && keep < stem.size() && stem[keep - 1] >= 0xD800 && stem[keep - 1] <= 0xDBFF) --keep;
+  if (keep > 0 && keep < stem.size() && utf16::IsHighSurrogate(stem[keep - 1])) --keep;
   return std::u16string(stem.substr(0, keep)) + std::u16string(tail);
 }
