@@ -69,7 +69,6 @@ std::int64_t EdeQuantityTail::Longest(const std::u16string& text, std::int64_t n
     // position already known, then fill it in from its far end.
     chain.clear();
     std::int64_t q = p;
-    bool known = false;
     while (q < end && runs[at(q)] < 0) {
       const std::int64_t w = charClass_->MatchLengthAt(re, joined, q);
       if (w <= 0 || q + w > end) {
@@ -79,7 +78,7 @@ std::int64_t EdeQuantityTail::Longest(const std::u16string& text, std::int64_t n
       chain.push_back(q);
       q += w;
     }
-    known = q < end && runs[at(q)] == 1;
+    bool known = q < end && runs[at(q)] == 1;
     for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
       known = restMatches(q) || known;
       runs[at(*it)] = known ? 1 : 0;

@@ -141,7 +141,7 @@ BstrTriple EdeRecognize(const EdePatternSet& patterns, BstrTriple& result,
   if (!result.SameSecondAndThird() && re.Test(e.numeralCharAtEnd, numeral)) {
     // 7.1 No plural marker follows: the last single numeral leaves the group.
     if (!re.Test(e.pluralAfter, following)) {
-      numeral = WithoutLast(numeral, Length((e.singleNumeralAtEnd.ExecuteFirst(re, numeral) > 0 ? re.MatchValue(0) : std::u16string())));
+      numeral = WithoutLast(numeral, e.singleNumeralAtEnd.ExecuteFirst(re, numeral) > 0 ? re.MatchLength(0) : 0);
       while (!numeral.empty() && !e.singleNumeralAtEnd.Test(re, numeral)) numeral.pop_back();
     }
     // 7.2 Abbreviations at the end of the numeral move to the following text.

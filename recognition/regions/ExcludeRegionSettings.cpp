@@ -23,7 +23,5 @@ ExcludeRegionSettings ReadExcludeRegionSettings(const std::u16string& dotFolder)
 }
 
 bool SetExcludeRegionSettings(CIniFile& ini, const ExcludeRegionSettings& settings) {
-  // A list the store would refuse sets none of the four.
-  if (settings.FreeStrCont.find_first_of(u"\r\n\0", 0, 3) != std::u16string::npos) return false;
   return WriteSettings(ini, kExcludeRegionSection, kKeys, settings);
 }

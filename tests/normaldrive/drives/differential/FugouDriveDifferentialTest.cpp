@@ -17,6 +17,7 @@
 #include "normaldrive/drives/FugouDrive.h"
 #include "platform/com/Bstr.h"
 #include "tests/normaldrive/drives/DriveHarness.h"
+#include "tests/normaldrive/drives/differential/GeneratedDocument.h"
 #include "tests/normaldrive/drives/differential/ReferenceFugouDrive.h"
 
 using drive_test::DriveHarness;
@@ -61,11 +62,7 @@ Outcome RunDrive(Drive drive, const std::u16string& left, const std::u16string& 
 }
 
 TEST(FugouDriveDifferential, SameResultsAsTheWholeTextSearchOnGeneratedApplications) {
-  struct Doc {
-    std::uint64_t seed;
-    std::size_t chars;
-    bool fullWidth;
-  } docs[] = {{21, 20'000, true}, {22, 60'000, false}, {23, 120'000, true}};
+  const GeneratedDocument docs[] = {{21, 20'000, true}, {22, 60'000, false}, {23, 120'000, true}};
   const Leading leadings[] = {
       {"prepared patterns", u"", u""},
       {"longer bounded parts", u"(ＣＰＵ|ＲＯＭ|[Ａ-Ｚ]{1,6}ボード)", u"(?:[のはと、]|から|において)"},
@@ -73,12 +70,8 @@ TEST(FugouDriveDifferential, SameResultsAsTheWholeTextSearchOnGeneratedApplicati
       {"a bar at NotElm2's top: the whole text", u"", u"[のは]|から"},
   };
   std::int64_t offered = 0;
-  for (const Doc& d : docs) {
-    vnbench::PatentDocOptions options;
-    options.Seed = d.seed;
-    options.TargetChars = d.chars;
-    options.FullWidthNumerals = d.fullWidth;
-    const vnbench::GeneratedApplication app = vnbench::GeneratePatentApplication(options);
+  for (const GeneratedDocument& d : docs) {
+    const vnbench::GeneratedApplication app = Generate(d);
     const std::u16string& text = app.Text;
     const vnbench::GeneratedElement& a = app.Elements[app.Elements.size() / 3];
     const vnbench::GeneratedElement& b = app.Elements[app.Elements.size() * 2 / 3];

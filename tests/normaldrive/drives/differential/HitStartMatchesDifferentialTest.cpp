@@ -28,6 +28,7 @@
 #include "platform/com/Bstr.h"
 #include "recognition/regions/SearchSource.h"
 #include "tests/normaldrive/drives/DriveHarness.h"
+#include "tests/normaldrive/drives/differential/GeneratedDocument.h"
 #include "tests/support/TestText.h"
 
 using drive_test::DriveHarness;
@@ -139,23 +140,15 @@ void SetTemplate(IMPattern& mp, Template t) {
 }
 
 TEST(HitStartMatchesDifferential, KeptAnswersGiveTheHitsOfEveryPlaceAskedAfresh) {
-  struct Doc {
-    std::uint64_t seed;
-    std::size_t chars;
-    bool fullWidth;
-  } docs[] = {{31, 40'000, true}, {32, 80'000, false}, {33, 160'000, true}};
+  const GeneratedDocument docs[] = {{31, 40'000, true}, {32, 80'000, false}, {33, 160'000, true}};
   Totals defaults;
   for (const Template t : {Template::kDefault, Template::kStepsOverAll, Template::kTwoPlaceholders}) {
     DriveHarness h;
     IMPattern& mp = h.Api().MPatternObject();
     SetTemplate(mp, t);
     Totals totals;
-    for (const Doc& d : docs) {
-      vnbench::PatentDocOptions options;
-      options.Seed = d.seed;
-      options.TargetChars = d.chars;
-      options.FullWidthNumerals = d.fullWidth;
-      const vnbench::GeneratedApplication app = vnbench::GeneratePatentApplication(options);
+    for (const GeneratedDocument& d : docs) {
+      const vnbench::GeneratedApplication app = Generate(d);
       const std::u16string& text = app.Text;
       for (int percent : {40, 95}) {
         const std::size_t caret = text.rfind(u'\r', text.size() * static_cast<std::size_t>(percent) / 100);

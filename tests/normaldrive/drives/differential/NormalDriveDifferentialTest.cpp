@@ -14,6 +14,7 @@
 #include "bench/gen/PatentDocGenerator.h"
 #include "normaldrive/drives/NormalDrive.h"
 #include "tests/normaldrive/drives/DriveHarness.h"
+#include "tests/normaldrive/drives/differential/GeneratedDocument.h"
 #include "tests/normaldrive/drives/differential/ReferenceNormalDrive.h"
 
 using drive_test::DriveHarness;
@@ -68,18 +69,10 @@ void ExpectSame(const Outcome& want, const Outcome& got) {
 }
 
 TEST(NormalDriveDifferential, SameResultsAsThePlainScanOnGeneratedApplications) {
-  struct Doc {
-    std::uint64_t seed;
-    std::size_t chars;
-    bool fullWidth;
-  } docs[] = {{11, 20'000, true}, {12, 60'000, false}, {13, 120'000, true}, {14, 200'000, true}};
+  const GeneratedDocument docs[] = {{11, 20'000, true}, {12, 60'000, false}, {13, 120'000, true}, {14, 200'000, true}};
   std::int64_t offered = 0;
-  for (const Doc& d : docs) {
-    vnbench::PatentDocOptions options;
-    options.Seed = d.seed;
-    options.TargetChars = d.chars;
-    options.FullWidthNumerals = d.fullWidth;
-    const vnbench::GeneratedApplication app = vnbench::GeneratePatentApplication(options);
+  for (const GeneratedDocument& d : docs) {
+    const vnbench::GeneratedApplication app = Generate(d);
     const std::u16string& text = app.Text;
     const vnbench::GeneratedElement& a = app.Elements[app.Elements.size() / 3];
     const vnbench::GeneratedElement& b = app.Elements[app.Elements.size() * 2 / 3];

@@ -12,10 +12,10 @@
 
 #include <gtest/gtest.h>
 
-#include "bench/gen/PatentDocGenerator.h"
 #include "foundation/regex/Regex.h"
 #include "foundation/regex/TextEndPattern.h"
 #include "recognition/ede/EdeCaretHelpers.h"
+#include "tests/normaldrive/drives/differential/GeneratedDocument.h"
 #include "tests/support/DefaultPatterns.h"
 #include "tests/support/TestText.h"
 
@@ -32,20 +32,12 @@ std::u16string OrdinalBySearch(const EdePatternSet& patterns, const std::u16stri
 
 TEST(OrdinalDifferential, SameOrdinalAsTheWholeTextSearchOnGeneratedApplications) {
   const EdePatternSet& patterns = testing_patterns::DefaultPatterns();
-  struct Doc {
-    std::uint64_t seed;
-    std::size_t chars;
-    bool fullWidth;
-  } docs[] = {{21, 30'000, true}, {22, 60'000, false}, {23, 90'000, true}};
+  const GeneratedDocument docs[] = {{21, 30'000, true}, {22, 60'000, false}, {23, 90'000, true}};
   const std::vector<std::u16string> typed = {u"",     u"第",   u"第１", u"第１２", u"第十二", u"第3",
                                              u"の第２", u"第２の", u"１",   u"\r第５",  u"第〇"};
   std::int64_t found = 0, compared = 0;
-  for (const Doc& d : docs) {
-    vnbench::PatentDocOptions options;
-    options.Seed = d.seed;
-    options.TargetChars = d.chars;
-    options.FullWidthNumerals = d.fullWidth;
-    const std::u16string text = vnbench::GeneratePatentApplication(options).Text;
+  for (const GeneratedDocument& d : docs) {
+    const std::u16string text = Generate(d).Text;
     std::vector<std::size_t> carets;
     for (std::size_t at = text.find(u'第'); at != std::u16string::npos; at = text.find(u'第', at + 1))
       for (std::size_t k = 1; k <= 3; ++k) carets.push_back(at + k);
