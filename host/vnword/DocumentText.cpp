@@ -123,13 +123,17 @@ std::optional<std::u16string> DecodeDocumentText(std::string_view bytes, TextEnc
       break;
   }
   style.crlf = raw.find(u"\r\n") != std::u16string::npos;
-  std::u16string text;
-  text.reserve(raw.size());
-  for (std::size_t i = 0; i < raw.size(); ++i) {
-    if (raw[i] == u'\r' && i + 1 < raw.size() && raw[i + 1] == u'\n') continue;
-    text += raw[i] == u'\n' ? u'\r' : raw[i];
+  return AsParagraphBreaks(raw);
+}
+
+std::u16string AsParagraphBreaks(std::u16string_view text) {
+  std::u16string out;
+  out.reserve(text.size());
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n') continue;
+    out += text[i] == u'\n' ? u'\r' : text[i];
   }
-  return text;
+  return out;
 }
 
 std::optional<std::string> EncodeDocumentText(std::u16string_view text, const TextFileStyle& style,
