@@ -19,7 +19,16 @@ std::string ByteAt(std::string_view bytes, std::size_t offset) {
   return text;
 }
 
-std::u16string Utf16Units(std::string_view bytes, bool bigEndian);
+std::u16string Utf16Units(std::string_view bytes, bool bigEndian) {
+  std::u16string out;
+  out.reserve(bytes.size() / 2);
+  for (std::size_t i = 0; i + 1 < bytes.size(); i += 2) {
+    const auto a = static_cast<unsigned char>(bytes[i]);
+    const auto b = static_cast<unsigned char>(bytes[i + 1]);
+    out.push_back(static_cast<char16_t>(bigEndian ? (a << 8) | b : (b << 8) | a));
+  }
+  return out;
+}
 
 // Whether bytes read as UTF-16 in that byte order give a text: nearly every
 // code unit a character of a Japanese draft (ASCII, kana, kanji, full-width
@@ -48,17 +57,6 @@ std::string LikelyEncoding(std::string_view bytes) {
     return "it looks like Shift_JIS (code page 932), as Japanese drafts often are: read it with --encoding cp932";
   }
   return "it is in an encoding vnword does not read: save it as UTF-8";
-}
-
-std::u16string Utf16Units(std::string_view bytes, bool bigEndian) {
-  std::u16string out;
-  out.reserve(bytes.size() / 2);
-  for (std::size_t i = 0; i + 1 < bytes.size(); i += 2) {
-    const auto a = static_cast<unsigned char>(bytes[i]);
-    const auto b = static_cast<unsigned char>(bytes[i + 1]);
-    out.push_back(static_cast<char16_t>(bigEndian ? (a << 8) | b : (b << 8) | a));
-  }
-  return out;
 }
 
 std::string Utf16Bytes(std::u16string_view text, bool bigEndian) {
