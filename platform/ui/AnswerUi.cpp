@@ -19,17 +19,8 @@ namespace {
 
 // A control's text on one line, in double quotes.
 std::string Quoted(std::u16string_view text) {
-  std::u16string flat;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    if (text[i] == u'\r' || text[i] == u'\n') {
-      if (text[i] == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n') ++i;
-      flat += u" / ";
-    } else {
-      flat += text[i];
-    }
-  }
   std::string out = "\"";
-  out += Utf16ToUtf8(flat);
+  out += Utf16ToUtf8(OneLine(text));
   out += '"';
   return out;
 }
