@@ -47,9 +47,7 @@ void ClaimTreeDocument::Type(std::u16string_view text, std::int32_t start, std::
       length <= 0 ? begin : static_cast<std::size_t>(std::min<std::int64_t>(std::int64_t{start} + length, static_cast<std::int64_t>(text.size())));
   for (std::size_t i = 0; i < text.size(); ++i) {
     if (text[i] == u'\r') {
-      entries.push_back(ParagraphLine(paragraph, emphasised));
-      paragraph.clear();
-      emphasised.clear();
+      EndParagraph();
       continue;
     }
     paragraph += text[i];
@@ -58,12 +56,14 @@ void ClaimTreeDocument::Type(std::u16string_view text, std::int32_t start, std::
 }
 
 void ClaimTreeDocument::AddLine(std::string line) {
-  if (!paragraph.empty()) {
-    entries.push_back(ParagraphLine(paragraph, emphasised));
-    paragraph.clear();
-    emphasised.clear();
-  }
+  if (!paragraph.empty()) EndParagraph();
   entries.push_back(std::move(line));
+}
+
+void ClaimTreeDocument::EndParagraph() {
+  entries.push_back(ParagraphLine(paragraph, emphasised));
+  paragraph.clear();
+  emphasised.clear();
 }
 
 bool IsClaimTreeEvent(int dispid) {

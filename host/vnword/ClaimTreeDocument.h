@@ -36,6 +36,10 @@ struct ClaimTreeDocument {
   /// Ends a paragraph typed so far without its mark, then adds `line`
   /// (a page break, a table row, the caret's move).
   void AddLine(std::string line);
+
+ private:
+  /// Moves the paragraph typed so far into `entries` as its printed line.
+  void EndParagraph();
 };
 
 /// True for CTDocAdd, TypeDocTitle, CTTypeText, CTAddTable, CTTypeInTable,

@@ -19,7 +19,16 @@ std::string ByteAt(std::string_view bytes, std::size_t offset) {
   return text;
 }
 
-std::u16string Utf16Units(std::string_view bytes, bool bigEndian);
+std::u16string Utf16Units(std::string_view bytes, bool bigEndian) {
+  std::u16string out;
+  out.reserve(bytes.size() / 2);
+  for (std::size_t i = 0; i + 1 < bytes.size(); i += 2) {
+    const auto a = static_cast<unsigned char>(bytes[i]);
+    const auto b = static_cast<unsigned char>(bytes[i + 1]);
+    out.push_back(static_cast<char16_t>(bigEndian ? (a << 8) | b : (b << 8) | a));
+  }
+  return out;
+}
 
 // Whether bytes read as UTF-16 in that byte order give a text: nearly every
 // code unit a character of a Japanese draft (ASCII, kana, kanji, full-width
@@ -48,17 +57,6 @@ std::string LikelyEncoding(std::string_view bytes) {
     return "it looks like Shift_JIS (code page 932), as Japanese drafts often are: read it with --encoding cp932";
   }
   return "it is in an encoding vnword does not read: save it as UTF-8";
-}
-
-std::u16string Utf16Units(std::string_view bytes, bool bigEndian) {
-  std::u16string out;
-  out.reserve(bytes.size() / 2);
-  for (std::size_t i = 0; i + 1 < bytes.size(); i += 2) {
-    const auto a = static_cast<unsigned char>(bytes[i]);
-    const auto b = static_cast<unsigned char>(bytes[i + 1]);
-    out.push_back(static_cast<char16_t>(bigEndian ? (a << 8) | b : (b << 8) | a));
-  }
-  return out;
 }
 
 std::string Utf16Bytes(std::u16string_view text, bool bigEndian) {
@@ -123,13 +121,17 @@ std::optional<std::u16string> DecodeDocumentText(std::string_view bytes, TextEnc
       break;
   }
   style.crlf = raw.find(u"\r\n") != std::u16string::npos;
-  std::u16string text;
-  text.reserve(raw.size());
-  for (std::size_t i = 0; i < raw.size(); ++i) {
-    if (raw[i] == u'\r' && i + 1 < raw.size() && raw[i + 1] == u'\n') continue;
-    text += raw[i] == u'\n' ? u'\r' : raw[i];
+  return AsParagraphBreaks(raw);
+}
+
+std::u16string AsParagraphBreaks(std::u16string_view text) {
+  std::u16string out;
+  out.reserve(text.size());
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n') continue;
+    out += text[i] == u'\n' ? u'\r' : text[i];
   }
-  return text;
+  return out;
 }
 
 std::optional<std::string> EncodeDocumentText(std::u16string_view text, const TextFileStyle& style,

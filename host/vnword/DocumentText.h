@@ -31,6 +31,10 @@ struct TextFileStyle {
 [[nodiscard]] std::optional<std::u16string> DecodeDocumentText(std::string_view bytes, TextEncoding asked,
                                                                TextFileStyle& style, std::string& problem);
 
+/// `text` with its line ends (LF, CR LF, or a lone CR) as the document's CR
+/// paragraph marks.
+[[nodiscard]] std::u16string AsParagraphBreaks(std::u16string_view text);
+
 /// The file's bytes for a document text (CR between paragraphs) in `style`;
 /// nullopt with `problem` set when the encoding cannot hold a character.
 [[nodiscard]] std::optional<std::string> EncodeDocumentText(std::u16string_view text, const TextFileStyle& style,

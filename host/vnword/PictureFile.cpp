@@ -19,13 +19,13 @@ std::u16string PictureFileProblem(std::u16string_view windowsPath) {
   const std::string host = platform::HostPath(windowsPath);
   std::error_code ec;
   const auto status = std::filesystem::status(host, ec);
-  if (host.empty() || ec || !std::filesystem::exists(status)) return u"the picture file " + file + u" cannot be read";
-  // A folder or a device (a pipe would never end its read) is no picture.
-  if (!std::filesystem::is_regular_file(status)) return u"the picture file " + file + u" cannot be read";
+  const std::u16string unreadable = u"the picture file " + file + u" cannot be read";
+  // A missing file, a folder or a device (a pipe would never end its read) is no picture.
+  if (host.empty() || ec || !std::filesystem::is_regular_file(status)) return unreadable;
   std::ifstream in(host, std::ios::binary);
   char head[8] = {};
   in.read(head, sizeof head);
-  if (in.bad() || (!in && !in.eof())) return u"the picture file " + file + u" cannot be read";
+  if (in.bad() || (!in && !in.eof())) return unreadable;
   if (PictureFormat(std::string_view(head, static_cast<std::size_t>(in.gcount()))).empty())
     return u"the file " + file + u" is no picture Word can insert (PNG, GIF, BMP or JPEG)";
   return {};

@@ -7,6 +7,7 @@
 
 #include "host/vnword/CommandLine.h"
 #include "host/vnword/DocumentFile.h"
+#include "host/vnword/DocumentText.h"
 #include "host/vnword/VnwordSession.h"
 #include "host/vnword/WordColours.h"
 #include "platform/os/FileSystem.h"
@@ -65,20 +66,10 @@ std::u16string WindowsFolderOf(const std::string& hostFile, char16_t mappedLette
   return WindowsPathBelow(folder, base, std::string(1, static_cast<char>(mappedLetter)) + ":");
 }
 
-// A line break in a needle typed on the command line is a paragraph break:
-// the document holds paragraphs as CR, whatever the needle's line ends are.
-std::u16string AsParagraphBreaks(std::u16string text) {
-  std::u16string out;
-  out.reserve(text.size());
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    if (text[i] == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n') continue;
-    out += text[i] == u'\n' ? u'\r' : text[i];
-  }
-  return out;
-}
-
 bool FindOccurrence(const Document& doc, const std::string& utf8, long long nth, std::size_t& after) {
   const std::u16string text = doc.Text();
+  // A line break in a needle typed on the command line is a paragraph break:
+  // the document holds paragraphs as CR, whatever the needle's line ends are.
   const std::u16string needle = AsParagraphBreaks(platform::Utf8ToUtf16(utf8));
   std::size_t from = 0;
   for (long long k = 0; k < nth; ++k) {

@@ -4,17 +4,11 @@
 
 #include "platform/os/Utf8.h"
 #include "platform/ui/AnswerLine.h"
+#include "platform/ui/DecimalText.h"
 #include "platform/ui/DialogWindow.h"
 #include "platform/ui/FileDialog.h"
 
 namespace platform {
-
-namespace {
-std::u16string Num(long long n) {
-  const std::string s = std::to_string(n);
-  return std::u16string(s.begin(), s.end());
-}
-}  // namespace
 
 AnswerUi::AnswerUi(std::istream* answers, std::istream* terminal, std::ostream* question)
     : answers_(answers), terminal_(terminal), question_(question) {
@@ -25,17 +19,8 @@ namespace {
 
 // A control's text on one line, in double quotes.
 std::string Quoted(std::u16string_view text) {
-  std::u16string flat;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    if (text[i] == u'\r' || text[i] == u'\n') {
-      if (text[i] == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n') ++i;
-      flat += u" / ";
-    } else {
-      flat += text[i];
-    }
-  }
   std::string out = "\"";
-  out += Utf16ToUtf8(flat);
+  out += Utf16ToUtf8(OneLine(text));
   out += '"';
   return out;
 }
@@ -138,11 +123,11 @@ void AnswerUi::Play(DialogWindow& dialog) {
   auto line = NextLine(Describe(dialog));
   std::optional<std::vector<DialogStep>> steps;
   if (!line) {
-    Fail(u"no answer for dialog " + Num(id) + u" \"" + dialog.text + u"\"");
+    Fail(u"no answer for dialog " + DecimalText(id) + u" \"" + dialog.text + u"\"");
   } else {
     std::u16string error;
     steps = ParseAnswerLine(*line, &error);
-    if (!steps) Fail(u"bad answer for dialog " + Num(id) + u": " + error);
+    if (!steps) Fail(u"bad answer for dialog " + DecimalText(id) + u": " + error);
   }
   if (!steps) {
     dialog.Close();

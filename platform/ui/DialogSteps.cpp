@@ -1,15 +1,11 @@
 #include "platform/ui/DialogSteps.h"
 
+#include "platform/ui/DecimalText.h"
 #include "platform/ui/UiBackend.h"
 
 namespace platform {
 
 namespace {
-
-std::u16string Num(long long n) {
-  const std::string s = std::to_string(n);
-  return std::u16string(s.begin(), s.end());
-}
 
 DialogStep Make(DialogStep::Kind kind, int id = 0, std::u16string_view text = {}, int value = 0) {
   DialogStep s;
@@ -93,11 +89,11 @@ bool ApplyStep(DialogWindow& dialog, const DialogStep& step, std::u16string* err
   using K = DialogStep::Kind;
   switch (step.kind) {
     case K::Click:
-      if (!dialog.Click(step.id)) return fail(u"control " + Num(step.id) + u" cannot be clicked");
+      if (!dialog.Click(step.id)) return fail(u"control " + DecimalText(step.id) + u" cannot be clicked");
       return true;
     case K::DoubleClick:
       if (!dialog.DoubleClick(step.id))
-        return fail(u"control " + Num(step.id) + u" cannot be double-clicked");
+        return fail(u"control " + DecimalText(step.id) + u" cannot be double-clicked");
       return true;
     case K::ClickCaption: {
       const std::u16string want = StripAccessKey(step.text);
@@ -118,7 +114,7 @@ bool ApplyStep(DialogWindow& dialog, const DialogStep& step, std::u16string* err
     }
     case K::SetText:
       if (!dialog.SetUserText(step.id, step.text))
-        return fail(u"control " + Num(step.id) + u" takes no typed text");
+        return fail(u"control " + DecimalText(step.id) + u" takes no typed text");
       return true;
     case K::Type:
       for (char16_t c : step.text) {
@@ -128,11 +124,11 @@ bool ApplyStep(DialogWindow& dialog, const DialogStep& step, std::u16string* err
       return true;
     case K::Check:
       if (!dialog.SetUserCheck(step.id, step.value != 0))
-        return fail(u"control " + Num(step.id) + u" cannot be checked");
+        return fail(u"control " + DecimalText(step.id) + u" cannot be checked");
       return true;
     case K::Select:
       if (!dialog.SelectItem(step.id, step.value))
-        return fail(u"control " + Num(step.id) + u" has no item " + Num(step.value));
+        return fail(u"control " + DecimalText(step.id) + u" has no item " + DecimalText(step.value));
       return true;
     case K::Key:
       dialog.KeyDown(static_cast<unsigned>(step.value), step.mods);
@@ -149,7 +145,7 @@ bool ApplyStep(DialogWindow& dialog, const DialogStep& step, std::u16string* err
     case K::Focus: {
       const Control* c = dialog.GetDlgItem(step.id);
       if (!c || !c->visible || !c->enabled)
-        return fail(u"control " + Num(step.id) + u" cannot take the focus");
+        return fail(u"control " + DecimalText(step.id) + u" cannot take the focus");
       dialog.MoveFocusByUser(step.id);
       return true;
     }
@@ -160,7 +156,7 @@ bool ApplyStep(DialogWindow& dialog, const DialogStep& step, std::u16string* err
       if (step.value < 0 || step.end < 0 ||
           !dialog.SelectText(step.id, static_cast<std::size_t>(step.value),
                              static_cast<std::size_t>(step.end)))
-        return fail(u"control " + Num(step.id) + u" has no text to select");
+        return fail(u"control " + DecimalText(step.id) + u" has no text to select");
       return true;
   }
   return fail(u"unknown step");
@@ -169,12 +165,12 @@ bool ApplyStep(DialogWindow& dialog, const DialogStep& step, std::u16string* err
 void ApplySteps(UiBackend& ui, DialogWindow& dialog, const std::vector<DialogStep>& steps) {
   for (std::size_t i = 0; i < steps.size(); ++i) {
     if (dialog.Ended()) {
-      ui.Fail(u"dialog " + Num(dialog.Template().id) + u" ended before the rest of its answer");
+      ui.Fail(u"dialog " + DecimalText(dialog.Template().id) + u" ended before the rest of its answer");
       return;
     }
     std::u16string error;
     if (!ApplyStep(dialog, steps[i], &error)) {
-      ui.Fail(u"dialog " + Num(dialog.Template().id) + u": " + error);
+      ui.Fail(u"dialog " + DecimalText(dialog.Template().id) + u": " + error);
       return;
     }
   }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/ui/DecimalText.h"
 #include "platform/ui/RichEdit.h"
 #include "platform/ui/UiBackend.h"
 
@@ -41,11 +42,6 @@ bool IsNotifyingStatic(const Control& c) {
 
 char16_t FoldLetter(char16_t c) { return (c >= u'a' && c <= u'z') ? char16_t(c - 32) : c; }
 
-std::u16string Num(long long n) {
-  const std::string s = std::to_string(n);
-  return std::u16string(s.begin(), s.end());
-}
-
 }  // namespace
 
 DialogWindow::DialogWindow(const DialogTemplate& tmpl) : template_(&tmpl) {}
@@ -62,7 +58,7 @@ std::intptr_t DialogWindow::DoModal(HWND owner) {
                     true);
   if (!Ended()) ui.Play(*this);
   if (!Ended()) {
-    ui.Fail(u"dialog " + Num(template_->id) + u" was left open; closed");
+    ui.Fail(u"dialog " + DecimalText(template_->id) + u" was left open; closed");
     Close();
     if (!Ended()) EndDialog(IDCANCEL);
   }

@@ -3,17 +3,13 @@
 #include <optional>
 
 #include "platform/os/FileSystem.h"
+#include "platform/ui/DecimalText.h"
 #include "platform/ui/FileNameRules.h"
 #include "platform/ui/UiBackend.h"
 
 namespace platform {
 
 namespace {
-
-std::u16string Num(long long n) {
-  const std::string s = std::to_string(n);
-  return std::u16string(s.begin(), s.end());
-}
 
 /// The folder view of the stand-in file dialogs: it records the view
 /// commands that a hook sends it.
@@ -24,7 +20,7 @@ class ShellFolderView final : public Window {
     if (msg != WM_COMMAND) return 0;
     const long long command = static_cast<long long>(wParam & 0xFFFF);
     ui_.Record("filedialog",
-               u"view command " + Num(command) + (command == 28717 ? u" (thumbnails)" : u""));
+               u"view command " + DecimalText(command) + (command == 28717 ? u" (thumbnails)" : u""));
     return 0;
   }
 
@@ -113,7 +109,7 @@ bool RunFileDialog(OPENFILENAMEW& ofn, bool save) {
   std::u16string line = (save ? u"save " : u"open ") + ofn.title + offered + u" -> " +
                         (answer ? *answer : std::u16string(u"cancel")) +
                         (tooLong ? u" (too long for the buffer)" : u"") + u" (at " +
-                        Num(frame.rect.left) + u"," + Num(frame.rect.top) + u")";
+                        DecimalText(frame.rect.left) + u"," + DecimalText(frame.rect.top) + u")";
   ui.Record("filedialog", std::move(line));
   if (!answer || tooLong) return false;
   ofn.file = *answer;

@@ -2,6 +2,7 @@
 #include "platform/ui/FileNameRules.h"
 
 #include "platform/os/FileSystem.h"
+#include "platform/ui/DecimalText.h"
 #include "platform/ui/OpenFileName.h"
 
 namespace platform {
@@ -11,11 +12,6 @@ namespace {
 char16_t Upper(char16_t c) { return c >= u'a' && c <= u'z' ? static_cast<char16_t>(c - u'a' + u'A') : c; }
 
 bool IsSeparator(char16_t c) { return c == u'\\' || c == u'/'; }
-
-std::u16string Num(std::size_t n) {
-  const std::string s = std::to_string(n);
-  return std::u16string(s.begin(), s.end());
-}
 
 }  // namespace
 
@@ -51,7 +47,7 @@ std::u16string FileDialogRefusal(const OPENFILENAMEW& ofn, bool save, std::u16st
     from = to + 1;
   }
   if (path.size() > kMaxDialogPath)
-    return u"the path has " + Num(path.size()) + u" characters, more than the " + Num(kMaxDialogPath) +
+    return u"the path has " + DecimalText(path.size()) + u" characters, more than the " + DecimalText(kMaxDialogPath) +
            u" Windows takes";
   if (!save && (ofn.flags & OFN_FILEMUSTEXIST) != 0) {
     if (IsFolder(path)) return u"a folder, no file";

@@ -2,16 +2,10 @@
 
 #include <string>
 
+#include "platform/ui/DecimalText.h"
 #include "platform/ui/FileDialog.h"
 
 namespace platform {
-
-namespace {
-std::u16string Num(long long n) {
-  const std::string s = std::to_string(n);
-  return std::u16string(s.begin(), s.end());
-}
-}  // namespace
 
 void ScriptedUi::Answer(int dialogId, std::vector<DialogStep> steps) {
   answers_[dialogId].push_back(std::move(steps));
@@ -21,7 +15,7 @@ void ScriptedUi::Answer(int dialogId, std::u16string_view line) {
   std::u16string error;
   auto steps = ParseAnswerLine(line, &error);
   if (!steps) {
-    Fail(u"bad answer for dialog " + Num(dialogId) + u": " + error);
+    Fail(u"bad answer for dialog " + DecimalText(dialogId) + u": " + error);
     return;
   }
   Answer(dialogId, std::move(*steps));
@@ -46,7 +40,7 @@ void ScriptedUi::Play(DialogWindow& dialog) {
       ApplySteps(*this, dialog, {PressKey(VK_RETURN)});
       return;
     }
-    Fail(u"no answer for dialog " + Num(id) + u" \"" + dialog.text + u"\"");
+    Fail(u"no answer for dialog " + DecimalText(id) + u" \"" + dialog.text + u"\"");
     dialog.Close();
     if (!dialog.Ended()) dialog.EndDialog(IDCANCEL);
     return;

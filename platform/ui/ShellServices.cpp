@@ -2,18 +2,12 @@
 
 #include <string>
 
+#include "platform/ui/DecimalText.h"
 #include "platform/ui/UiBackend.h"
-
-namespace {
-std::u16string Num(unsigned long long n) {
-  const std::string s = std::to_string(n);
-  return std::u16string(s.begin(), s.end());
-}
-}  // namespace
 
 HWND HtmlHelpW(HWND, std::u16string_view file, unsigned command, std::uintptr_t data) {
   std::u16string line(file);
-  if (command == HH_HELP_CONTEXT) line += u"#" + Num(data);
+  if (command == HH_HELP_CONTEXT) line += u"#" + platform::DecimalText(data);
   platform::CurrentUi().Record("help", std::move(line));
   return nullptr;
 }

@@ -22,6 +22,8 @@ class NoWindowUi final : public UiBackend {
   }
 };
 
+}  // namespace
+
 std::u16string OneLine(std::u16string_view text) {
   std::u16string out;
   for (std::size_t i = 0; i < text.size(); ++i) {
@@ -34,8 +36,6 @@ std::u16string OneLine(std::u16string_view text) {
   }
   return out;
 }
-
-}  // namespace
 
 std::string TranscriptEntry::Line() const { return kind + ": " + Utf16ToUtf8(text); }
 

@@ -21,6 +21,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/ui/DeviceContext.h"
@@ -39,6 +40,10 @@ struct TranscriptEntry {
   /// "kind: text" in UTF-8, as the host prints it.
   [[nodiscard]] std::string Line() const;
 };
+
+/// `text` on one line, as a transcript entry shows it: each line break (CR,
+/// LF or CR LF) becomes " / ".
+[[nodiscard]] std::u16string OneLine(std::u16string_view text);
 
 struct ScreenInfo {
   int logPixelsX = 96;
