@@ -20,7 +20,6 @@ class CMeishouDetectSelect : public CHelpDialogImpl<CMeishouDetectSelect> {
   static constexpr int kDialogId = 243;
   static constexpr int kRadioRuta = 316;
   static constexpr int kRadioEde = 315;
-  static constexpr int kHelpButton = 9;
   // A double click on a radio button (BN_DOUBLECLICKED).
   static constexpr int kDoubleClicked = 5;
 

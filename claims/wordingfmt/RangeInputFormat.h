@@ -33,7 +33,6 @@ class CRangeInputFormat : public CHelpDialogImpl<CRangeInputFormat> {
   static constexpr std::array<int, 4> kPreviews{228, 229, 230, 240};
   static constexpr int kRefresh = 3;
   static constexpr int kReset = 10;
-  static constexpr int kHelpButton = 9;
   static constexpr int kParamLimit = 50;
 
   static const platform::DialogTemplate& GetDialogTemplate();

@@ -31,7 +31,6 @@ class CQuickJumpSet : public CHelpDialogImpl<CQuickJumpSet> {
  public:
   enum { IDD = 245 };
   static constexpr int kFirstBuiltin = 330;  ///< 330 + QuickJumpBuiltin
-  static constexpr int kHelpButton = 9;
   static constexpr int OnId(int row) { return 319 + row; }
   static constexpr int FindId(int row) { return 335 + row; }
   static constexpr int RegexId(int row) { return 324 + row; }

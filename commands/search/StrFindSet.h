@@ -30,7 +30,6 @@ class CStrFindSet : public CHelpDialogImpl<CStrFindSet> {
   enum { IDD = 247 };
   static constexpr int kSearchText = 321;
   static constexpr int kRegex = 322;
-  static constexpr int kHelpButton = 9;
   static constexpr int kTextLimit = 200;
 
   static const platform::DialogTemplate& GetDialogTemplate();

@@ -24,7 +24,6 @@ class CDocumentNewFmtSet : public CHelpDialogImpl<CDocumentNewFmtSet> {
   static constexpr int kDialogId = 261;
   static constexpr int kLayoutList = 359;
   static constexpr int kPageNumbersCheck = 333;
-  static constexpr int kHelpButton = 9;
 
   static const platform::DialogTemplate& GetDialogTemplate();
 

@@ -35,7 +35,6 @@ class CReplaceWithRev : public CHelpDialogImpl<CReplaceWithRev> {
   static constexpr int kSearchField = 394;
   static constexpr int kReplaceField = 395;
   static constexpr int kResetButton = 398;
-  static constexpr int kHelpButton = 9;
   /// Characters each field takes from the keyboard.
   static constexpr std::size_t kTextLimit = 100;
 

@@ -35,7 +35,6 @@ class CSuperSubScript : public CHelpDialogImpl<CSuperSubScript> {
   static constexpr int kSubButton = 303;
   static constexpr int kResetButton = 304;
   static constexpr int kNormalButton = 305;
-  static constexpr int kHelpButton = 9;
   static constexpr std::size_t kTextLimit = 100;
   static constexpr std::u16string_view kCaption = u"上付き/下付きの一括設定";
 

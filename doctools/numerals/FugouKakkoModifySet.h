@@ -26,7 +26,6 @@ class CFugouKakkoModifySet : public CHelpDialogImpl<CFugouKakkoModifySet> {
   static constexpr int kMarkGroup = 300;
   static constexpr int kConvertedCheck = 257;
   static constexpr int kUnconvertedCheck = 258;
-  static constexpr int kHelpButton = 9;
 
   static const platform::DialogTemplate& GetDialogTemplate();
 

@@ -46,7 +46,6 @@ class CNumReplaceEdit : public CHelpDialogImpl<CNumReplaceEdit> {
   static constexpr int kIncrementLabel = 275;
   static constexpr int kOutRangeList = 379;
   static constexpr int kOutRangeLabel = 380;
-  static constexpr int kHelpButton = 9;
 
   static const platform::DialogTemplate& GetDialogTemplate();
 

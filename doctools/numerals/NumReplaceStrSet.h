@@ -23,7 +23,6 @@ class CNumReplaceStrSet : public CHelpDialogImpl<CNumReplaceStrSet> {
   enum { IDD = 221 };
   static constexpr int kNumberString = 266;
   static constexpr int kGroup = 276;
-  static constexpr int kHelpButton = 9;
 
   static const platform::DialogTemplate& GetDialogTemplate();
 

@@ -24,7 +24,6 @@ class CTools : public CHelpDialogImpl<CTools> {
  public:
   enum { IDD = 253 };
   static constexpr int kTabControl = 338;
-  static constexpr int kHelpButton = 9;
   /// The help topics of tabs 1 to 5.
   static constexpr std::int64_t kHelpTopics[5] = {10302, 10303, 10304, 10305, 10306};
 

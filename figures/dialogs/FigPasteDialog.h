@@ -31,7 +31,6 @@ class CFigPaste : public CHelpDialogImpl<CFigPaste> {
   static constexpr int kDpiList = 358;
   static constexpr int kShrinkCheck = 334;
   static constexpr int kPageChangeCheck = 360;
-  static constexpr int kHelpButton = 9;
   static constexpr std::size_t kNumberLimit = 7;
 
   static const platform::DialogTemplate& GetDialogTemplate();

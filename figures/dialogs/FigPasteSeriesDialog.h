@@ -46,7 +46,6 @@ class CFigPasteSeries : public CHelpDialogImpl<CFigPasteSeries> {
   static constexpr int kShrinkCheck = 334;
   static constexpr int kPageChangeCheck = 333;
   static constexpr int kSummary = 349;
-  static constexpr int kHelpButton = 9;
 
   static const platform::DialogTemplate& GetDialogTemplate();
 

@@ -29,7 +29,6 @@ class CFolderSelect : public CHelpDialogImpl<CFolderSelect> {
   static constexpr int kDocumentRadio = 359;
   static constexpr int kImagePath = 361;
   static constexpr int kDocumentPath = 362;
-  static constexpr int kHelpButton = 9;
 
   static const platform::DialogTemplate& GetDialogTemplate();
 

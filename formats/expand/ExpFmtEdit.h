@@ -30,7 +30,6 @@ class CExpFmtEdit : public CHelpDialogImpl<CExpFmtEdit> {
   enum { IDD = 224 };
   static constexpr int kBody = 208;
   static constexpr int kName = 209;
-  static constexpr int kHelpButton = 9;
   static constexpr int kBodyLimit = 300;
   static constexpr int kNameLimit = 50;
 

@@ -26,7 +26,6 @@ class CExpFmtSelect : public CHelpDialogImpl<CExpFmtSelect> {
  public:
   enum { IDD = 232 };
   static constexpr int kList = 289;
-  static constexpr int kHelpButton = 9;
 
   static const platform::DialogTemplate& GetDialogTemplate();
 

@@ -49,7 +49,6 @@ class CFmtEdit : public CHelpDialogImpl<CFmtEdit> {
   static constexpr int kDriveList = 296;
   static constexpr int kAddToFormat = 295;
   static constexpr int kAddToDrive = 294;
-  static constexpr int kHelpButton = 9;
   static constexpr int kFormatLimit = 400;
   static constexpr int kDriveLimit = 100;
   static constexpr std::size_t kMaxPlaceholders = 99;

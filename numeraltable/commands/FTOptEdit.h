@@ -43,7 +43,6 @@ class CFTOptEdit : public CHelpDialogImpl<CFTOptEdit> {
   static constexpr int kShijigoCheck = 244;
   static constexpr int kDisUniteCheckFugou = 249;
   static constexpr int kMakeTableButton = 3;
-  static constexpr int kHelpButton = 9;
   /// Longest text of edit 208.
   static constexpr int kOtherTextLimit = 200;
 

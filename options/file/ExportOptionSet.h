@@ -20,7 +20,6 @@ class CExportOptionSet : public CHelpDialogImpl<CExportOptionSet> {
  public:
   enum { IDD = 230 };
   static constexpr int kInvertAll = 302;
-  static constexpr int kHelpButton = 9;
 
   static const platform::DialogTemplate& GetDialogTemplate();
 

@@ -29,7 +29,6 @@ class CBaseOptEdit : public CHelpDialogImpl<CBaseOptEdit> {
   static constexpr int kGroupPositions = 209;
   static constexpr int kFontSize = 401;
   static constexpr int kFontSizeUpDown = 402;
-  static constexpr int kHelpButton = 9;
   /// The notification a radio button with the notify style sends on a double-click.
   static constexpr int kDoubleClicked = 5;
 

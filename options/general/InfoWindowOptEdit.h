@@ -26,7 +26,6 @@ class CInfoWindowOptEdit : public CHelpDialogImpl<CInfoWindowOptEdit> {
   static constexpr int kWidth = 208;
   static constexpr int kHeight = 209;
   static constexpr int kFontSize = 210;
-  static constexpr int kHelpButton = 9;
 
   static const platform::DialogTemplate& GetDialogTemplate();
 

@@ -19,7 +19,6 @@ class CPrintPage : public CHelpDialogImpl<CPrintPage> {
   static constexpr int kHeading = 313;
   static constexpr int kPageText = 314;
   static constexpr int kClipboardCheck = 257;
-  static constexpr int kHelpButton = 9;
 
   static const platform::DialogTemplate& GetDialogTemplate();
 

@@ -32,7 +32,6 @@ class CDecorationSel : public CHelpDialogImpl<CDecorationSel> {
   static constexpr int kGroup = 334;
   static constexpr int kBlanksLabel = 372;
   static constexpr int kBlanksCombo = 371;
-  static constexpr int kHelpButton = 9;
 
   static const platform::DialogTemplate& GetDialogTemplate();
 

@@ -54,7 +54,6 @@ class CRangeCFSet : public CHelpDialogImpl<CRangeCFSet> {
   enum { IDD = 225 };
   static constexpr int kPrompt = 312;
   static constexpr int kRangeText = 317;
-  static constexpr int kHelpButton = 9;
   static constexpr int kTextLimit = 100;
 
   static const platform::DialogTemplate& GetDialogTemplate();

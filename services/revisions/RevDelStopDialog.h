@@ -28,7 +28,6 @@ class CRevDelStop : public CHelpDialogImpl<CRevDelStop> {
   static constexpr int kRadioNothing = 324;    // choice 3
   static constexpr int kNoteBalloons = 328;
   static constexpr int kNoteHidden = 329;
-  static constexpr int kHelpButton = 9;
   static constexpr std::int64_t kHelpTopic = 10701;
   /// The notification of a double click on a radio button.
   static constexpr int kDoubleClicked = 5;
