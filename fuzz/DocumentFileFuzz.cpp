@@ -31,6 +31,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzzing::Check(again.encoding == style.encoding && again.byteOrderMark == style.byteOrderMark &&
                        (again.crlf == style.crlf || text->find(u'\r') == std::u16string::npos),
                    "written back, the file keeps its encoding, mark and line ends");
+    fuzzing::Check(again.finalLineEnd == style.finalLineEnd, "written back, the last line ends as it did");
   }
   return 0;
 }

@@ -83,8 +83,13 @@ void InputClaimDependencyExpression(KernelApi& k) {
     // Only the history: the wording is typed all the same.
     CCustomMessageBox box;
     InitMessageBox(k, box);
-    SaveSettingsOrTell(ini, ini.SetString(u"Option", kDependentClaimRangeUse.HistoryKey, NewHistory(entered, history)),
-                       box, u"請求項従属表現の入力");
+    // Put first in the history the file holds when written, so that an entry
+    // another window added while the dialog was open stays.
+    const bool stored = ini.Update([entered](CIniFile& settings) {
+      return settings.SetString(u"Option", kDependentClaimRangeUse.HistoryKey,
+                                NewHistory(entered, ReadHistory(settings)));
+    });
+    SaveSettingsOrTell(ini, stored, box, u"請求項従属表現の入力");
   }
 
   const std::u16string templates = MessageTemplateList(kTypedMessage, kAlreadyThereMessage, {u"dd"});

@@ -28,9 +28,10 @@ std::vector<FindHistoryEntry> LoadFindHistory(const CIniFile& ini) {
   return entries;
 }
 
-bool RecordFindHistory(CIniFile& ini, const std::u16string& text, bool isRegex) {
-  if (!Storable(text)) return false;
+namespace {
 
+// RecordFindHistory on the settings of one store.
+bool MoveToFront(CIniFile& ini, const std::u16string& text, bool isRegex) {
   std::array<FindHistoryEntry, kFindHistorySize + 1> entry;  // 1-based, as the keys
   int t = kFindHistorySize;
   for (int n = kFindHistorySize; n >= 1; --n) {
@@ -53,4 +54,13 @@ bool RecordFindHistory(CIniFile& ini, const std::u16string& text, bool isRegex) 
     ini.SetBool(kSection, FlagKey(n), entry[n - 1].isRegex);
   }
   return true;
+}
+
+}  // namespace
+
+bool RecordFindHistory(CIniFile& ini, const std::u16string& text, bool isRegex) {
+  if (!Storable(text)) return false;
+  // Moved again on the file's entries when written: a search recorded by
+  // another window since this store read the file keeps its place.
+  return ini.Update([text, isRegex](CIniFile& history) { return MoveToFront(history, text, isRegex); });
 }

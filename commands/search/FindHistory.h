@@ -24,8 +24,11 @@ inline constexpr int kFindHistorySize = 15;
 /// Puts `text` at entry 1 with `isRegex`: when entry t (the first one equal
 /// to the text, compared whole and case-sensitively; 15 when none is) held
 /// it, entries 1 .. t−1 move down one place, empty ones too, and without an
-/// equal entry entry 15 drops out. The change is made in `ini` only; true
-/// when something changed, so that the caller saves.
+/// equal entry entry 15 drops out. The change is made in `ini` only, as an
+/// update (CIniFile::Update): when saved, the move is made again on the
+/// entries the file holds then, so a search that another window recorded in
+/// between keeps its place. True when something changed, so that the caller
+/// saves.
 /// False, and no entry changes, when the text already is entry 1 with the
 /// same flag, and when it is one the settings file cannot hold (a line break
 /// or U+0000, as a selection across paragraphs brings): such a text is kept

@@ -10,6 +10,8 @@
 #include "doctools/RevisionTrace.h"
 #include "foundation/store/IniFileSession.h"
 #include "foundation/store/VersionText.h"
+#include "foundation/ui/CustomMessageBox.h"
+#include "foundation/ui/SettingsSave.h"
 #include "kernel/frame/Messages.h"
 #include "normaldrive/choices/FindChoices.h"
 #include "output/html/HtmlGenerator.h"
@@ -19,17 +21,6 @@
 #include "recognition/ede/EdePatternLoading.h"
 
 namespace {
-
-// One call of the Word side that runs an operation: its stores on the
-// settings file share one reading of it and write their changes once, when
-// the operation returns (or ends with an error).
-template <class F>
-HRESULT RunOperation(KernelApi& k, F&& operation) {
-  return platform::Guarded([&]() -> HRESULT {
-    const IniFileSession settings(SettingsFilePath(k));
-    return operation();
-  });
-}
 
 HRESULT InvokeVarnokeKernel(IVarnoke& s, const platform::DispatchArgs& a, VARIANT*) {
   a.Expect(1);
@@ -193,32 +184,52 @@ HRESULT CVarnoke::get_Version(BSTR* v) { return Guarded([&] { return CopyOut(sta
 HRESULT CVarnoke::get_NextCommand(BSTR* v) { return Guarded([&] { return CopyOut(state_.NextCommand, v); }); }
 HRESULT CVarnoke::CreatePctE(BSTR) { return S_OK; }
 
+// One call of the Word side that runs an operation: its stores on the
+// settings file share one reading of it and write their changes once, when
+// the operation returns (or ends with an error). A settings file too large to
+// read is said once in the object's life: every later call goes on with the
+// defaults as quietly as this one did.
+template <class F>
+HRESULT CVarnoke::RunOperation(F&& operation) {
+  return platform::Guarded([&]() -> HRESULT {
+    const IniFileSession settings(SettingsFilePath(*this));
+    const HRESULT result = operation();
+    if (settings.FileTooLarge() && !settingsTooLargeTold_) {
+      settingsTooLargeTold_ = true;
+      CCustomMessageBox box;
+      InitMessageBox(*this, box);
+      TellSettingsFileTooLarge(box, SettingsFilePath(*this));
+    }
+    return result;
+  });
+}
+
 HRESULT CVarnoke::VarnokeKernel(std::int32_t driveCode) {
-  return RunOperation(*this, [&] {
+  return RunOperation([&] {
     DispatchDriveCode(*this, driveCode);
     return S_OK;
   });
 }
 HRESULT CVarnoke::Varnoke_HandleAfterSelect(BSTR prm) {
-  return RunOperation(*this, [&] {
+  return RunOperation([&] {
     DispatchAction(*this, BstrToString(prm));
     return S_OK;
   });
 }
 HRESULT CVarnoke::FindChoices(BSTR choicesStr) {
-  return RunOperation(*this, [&] {
+  return RunOperation([&] {
     ::FindChoices(*this, BstrToString(choicesStr));
     return S_OK;
   });
 }
 HRESULT CVarnoke::ClaimFigNewInfo(BSTR caption, std::int32_t num) {
-  return RunOperation(*this, [&] {
+  return RunOperation([&] {
     ::ClaimFigNewInfo(*this, BstrToString(caption), num);
     return S_OK;
   });
 }
 HRESULT CVarnoke::PatternModifyByReg() {
-  return RunOperation(*this, [&] {
+  return RunOperation([&] {
     ApplyEdePrm(static_cast<CMPatternObject&>(*MPattern_.Get()).Patterns(), state_.DotFolder, u"", u"",
                 u"", u"");
     return S_OK;
@@ -227,7 +238,7 @@ HRESULT CVarnoke::PatternModifyByReg() {
 // WithFugouXml counts only as VARIANT_TRUE (-1): a 1 from the Word side is
 // false. A type other than 0, 1 and 2 is refused unheard.
 HRESULT CVarnoke::HtmlCreate(BSTR htmlSource, std::int32_t htmlType, VARIANT_BOOL withFugouXml) {
-  return RunOperation(*this, [&] {
+  return RunOperation([&] {
     return ::GenerateHtml(*this, BstrToString(htmlSource), htmlType, withFugouXml == VARIANT_TRUE,
                           EngineImageLinkSource(*this))
                ? S_OK
@@ -236,31 +247,31 @@ HRESULT CVarnoke::HtmlCreate(BSTR htmlSource, std::int32_t htmlType, VARIANT_BOO
 }
 
 HRESULT CVarnoke::RevTraceReset() {
-  return RunOperation(*this, [&] {
+  return RunOperation([&] {
     ::RevTraceReset(*this);
     return S_OK;
   });
 }
 HRESULT CVarnoke::RevTrace(std::int32_t revType, std::int32_t rangeStart, std::int32_t rangeEnd) {
-  return RunOperation(*this, [&] {
+  return RunOperation([&] {
     ::RevTrace(*this, revType, rangeStart, rangeEnd);
     return S_OK;
   });
 }
 HRESULT CVarnoke::PageLog(std::int32_t fromPage, std::int32_t toPage) {
-  return RunOperation(*this, [&] {
+  return RunOperation([&] {
     ::PageLog(*this, fromPage, toPage);
     return S_OK;
   });
 }
 HRESULT CVarnoke::PagePrint(BSTR prm, std::int32_t totalPage) {
-  return RunOperation(*this, [&] {
+  return RunOperation([&] {
     ::PagePrint(*this, BstrToString(prm), totalPage);
     return S_OK;
   });
 }
 HRESULT CVarnoke::DeleteRevisionConvert() {
-  return RunOperation(*this, [&] {
+  return RunOperation([&] {
     ::DeleteRevisionConvert(*this);
     return S_OK;
   });

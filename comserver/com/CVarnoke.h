@@ -101,6 +101,10 @@ class CVarnoke : public platform::DispatchImpl<IVarnoke, &VarnokeDispatchTable>,
   void TrackRevisionsToggle() override;
 
  private:
+  /// Runs one operation of the Word side inside a session of the settings
+  /// file; tells once that the file is too large to read.
+  template <class F>
+  HRESULT RunOperation(F&& operation);
   /// The condition's text that `get` reads: straight from our own Condition
   /// object, else read through ICondition into `copy` (kept for the caller).
   const std::u16string& ReadCondition(HRESULT (ICondition::*get)(BSTR*),
@@ -117,4 +121,5 @@ class CVarnoke : public platform::DispatchImpl<IVarnoke, &VarnokeDispatchTable>,
   platform::ComPtr<IMPattern> MPattern_;
   platform::ComPtr<IResult> Result_;
   KernelState state_;
+  bool settingsTooLargeTold_ = false;
 };

@@ -138,8 +138,13 @@ void InputFigReference(KernelApi& k, bool fromCommand) {
     box.ShowInfoText(u"参照図面の指定の書式に誤りがあります。");
   }
 
-  SaveSettingsOrTell(ini, ini.SetString(kOption, u"FigReferHistory", NextFigReferHistory(input, history)), box,
-                     u"図面参照表現の入力");
+  // Put first in the history the file holds when written, so that an entry
+  // another window added while the dialog was open stays.
+  const bool stored = ini.Update([input](CIniFile& settings) {
+    const BstrList now = ReadFigReferHistory(settings.GetString(kOption, u"FigReferHistory", u""));
+    return settings.SetString(kOption, u"FigReferHistory", NextFigReferHistory(input, now));
+  });
+  SaveSettingsOrTell(ini, stored, box, u"図面参照表現の入力");
 
   const std::u16string sbar =
       fromCommand ? MessageTemplateList(158, 170, {u"fr"}) : MessageTemplateList(177, 178, {});

@@ -173,7 +173,7 @@ bool CIniFile::SetString(std::u16string_view section, std::u16string_view key,
                          std::u16string_view value) {
   if (!Storable(section, key, value)) return false;
   SetIniValue(Writable(), section, key, value);
-  changes_.push_back(IniChange{Lowered(section), Lowered(key), std::u16string(value), false});
+  changes_.push_back(IniChange{Lowered(section), Lowered(key), std::u16string(value), false, {}});
   modified_ = true;
   return true;
 }
@@ -190,18 +190,21 @@ void CIniFile::DeleteKey(std::u16string_view section, std::u16string_view key) {
   const auto i = FindSection(section);
   if (i < 0) return;
   Writable()[static_cast<std::size_t>(i)].RemoveKey(key);
-  changes_.push_back(IniChange{Lowered(section), Lowered(key), {}, true});
+  changes_.push_back(IniChange{Lowered(section), Lowered(key), {}, true, {}});
   modified_ = true;
 }
 
-void CIniFile::RemovePieces(std::u16string_view section, std::u16string_view key, int digits,
+bool CIniFile::RemovePieces(std::u16string_view section, std::u16string_view key, int digits,
                             int limit, int first) {
   const int last = first > limit ? first : limit;
+  bool removed = false;
   for (int n = first; n <= last; ++n) {
     const std::u16string piece = PieceKey(key, digits, n);
     if (GetString(section, piece, kNotFound) == kNotFound) break;
     DeleteKey(section, piece);
+    removed = true;
   }
+  return removed;
 }
 
 void CIniFile::SetPieces(std::u16string_view section, std::u16string_view key,
@@ -229,26 +232,67 @@ void CIniFile::SetPieces(std::u16string_view section, std::u16string_view key,
   RemovePieces(section, key, digits, limit, n);
 }
 
+// The pieces are replaced as an update: the pieces that another store wrote
+// since this one read the file (a longer value of the same key) are removed
+// with the rest when the change is written, instead of being left to join
+// this value's last piece.
 bool CIniFile::SetLongString(std::u16string_view section, std::u16string_view key,
                              std::u16string_view value) {
   if (!Storable(section, key, value)) return false;
-  SetPieces(section, key, value, 2, 20);
-  return true;
+  return Update([section = std::u16string(section), key = std::u16string(key),
+                 value = std::u16string(value)](CIniFile& ini) {
+    ini.SetPieces(section, key, value, 2, 20);
+    return true;
+  });
 }
 
 bool CIniFile::SetLongString4(std::u16string_view section, std::u16string_view key,
                               std::u16string_view value) {
   if (!Storable(section, key, value)) return false;
-  SetPieces(section, key, value, 4, 1000);
-  return true;
+  return Update([section = std::u16string(section), key = std::u16string(key),
+                 value = std::u16string(value)](CIniFile& ini) {
+    ini.SetPieces(section, key, value, 4, 1000);
+    return true;
+  });
 }
 
 void CIniFile::DeletePieces(std::u16string_view section, std::u16string_view key) {
-  RemovePieces(section, key, 2, 20, 1);
+  Update([section = std::u16string(section), key = std::u16string(key)](CIniFile& ini) {
+    return ini.RemovePieces(section, key, 2, 20, 1);
+  });
 }
 
 void CIniFile::DeletePieces4(std::u16string_view section, std::u16string_view key) {
-  RemovePieces(section, key, 4, 1000, 1);
+  Update([section = std::u16string(section), key = std::u16string(key)](CIniFile& ini) {
+    return ini.RemovePieces(section, key, 4, 1000, 1);
+  });
+}
+
+bool CIniFile::Update(const std::function<bool(CIniFile&)>& update) {
+  // What `update` sets here is the result of this run only: the change kept
+  // is `update` itself, to be run on whatever the file holds when written.
+  std::vector<IniChange> kept = std::move(changes_);
+  changes_.clear();
+  bool changed = false;
+  try {
+    changed = update(*this);
+  } catch (...) {
+    changes_ = std::move(kept);
+    throw;
+  }
+  changes_ = std::move(kept);
+  if (!changed) return false;
+  IniChange change;
+  change.update = [update](std::vector<IniSection>& sections) {
+    // A store of no file over the settings: it reads and changes them only.
+    CIniFile on(u"");
+    on.own_ = std::move(sections);
+    (void)update(on);
+    sections = std::move(on.Writable());
+  };
+  changes_.push_back(std::move(change));
+  modified_ = true;
+  return true;
 }
 
 // ---- Option-file lines ---------------------------------------------------------

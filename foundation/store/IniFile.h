@@ -30,11 +30,15 @@
 // too: the re-read, the merge and the rename of a save, and the creation or
 // conversion of the file when it is opened, run under an advisory lock of
 // the file's folder (platform/os/FolderLock.h); temporary files that a killed
-// save left behind are removed under it. What is not promised: a value read
-// when the store was opened and written back at save (a counter raised by
-// one) is last-writer-wins, since the read is not under the lock; a save
-// that waits more than five seconds for the lock fails (false, the store
-// keeps its changes); on a file system without locks saves run unlocked.
+// save left behind are removed under it. A value computed from what the
+// store read (a counter raised by one, a most-recent-first history moved
+// down, a long value's pieces replaced) is made with Update: the update runs
+// again on the file's current content under the lock when the changes are
+// written, so N counts in any number of stores and processes add N. A value
+// read and written back with plain Get and Set calls is last-writer-wins,
+// since the read is not under the lock. What is not promised: a save that
+// waits more than five seconds for the lock fails (false, the store keeps
+// its changes); on a file system without locks saves run unlocked.
 //
 // Inside a kernel call (an IniFileSession of the file runs on the thread,
 // IniFileSession.h) the stores of the call read the file once between them,
@@ -64,6 +68,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -170,6 +175,20 @@ class CIniFile {
   /// DeletePieces over key+"0001" .. key+"1000".
   void DeletePieces4(std::u16string_view section, std::u16string_view key);
 
+  /// A change that reads what it changes. Runs `update` on this store at
+  /// once (its lookups and changes work on the store as ever) and returns
+  /// what it returned. When true, the store keeps `update` itself as one
+  /// change in place of the values it set: when the changes are written,
+  /// `update` runs again on the file's current content under the folder's
+  /// lock (inside a session: also on the session's settings when the store
+  /// is let go), so an update that another store or process wrote since this
+  /// store read the file is built on, not overwritten. When false, `update`
+  /// must have changed nothing, and nothing is kept.
+  /// `update` is run on settings alone: it must not open stores or touch
+  /// anything but the store it is given, must give the same result on the
+  /// same settings, and must copy what it needs (it outlives the caller).
+  bool Update(const std::function<bool(CIniFile&)>& update);
+
   // ---- Option-file lines --------------------------------------------------------
 
   /// section + "\" + key + "=" + GetString(section, key, def); section and key
@@ -212,7 +231,8 @@ class CIniFile {
   bool HasFile() const;
   void SetPieces(std::u16string_view section, std::u16string_view key, std::u16string_view value,
                  int digits, int limit);
-  void RemovePieces(std::u16string_view section, std::u16string_view key, int digits, int limit,
+  // True when a piece was removed.
+  bool RemovePieces(std::u16string_view section, std::u16string_view key, int digits, int limit,
                     int first);
 
   // The settings: as read, shared with the module's kept parse of the same

@@ -17,8 +17,10 @@ namespace {
 // of the same bytes reused); any other is read the way that converts it.
 SharedIniSections ParseFile(std::u16string_view path, const platform::FileBytes& file) {
   constexpr std::string_view kBom = "\xEF\xBB\xBF";
-  if (file.status == platform::ReadStatus::Ok && file.bytes.starts_with(kBom))
-    return ParseIniBytes(path, file.bytes);
+  // A file that could not be read (a FIFO, no rights, larger than the bound)
+  // is not read again, nor converted: the defaults answer.
+  if (file.status != platform::ReadStatus::Ok) return std::make_shared<const std::vector<IniSection>>();
+  if (file.bytes.starts_with(kBom)) return ParseIniBytes(path, file.bytes);
   return std::make_shared<const std::vector<IniSection>>(ParseIniLines(ReadTextFileLines(path)));
 }
 
@@ -74,7 +76,9 @@ void SetIniValue(std::vector<IniSection>& sections, std::u16string_view section,
 
 void ApplyIniChanges(std::vector<IniSection>& sections, const std::vector<IniChange>& changes) {
   for (const auto& c : changes) {
-    if (!c.erase) {
+    if (c.update) {
+      c.update(sections);
+    } else if (!c.erase) {
       SetIniValue(sections, c.section, c.key, c.value);
     } else if (const auto i = FindIniSection(sections, c.section); i >= 0) {
       sections[static_cast<std::size_t>(i)].RemoveKey(c.key);
@@ -82,12 +86,13 @@ void ApplyIniChanges(std::vector<IniSection>& sections, const std::vector<IniCha
   }
 }
 
-SharedIniSections ReadIniFile(std::u16string_view path) {
+SharedIniSections ReadIniFile(std::u16string_view path, bool* tooLarge) {
   // Creating the file, or converting one without byte-order mark in place,
   // writes it: under the lock of its writers, so that no save of another
   // process in between is overwritten.
   const platform::FolderLock lock(path);
-  const platform::FileBytes file = platform::ReadFileBytes(path);
+  const platform::FileBytes file = platform::ReadFileBytes(path, kMaxSettingsFileBytes);
+  if (tooLarge) *tooLarge = file.tooLarge;
   if (file.status == platform::ReadStatus::NotFound) {
     WriteTextFileUtf8(path, u"");
     return std::make_shared<const std::vector<IniSection>>();
@@ -100,7 +105,8 @@ IniWriteResult WriteIniChanges(std::u16string_view path, const std::vector<IniCh
   // The lock keeps other processes from writing between the read and the rename.
   const platform::FolderLock lock(path);
   if (lock.Status() == platform::FolderLock::State::Busy) return result;
-  const platform::FileBytes now = platform::ReadFileBytes(path);
+  // A file too large to read is Failed too: it is never overwritten.
+  const platform::FileBytes now = platform::ReadFileBytes(path, kMaxSettingsFileBytes);
   if (now.status == platform::ReadStatus::Failed) return result;
   if (now.status == platform::ReadStatus::Ok) result.merged = *ParseFile(path, now);
   ApplyIniChanges(result.merged, changes);

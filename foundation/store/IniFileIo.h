@@ -9,6 +9,8 @@
 // foundation/store.
 #pragma once
 
+#include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,12 +18,17 @@
 #include "foundation/store/IniParse.h"
 #include "foundation/store/IniSection.h"
 
-/// One change of a store, as SetString or DeleteKey made it.
+/// One change of a store, as SetString or DeleteKey made it, or an update
+/// (CIniFile::Update) that computes its values from the settings it is
+/// applied to.
 struct IniChange {
   std::u16string section;  // lower case
   std::u16string key;      // lower case
   std::u16string value;
   bool erase = false;
+  /// When set, the change is this and the fields above are unused: run on
+  /// the settings that the change is applied to, in place.
+  std::function<void(std::vector<IniSection>&)> update;
 };
 
 /// False for a path that names a file with no folder in front of it (as
@@ -40,10 +47,19 @@ void SetIniValue(std::vector<IniSection>& sections, std::u16string_view section,
 /// Applies the changes in order.
 void ApplyIniChanges(std::vector<IniSection>& sections, const std::vector<IniChange>& changes);
 
+/// The largest settings file read (bytes), as documents are bounded: far
+/// beyond any settings file the system writes (its longest lists together
+/// come to a few megabytes). A larger file is a file that
+/// cannot be read: the defaults answer, and it is never written over.
+inline constexpr std::uint64_t kMaxSettingsFileBytes = 64u << 20;
+
 /// The settings of the file at `path` (a path with a folder): read under the
 /// lock; a missing file is created at once holding only the byte-order mark
-/// (no settings), a file without the mark is converted in place.
-[[nodiscard]] SharedIniSections ReadIniFile(std::u16string_view path);
+/// (no settings), a file without the mark is converted in place. A file that
+/// cannot be read (not a regular file, no rights, larger than
+/// kMaxSettingsFileBytes: then `tooLarge`, when given, is set) gives no
+/// settings and is left as it is.
+[[nodiscard]] SharedIniSections ReadIniFile(std::u16string_view path, bool* tooLarge = nullptr);
 
 /// What a write of changes gave.
 struct IniWriteResult {

@@ -42,7 +42,7 @@ bool IniFileSession::SameFile(std::u16string_view path) const {
 }
 
 SharedIniSections IniFileSession::Content() {
-  if (!content_) content_ = ReadIniFile(path_);
+  if (!content_) content_ = ReadIniFile(path_, &tooLarge_);
   return content_;
 }
 

@@ -63,6 +63,11 @@ class IniFileSession {
   /// when that fails, nothing is taken and the result says so.
   [[nodiscard]] IniWriteResult WriteNow(const std::vector<IniChange>& changes);
 
+  /// True when the stores of the session found the file larger than
+  /// kMaxSettingsFileBytes: they answered with the defaults, and nothing of
+  /// the session is written over it. For the call, to tell the user.
+  [[nodiscard]] bool FileTooLarge() const { return tooLarge_; }
+
  private:
   bool SameFile(std::u16string_view path) const;
 
@@ -70,5 +75,6 @@ class IniFileSession {
   std::u16string path_;
   std::string hostPath_;        // the file as the platform finds it
   SharedIniSections content_;   // null until the first store reads it
+  bool tooLarge_ = false;       // the file read was larger than the bound
   std::vector<IniChange> held_;  // changes not yet written, in order
 };

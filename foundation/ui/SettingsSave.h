@@ -33,6 +33,11 @@ class CIniFile;
 void TellSettingsNotWritten(CCustomMessageBox& box, std::u16string_view caption, std::u16string_view path,
                             std::u16string_view what = u"設定");
 
+/// Tells that the settings file at `path` is larger than the store reads
+/// (kMaxSettingsFileBytes), so that the defaults answer and nothing is saved
+/// in it: entry 179 of the string table, with the exclamation icon.
+void TellSettingsFileTooLarge(CCustomMessageBox& box, std::u16string_view path);
+
 /// Saves the store's changes. True when saved (or nothing needed saving).
 /// When the file cannot be written the store forgets its changes, `box`
 /// tells the user, naming the file, and the result is false; the file is as

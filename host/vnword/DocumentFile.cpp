@@ -1,12 +1,32 @@
 #include "host/vnword/DocumentFile.h"
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <system_error>
 
+#include "platform/os/AtomicFileWriter.h"
 #include "platform/os/Utf8.h"
+
+namespace {
+
+std::string WhyNotWritten(int error) {
+  switch (error) {
+    case EISDIR:
+      return "it is a folder";
+    case EINVAL:
+      return "it is not a regular file (a FIFO, a device or a socket)";
+    case 0:
+      return "the file could not be written";
+    default:
+      return std::strerror(error);
+  }
+}
+
+}  // namespace
 
 std::optional<Document> LoadTextDocument(const std::string& path, TextEncoding asked, TextFileStyle& style,
                                          std::string& error, bool* notInEncoding) {
@@ -51,9 +71,6 @@ std::optional<Document> LoadTextDocument(const std::string& path, TextEncoding a
 
 bool SaveTextDocument(const Document& doc, const TextFileStyle& style, const std::string& path,
                       std::string& error) {
-  const std::filesystem::path target(path);
-  std::filesystem::path temp = target;
-  temp += ".vnword-tmp";
   std::string problem;
   const std::optional<std::string> encoded = EncodeDocumentText(doc.Text(), style, problem);
   if (!encoded) {
@@ -61,23 +78,18 @@ bool SaveTextDocument(const Document& doc, const TextFileStyle& style, const std
             "; nothing was written";
     return false;
   }
-  const std::string& bytes = *encoded;
-  {
-    std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    out.flush();
-    if (!out) {
-      std::error_code ignored;
-      std::filesystem::remove(temp, ignored);
-      error = "cannot write " + path;
-      return false;
-    }
+  // The platform's writer, as every file the system writes: a temporary file
+  // of its own name beside the target (no link planted there redirects it, no
+  // other save shares it), the target's mode kept, a link followed to its
+  // file, a target that is no regular file refused.
+  platform::AtomicFileWriter out;
+  if (!out.OpenHostPath(path)) {
+    error = "cannot save " + path + ": " + WhyNotWritten(out.Error()) + "; nothing was written";
+    return false;
   }
-  std::error_code ec;
-  std::filesystem::rename(temp, target, ec);
-  if (ec) {
-    std::filesystem::remove(temp, ec);
-    error = "cannot replace " + path;
+  out.Write(*encoded);
+  if (!out.Commit()) {
+    error = "cannot save " + path + ": " + WhyNotWritten(out.Error()) + "; the file is as it was";
     return false;
   }
   return true;

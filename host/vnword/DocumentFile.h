@@ -1,9 +1,12 @@
 // host/vnword/DocumentFile.h - a document as a text file, one line a paragraph.
 //
 // The bytes are read and written as DocumentText.h says (encodings, line
-// ends, byte-order mark). Writing replaces the target only once the whole
-// text is written (temporary file in the same folder, renamed over it), so
-// a failed save never leaves half a file.
+// ends, byte-order mark, a last line without line end). Writing goes through
+// the platform's atomic writer (platform/os/AtomicFileWriter.h), as every
+// file the system writes: the target is replaced only once the whole text is
+// written, keeps its mode, and is never anything but a regular file, so a
+// failed save never leaves half a file and a save that reports success left
+// its own text there.
 #pragma once
 
 #include <cstdint>
@@ -27,7 +30,9 @@ inline constexpr std::uintmax_t kMaxDocumentBytes = 64u << 20;
                                                        bool* notInEncoding = nullptr);
 
 /// Writes the document to path in `style`; false with error set when it
-/// cannot (or the encoding cannot hold the text), in which case path is
-/// unchanged.
+/// cannot (the encoding cannot hold the text, the target is a folder, a
+/// FIFO, a device or a socket, the folder cannot be written, the disk is
+/// full), in which case path is unchanged. A symbolic link at path is kept:
+/// the file it points to is written.
 bool SaveTextDocument(const Document& doc, const TextFileStyle& style, const std::string& path,
                       std::string& error);

@@ -121,6 +121,7 @@ std::optional<std::u16string> DecodeDocumentText(std::string_view bytes, TextEnc
       break;
   }
   style.crlf = raw.find(u"\r\n") != std::u16string::npos;
+  style.finalLineEnd = !raw.empty() && (raw.back() == u'\n' || raw.back() == u'\r');
   return AsParagraphBreaks(raw);
 }
 
@@ -136,6 +137,9 @@ std::u16string AsParagraphBreaks(std::u16string_view text) {
 
 std::optional<std::string> EncodeDocumentText(std::u16string_view text, const TextFileStyle& style,
                                               std::string& problem) {
+  // The final paragraph mark that the document added to a file whose last
+  // line had no line end goes back to being none.
+  if (!style.finalLineEnd && !text.empty() && text.back() == u'\r') text.remove_suffix(1);
   std::u16string out;
   out.reserve(text.size() + text.size() / 16);
   for (const char16_t c : text) {

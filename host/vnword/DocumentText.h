@@ -6,8 +6,10 @@
 // it, naming the byte offset and, for a text that is no UTF-8, the encoding
 // it likely is in: nothing is read wrongly and saved over the file. LF and
 // CR LF become the CR paragraph mark; the last line needs no line end.
-// Writing gives back the same encoding, byte-order mark and line ends, and
-// refuses a text the encoding cannot hold (a character cp932 lacks).
+// Writing gives back the same encoding, byte-order mark and line ends (a
+// file whose last line had none, or that was empty, gets none after its
+// last line), and refuses a text the encoding cannot hold (a character cp932
+// lacks).
 #pragma once
 
 #include <optional>
@@ -21,6 +23,10 @@ struct TextFileStyle {
   bool crlf = false;           ///< the file's line ends were CR LF
   bool byteOrderMark = false;  ///< it began with a byte-order mark
   TextEncoding encoding = TextEncoding::Utf8;
+  /// Its last line ended with a line end. Without one (or in an empty file)
+  /// the document's final paragraph mark, which every document has, was not
+  /// in the file and is not written back.
+  bool finalLineEnd = true;
 };
 
 /// The document text of a file's bytes (CR between paragraphs, no LF), with

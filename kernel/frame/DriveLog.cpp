@@ -56,19 +56,26 @@ void PutColumn(CDriveLogView::Texts& texts, size_t first, std::u16string header,
 
 void DriveLogCount(KernelApi& k, std::int64_t activations, std::int64_t savedChars,
                    std::int64_t offeredPairs, std::int64_t reserved, std::int64_t otherChars) {
-  CIniFile ini(SettingsFilePath(k));
-  const std::int64_t last = StrToInt(ini.GetString(kSection, u"LastDriveDay", u"0"));
   const std::int64_t today = TodayDayNumber();
-  const std::int64_t days = today - last;
-  DriveLogCounters counters{};
-  if (days >= 1) {
-    ini.SetString(kSection, u"LastDriveDay", IntToStr(today));
-    ShiftRows(ini, days);
-  } else {
-    counters = DriveLogDecodeRow(ini.GetString(kSection, RowKey(0), kEmptyRow));
-  }
-  AddInto(counters, {activations, savedChars, offeredPairs, reserved, otherChars});
-  ini.SetString(kSection, RowKey(0), DriveLogEncodeRow(counters));
+  const DriveLogCounters amounts{activations, savedChars, offeredPairs, reserved, otherChars};
+  CIniFile ini(SettingsFilePath(k));
+  // An increment, not a value: written, it is added to the row the file holds
+  // then (the day's rollover made there too), so that the counts of other
+  // windows of the same template folder since this call read the file stay.
+  ini.Update([today, amounts](CIniFile& log) {
+    const std::int64_t last = StrToInt(log.GetString(kSection, u"LastDriveDay", u"0"));
+    const std::int64_t days = today - last;
+    DriveLogCounters counters{};
+    if (days >= 1) {
+      log.SetString(kSection, u"LastDriveDay", IntToStr(today));
+      ShiftRows(log, days);
+    } else {
+      counters = DriveLogDecodeRow(log.GetString(kSection, RowKey(0), kEmptyRow));
+    }
+    AddInto(counters, amounts);
+    log.SetString(kSection, RowKey(0), DriveLogEncodeRow(counters));
+    return true;
+  });
   // Saved as the store goes: inside a kernel call together with the call's
   // other settings when the call returns, so that one activation writes the
   // file once.

@@ -13,7 +13,10 @@
 // call, and inside one together with the call's other settings when the call
 // returns (foundation/store/IniFileSession.h). The settings store merges its
 // changes into the file's current content, so a store opened before the
-// count and saved after it does not undo the count.
+// count and saved after it does not undo the count; and a count is an
+// increment (CIniFile::Update), added to the row the file holds when it is
+// written, so N counts in any number of processes sharing one template
+// folder add N.
 #pragma once
 
 #include <array>

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <climits>
 #include <cerrno>
 #include <optional>
 
@@ -46,6 +47,29 @@ bool WriteAll(int fd, const char* bytes, std::size_t size) {
     done += static_cast<std::size_t>(n);
   }
   return true;
+}
+
+// The file that a write of `host` replaces: where `host` is a symbolic link
+// (a settings file kept by a dotfile manager), the file it points to, link
+// after link, so that the write updates that file and the link stays a link.
+// A link to nowhere names the file to create. Gives `host` itself when it is
+// no link (or is missing); empty when the links go round (more than 40).
+std::string ReplacedFile(std::string host) {
+  for (int hop = 0; hop < 40; ++hop) {
+    struct stat st {};
+    if (::lstat(host.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return host;
+    char to[PATH_MAX];
+    const ssize_t n = ::readlink(host.c_str(), to, sizeof to);
+    if (n <= 0) return {};
+    if (static_cast<std::size_t>(n) >= sizeof to) {
+      errno = ENAMETOOLONG;
+      return {};
+    }
+    const std::string next(to, static_cast<std::size_t>(n));
+    host = next.front() == '/' ? next : ParentOf(host) + "/" + next;
+  }
+  errno = ELOOP;
+  return {};
 }
 
 bool SameFile(int fd, const std::string& path) {
@@ -115,18 +139,34 @@ AtomicFileWriter::~AtomicFileWriter() { Abandon(); }
 
 bool AtomicFileWriter::Open(std::u16string_view windowsPath) { return OpenHostPath(HostPath(windowsPath)); }
 
-bool AtomicFileWriter::OpenHostPath(const std::string& host) {
+bool AtomicFileWriter::OpenHostPath(const std::string& path) {
   if (IsOpen()) return false;
-  if (host.empty()) return false;
+  error_ = 0;
+  if (path.empty()) {
+    error_ = ENOENT;
+    return false;
+  }
+  errno = 0;
+  const std::string host = ReplacedFile(path);
+  if (host.empty()) {
+    error_ = errno != 0 ? errno : ELOOP;
+    return false;
+  }
   struct stat target {};
   targetExists_ = ::stat(host.c_str(), &target) == 0;
-  if (targetExists_ && !S_ISREG(target.st_mode)) return false;
+  if (targetExists_ && !S_ISREG(target.st_mode)) {
+    error_ = S_ISDIR(target.st_mode) ? EISDIR : EINVAL;
+    return false;
+  }
   targetMode_ = targetExists_ ? (target.st_mode & 07777) : 0644;
 
   // What writers of this file killed in earlier runs left behind.
   RemoveStaleTemporaries(host);
   const int fd = CreateLockedTemporary(host, temp_);
-  if (fd < 0) return false;
+  if (fd < 0) {
+    error_ = errno != 0 ? errno : EIO;
+    return false;
+  }
   fd_ = fd;
   target_ = host;
   failed_ = false;
@@ -146,7 +186,12 @@ bool AtomicFileWriter::Flush() {
     size = *cap > written_ ? static_cast<std::size_t>(*cap - written_) : 0;
     simulatedFull = true;
   }
-  const bool ok = WriteAll(fd_, buffer_.data(), size) && !simulatedFull;
+  bool ok = WriteAll(fd_, buffer_.data(), size);
+  if (!ok) error_ = errno;
+  if (ok && simulatedFull) {
+    ok = false;
+    error_ = ENOSPC;
+  }
   written_ += size;
   if (ok && written_ - writebackFrom_ >= kWritebackStep) {
     ::sync_file_range(fd_, static_cast<off_t>(writebackFrom_), static_cast<off_t>(written_ - writebackFrom_),
@@ -174,11 +219,11 @@ bool AtomicFileWriter::Write(std::string_view bytes) {
 bool AtomicFileWriter::Commit() {
   if (!IsOpen()) return false;
   bool ok = Flush();
-  if (ok) ok = ::fchmod(fd_, targetMode_) == 0;
-  if (ok) ok = ::fsync(fd_) == 0;
+  if (ok && !(ok = ::fchmod(fd_, targetMode_) == 0)) error_ = errno;
+  if (ok && !(ok = ::fsync(fd_) == 0)) error_ = errno;
   // Renamed while the file is still open, so locked: a cleaner never takes
   // the file of a live writer for a stale one.
-  if (ok) ok = ::rename(temp_.c_str(), target_.c_str()) == 0;
+  if (ok && !(ok = ::rename(temp_.c_str(), target_.c_str()) == 0)) error_ = errno;
   if (!ok) ::unlink(temp_.c_str());
   ::close(fd_);  // after fsync a failing close says nothing more about the data
   fd_ = -1;

@@ -47,6 +47,12 @@ class AtomicFileWriter {
   /// then creates this writer's own beside it. False, with nothing created,
   /// for the empty path, a target that exists but is not a regular file, a
   /// missing or unwritable folder, or a writer already open.
+  ///
+  /// A target that is a symbolic link is not replaced: the file it points to
+  /// (link after link; a link to nowhere names the file to create) is the
+  /// target, the temporary file lies in that file's folder, and the link
+  /// stays as it was. The temporary file is created new under a name of its
+  /// own, so no link planted beside the target redirects the write.
   bool Open(std::u16string_view windowsPath);
   /// Open for a host path, for the file that platform/ keeps under a host
   /// path of its own (the class registry).
@@ -70,12 +76,18 @@ class AtomicFileWriter {
   [[nodiscard]] bool IsOpen() const { return fd_ >= 0; }
   /// True after a failed write, until the writer is closed.
   [[nodiscard]] bool Failed() const { return failed_; }
+  /// Why the last Open, Write or Commit that failed did: the system's error
+  /// number (EISDIR for a folder as the target, EINVAL for another file
+  /// that is not a regular file, ELOOP for links that go round, ENOSPC for
+  /// the simulated full disk); 0 until one failed.
+  [[nodiscard]] int Error() const { return error_; }
 
  private:
   bool Flush();
 
   int fd_ = -1;
   bool failed_ = false;
+  int error_ = 0;
   bool targetExists_ = false;
   unsigned targetMode_ = 0;
   std::string target_;  // host paths

@@ -169,13 +169,22 @@ std::vector<FolderItem> ListFolder(std::u16string_view windowsFolder) {
   return items;
 }
 
-FileBytes ReadHostFileBytes(const std::string& hostPath) {
+FileBytes ReadHostFileBytes(const std::string& hostPath, std::uint64_t limit) {
   FileBytes result;
   const int fd = OpenRegularFileForReading(hostPath, result.status);
   if (fd < 0) return result;
+  auto tooLarge = [&] {
+    ::close(fd);
+    result.status = ReadStatus::Failed;
+    result.tooLarge = true;
+    return result;
+  };
   struct stat st {};
   std::string bytes;
-  if (::fstat(fd, &st) == 0) bytes.reserve(static_cast<std::size_t>(st.st_size));
+  if (::fstat(fd, &st) == 0) {
+    if (static_cast<std::uint64_t>(st.st_size) > limit) return tooLarge();
+    bytes.reserve(static_cast<std::size_t>(st.st_size));
+  }
   char buffer[65536];
   for (;;) {
     const ssize_t n = ::read(fd, buffer, sizeof buffer);
@@ -186,6 +195,7 @@ FileBytes ReadHostFileBytes(const std::string& hostPath) {
       return result;
     }
     if (n == 0) break;
+    if (bytes.size() + static_cast<std::size_t>(n) > limit) return tooLarge();
     bytes.append(buffer, static_cast<std::size_t>(n));
   }
   ::close(fd);
@@ -194,7 +204,9 @@ FileBytes ReadHostFileBytes(const std::string& hostPath) {
   return result;
 }
 
-FileBytes ReadFileBytes(std::u16string_view windowsPath) { return ReadHostFileBytes(HostPath(windowsPath)); }
+FileBytes ReadFileBytes(std::u16string_view windowsPath, std::uint64_t limit) {
+  return ReadHostFileBytes(HostPath(windowsPath), limit);
+}
 
 bool WriteFileAtomic(std::u16string_view windowsPath, std::string_view bytes) {
   AtomicFileWriter out;

@@ -28,6 +28,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -102,16 +103,25 @@ enum class ReadStatus {
 struct FileBytes {
   ReadStatus status = ReadStatus::NotFound;
   std::string bytes;  ///< the whole file when status is Ok, otherwise empty
+  /// With Failed: the file is larger than the reader's limit (nothing of it
+  /// was kept).
+  bool tooLarge = false;
 };
+
+/// No limit on the bytes read.
+inline constexpr std::uint64_t kNoReadLimit = UINT64_MAX;
 
 /// Reads the whole file, byte for byte. Only a regular file is read: a FIFO,
 /// a device or a socket at the path is Failed at once, never waited on
-/// (OpenForReading.h).
-[[nodiscard]] FileBytes ReadFileBytes(std::u16string_view windowsPath);
+/// (OpenForReading.h). A file of more than `limit` bytes is Failed with
+/// tooLarge, found from its size before anything is read (or, for a file
+/// that grows while it is read, as soon as it passes the limit), so that a
+/// huge file never fills the memory.
+[[nodiscard]] FileBytes ReadFileBytes(std::u16string_view windowsPath, std::uint64_t limit = kNoReadLimit);
 
 /// ReadFileBytes of a host path, for the file that platform/ keeps under a
 /// host path of its own (the class registry).
-[[nodiscard]] FileBytes ReadHostFileBytes(const std::string& hostPath);
+[[nodiscard]] FileBytes ReadHostFileBytes(const std::string& hostPath, std::uint64_t limit = kNoReadLimit);
 
 /// Replaces the file's content by `bytes` atomically: the bytes go to a new
 /// temporary file in the target's folder, which is flushed and renamed over the

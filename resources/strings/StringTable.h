@@ -94,6 +94,8 @@ inline constexpr StringEntry kStringTable[] = {
     // The figure reference wording chosen from the main menu, where no command string was typed.
     {177, u"@d@図面の参照表現を作り出して入力しました。"},
     {178, u"@d@（！）図面の参照表現を入力しようとしましたが、既に同じ内容が入力されていました。"},
+    // Said once when the settings file is too large to be read.
+    {179, u"設定ファイルが大きすぎる（@sprm2@を超えている）ため、読み込めませんでした。既定の設定で動作し、このファイルには何も保存しません ;\r\r@sprm1@"},
 };
 
 /// The entry `id`; an empty text when the table has none.
