@@ -171,6 +171,23 @@ TEST_F(DependencyCommandTest, BadTextAsksAgainAndHistoryKeepsTheEntryFirst) {
   EXPECT_THAT(ui.TranscriptLines(), testing::Contains(HasSubstr("従属先クレームの指定の書式に誤りがあります。")));
 }
 
+// Former fault: the history read before the dialog was written back with
+// the new entry, over what another window had added while the dialog was open.
+TEST_F(DependencyCommandTest, AnEntryAnotherWindowAddedMeanwhileStays) {
+  h.SetSetting(u"Option", u"DepClaimHistory", u"2@1,3");
+  h.SetCaretText(kThreeDevices + u"【請求項４】\r　前記", u"");
+  ui.Answer(225, {platform::InspectDialog([&](platform::DialogWindow&) {
+                    CIniFile other(h.SettingsPath());
+                    other.SetString(u"Option", u"DepClaimHistory", u"4@2@1,3");
+                    ASSERT_TRUE(other.Save());
+                  }),
+                  platform::SetItemText(317, u"1,3"), platform::ClickId(IDOK)});
+  InputClaimDependencyExpression(h.Api());
+  EXPECT_THAT(h.DocumentEvents(), testing::Contains("TypeText(請求項１又は請求項３に記載の装置。)"));
+  CIniFile ini(h.SettingsPath());
+  EXPECT_EQ(S(ini.GetString(u"Option", u"DepClaimHistory", u"")), "1,3@4@2");
+}
+
 TEST_F(DependencyCommandTest, CancelOrEmptyTextChangesNothing) {
   for (const char* answer : {"#2", "317=|#1"}) {
     SCOPED_TRACE(answer);

@@ -63,6 +63,20 @@ TEST_F(FindHistoryTest, NewTextDropsTheFifteenthEntry) {
   EXPECT_EQ(stored.back(), "t14/R");
 }
 
+// Former fault: two windows searched while both had the history open; the
+// later save wrote its moved entries over the earlier one's, which was lost.
+TEST_F(FindHistoryTest, SearchesOfTwoWindowsAtOnceAreBothKept) {
+  Fill(3);
+  CIniFile first(kPath);
+  CIniFile second(kPath);
+  EXPECT_TRUE(RecordFindHistory(first, u"ポンプ", false));
+  EXPECT_TRUE(RecordFindHistory(second, u"t3", true));
+  ASSERT_TRUE(first.Save());
+  ASSERT_TRUE(second.Save());
+  EXPECT_EQ(Stored(), (std::vector<std::string>{"t3/R", "ポンプ", "t1", "t2/R", "", "", "", "", "", "", "", "", "", "",
+                                                ""}));
+}
+
 TEST_F(FindHistoryTest, ShortHistoryGrowsAndComparesCaseSensitively) {
   Fill(2);
   Record(u"T1", false);

@@ -186,6 +186,25 @@ TEST(InputFigReference, SlashesFormatErrorsAndNoWarning) {
   }
 }
 
+// Former fault: the history read before the dialog was written back with
+// the new entry, over what another window had added while the dialog was open.
+TEST(InputFigReference, AnEntryAnotherWindowAddedMeanwhileStays) {
+  KernelHarness h;
+  h.SetCaretText(kThreeFigures, u"");
+  h.SetSetting(u"Option", u"FigReferHistory", u"2@1-3,5");
+  platform::ScriptedUi ui;
+  ui.Answer(225, {platform::InspectDialog([&](platform::DialogWindow&) {
+                    CIniFile other(h.SettingsPath());
+                    other.SetString(u"Option", u"FigReferHistory", u"4@2@1-3,5");
+                    ASSERT_TRUE(other.Save());
+                  }),
+                  platform::SetItemText(317, u"1-3,5"), platform::ClickId(IDOK)});
+  InputFigReference(h.Api(), true);
+  EXPECT_THAT(ui.Errors(), IsEmpty());
+  const CIniFile ini(h.SettingsPath());
+  EXPECT_EQ(S(ini.GetString(u"Option", u"FigReferHistory", u"")), "1-3,5@4@2");
+}
+
 TEST(InputFigReference, CancelOrAnEmptyTextChangesNothing) {
   for (const char* answer : {"#2", "317=|#1", "close"}) {
     SCOPED_TRACE(answer);

@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -69,6 +70,28 @@ TEST_F(FileSystemTest, ReadReportsMissingFailedAndOk) {
   const auto read = platform::ReadFileBytes(u"c:/DOT/../dot/a.bin");
   EXPECT_EQ(read.status, platform::ReadStatus::Ok);
   EXPECT_EQ(read.bytes, std::string("x\0y", 3));
+}
+
+TEST_F(FileSystemTest, AFileLargerThanTheReadersLimitIsFailedUnread) {
+  ASSERT_TRUE(platform::WriteFileAtomic(u"C:\\dot\\a.bin", "12345"));
+  const struct {
+    std::uint64_t limit;
+    platform::ReadStatus status;
+    bool tooLarge;
+  } cases[] = {
+      {platform::kNoReadLimit, platform::ReadStatus::Ok, false},
+      {5, platform::ReadStatus::Ok, false},
+      {4, platform::ReadStatus::Failed, true},
+      {0, platform::ReadStatus::Failed, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.limit);
+    const auto read = platform::ReadFileBytes(u"C:\\dot\\a.bin", c.limit);
+    EXPECT_EQ(read.status, c.status);
+    EXPECT_EQ(read.tooLarge, c.tooLarge);
+    EXPECT_EQ(read.bytes, c.tooLarge ? "" : "12345");
+  }
+  EXPECT_FALSE(platform::ReadFileBytes(u"C:\\dot\\none.bin", 0).tooLarge);
 }
 
 TEST_F(FileSystemTest, FailedWriteLeavesTheOldFileWholeAndNoTemporary) {
@@ -152,6 +175,62 @@ TEST_F(FileSystemTest, StaleTemporaryFilesOfOneFileAreRemoved) {
   EXPECT_TRUE(std::filesystem::exists(root_ + "/C/dot/other.ini.vntmp.Ab12Cd"));
   EXPECT_TRUE(std::filesystem::exists(root_ + "/C/dot/vnkt_reg.ini.vntmp.long123"));
   EXPECT_TRUE(std::filesystem::exists(root_ + "/C/dot/vnkt_reg.ini"));
+}
+
+// Former fault: a target that was a symbolic link (a settings file kept by
+// a dotfile manager) was replaced by a regular file, and the file it pointed
+// to was never written again.
+TEST_F(FileSystemTest, ALinkAsTheTargetWritesTheFileItPointsToAndStays) {
+  namespace fs = std::filesystem;
+  const fs::path dot = root_ + "/C/dot";
+  const fs::path kept = root_ + "/kept";
+  fs::create_directories(kept / "deeper");
+  const struct {
+    const char* label;
+    std::string link;       // what C:\dot\s.ini points to
+    fs::path written;       // the file that gets the bytes
+    const char* before;     // its content first; null: missing
+  } cases[] = {
+      {"relative", "../../kept/a.ini", kept / "a.ini", "old"},
+      {"absolute", (kept / "b.ini").string(), kept / "b.ini", "old"},
+      {"a link to a link", "../../kept/chain.ini", kept / "deeper" / "c.ini", "old"},
+      {"a link to nowhere", "../../kept/new.ini", kept / "new.ini", nullptr},
+  };
+  fs::create_symlink("deeper/c.ini", kept / "chain.ini");
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.label);
+    if (c.before) std::ofstream(c.written) << c.before;
+    fs::remove(dot / "s.ini");
+    fs::create_symlink(c.link, dot / "s.ini");
+    for (const std::string bytes : {"first", "second"}) {
+      ASSERT_TRUE(platform::WriteFileAtomic(u"C:\\dot\\s.ini", bytes));
+      EXPECT_TRUE(fs::is_symlink(fs::symlink_status(dot / "s.ini")));
+      EXPECT_EQ(fs::read_symlink(dot / "s.ini").string(), c.link);
+      EXPECT_EQ(Slurp(c.written.string()), bytes);
+    }
+  }
+  EXPECT_EQ(FilesIn(dot.string()), 1u);  // the link, no temporary
+  EXPECT_EQ(FilesIn(kept.string()), 5u);  // a, b, chain, new, deeper
+  EXPECT_EQ(FilesIn((kept / "deeper").string()), 1u);
+}
+
+TEST_F(FileSystemTest, ALinkTargetKeepsTheModeOfItsFileAndLinksInACircleFail) {
+  namespace fs = std::filesystem;
+  const fs::path dot = root_ + "/C/dot";
+  std::ofstream(dot / "real.ini") << "old";
+  fs::permissions(dot / "real.ini", fs::perms::owner_read | fs::perms::owner_write);
+  fs::create_symlink("real.ini", dot / "link.ini");
+  ASSERT_TRUE(platform::WriteFileAtomic(u"C:\\dot\\link.ini", "new"));
+  EXPECT_EQ(fs::status(dot / "real.ini").permissions(), fs::perms::owner_read | fs::perms::owner_write);
+  EXPECT_EQ(Slurp((dot / "real.ini").string()), "new");
+
+  fs::create_symlink("loop2.ini", dot / "loop1.ini");
+  fs::create_symlink("loop1.ini", dot / "loop2.ini");
+  platform::AtomicFileWriter out;
+  EXPECT_FALSE(out.Open(u"C:\\dot\\loop1.ini"));
+  EXPECT_EQ(out.Error(), ELOOP);
+  EXPECT_TRUE(fs::is_symlink(fs::symlink_status(dot / "loop1.ini")));
+  EXPECT_EQ(FilesIn(dot.string()), 4u);
 }
 
 }  // namespace

@@ -1,0 +1,110 @@
+// Several vnword processes on one template folder, and a template folder whose settings file cannot be kept.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "tests/host/VnwordHostTest.h"
+#include "tests/support/Processes.h"
+
+namespace fs = std::filesystem;
+using testing::HasSubstr;
+
+namespace {
+
+class VnwordSharedTemplate : public VnwordHostTest {
+ protected:
+  static void SetUpTestSuite() { RegisterModule("vn-host-shared"); }
+  void SetUp() override {
+    MakeRoot("vn-host-shared");
+    fs::copy_file(fs::path(VN_SOURCE_DIR) / "examples" / "sample-application" / "application.txt", Doc());
+  }
+  fs::path Doc() const { return root_ / "D" / "doc" / "a.txt"; }
+  fs::path Settings() const { return root_ / "C" / "dot" / "vnkt_reg.ini"; }
+
+  // A script of `n` activations after 給水ポンプ５０.
+  fs::path Script(int n) const {
+    const fs::path script = root_ / "script.txt";
+    std::ofstream out(script);
+    for (int i = 0; i < n; ++i) out << "caret-after 給水ポンプ５０\ndrive 101\n";
+    return script;
+  }
+
+  // The activations counted today: the first field of the drive log's row 00.
+  std::int64_t ActivationsToday() const {
+    std::ifstream in(Settings(), std::ios::binary);
+    std::ostringstream file;
+    file << in.rdbuf();
+    const std::string key = "\ndrivelog\\00=";
+    const std::string text = "\n" + file.str();
+    const auto at = text.find(key);
+    return at == std::string::npos ? -1 : std::stoll(text.substr(at + key.size(), 5));
+  }
+};
+
+// Former fault: each call wrote the count it had computed from its own copy
+// of the file, over the counts that other windows had written since: 8
+// windows of 50 activations left 87.
+TEST_F(VnwordSharedTemplate, EveryActivationOfEveryProcessIsCounted) {
+  constexpr int kProcesses = 8;
+  constexpr int kActivations = 50;
+  const fs::path script = Script(kActivations);
+  std::vector<pid_t> children;
+  for (int p = 0; p < kProcesses; ++p) {
+    children.push_back(StartProgram({VnwordProgram(), "--root", root_.string(), "--dot", "C:\\dot", "--script",
+                                     script.string(), Doc().string()}));
+    ASSERT_GT(children.back(), 0);
+  }
+  for (const pid_t child : children) EXPECT_EQ(ExitCodeOf(child), 0);
+  EXPECT_EQ(ActivationsToday(), kProcesses * kActivations);
+
+  // Separate runs, several at a time, add up as well.
+  const fs::path one = Script(1);
+  for (int round = 0; round < 10; ++round) {
+    children.clear();
+    for (int p = 0; p < kProcesses; ++p)
+      children.push_back(StartProgram({VnwordProgram(), "--root", root_.string(), "--dot", "C:\\dot", "--script",
+                                       one.string(), Doc().string()}));
+    for (const pid_t child : children) EXPECT_EQ(ExitCodeOf(child), 0);
+  }
+  EXPECT_EQ(ActivationsToday(), kProcesses * kActivations + 10 * kProcesses);
+}
+
+// Former fault: a settings file of 3 GiB was read whole into memory at every
+// call; with the memory bounded every call failed with E_OUTOFMEMORY. It is
+// not read: the user is told once, the defaults answer, and the file is
+// never written over.
+TEST_F(VnwordSharedTemplate, ASettingsFileTooLargeToReadIsSaidOnceAndNeverWritten) {
+  {
+    const int fd = ::open(Settings().c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(::ftruncate(fd, 3LL << 30), 0);  // sparse: no disk taken
+    ::close(fd);
+  }
+  struct stat before {};
+  ASSERT_EQ(::stat(Settings().c_str(), &before), 0);
+  std::ofstream(root_ / "answers.txt") << "OK\n";
+  const std::vector<std::string> args{"--root", root_.string(), "--dot", "C:\\dot", "--answers",
+                                      (root_ / "answers.txt").string(), "--script", Script(3).string(),
+                                      Doc().string()};
+  std::ostringstream out, err;
+  EXPECT_EQ(RunVnword(args, out, err), kExitDone) << err.str();
+  const std::string printed = out.str();
+  EXPECT_THAT(printed, HasSubstr("設定ファイルが大きすぎる（64 MBを超えている）ため、読み込めませんでした。"));
+  EXPECT_EQ(printed.find("大きすぎる"), printed.rfind("大きすぎる")) << "said more than once";
+  // The activations ran with the default options.
+  EXPECT_THAT(printed, HasSubstr("『給水ポンプ５０』は既に入力されていた"));
+  struct stat after {};
+  ASSERT_EQ(::stat(Settings().c_str(), &after), 0);
+  EXPECT_EQ(after.st_ino, before.st_ino);
+  EXPECT_EQ(after.st_size, before.st_size);
+  EXPECT_EQ(after.st_mtim.tv_sec, before.st_mtim.tv_sec);
+  EXPECT_EQ(after.st_mtim.tv_nsec, before.st_mtim.tv_nsec);
+}
+
+}  // namespace
