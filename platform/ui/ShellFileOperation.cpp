@@ -1,6 +1,9 @@
 #include "platform/ui/ShellFileOperation.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
+
+#include <cerrno>
 
 #include <filesystem>
 #include <string>
@@ -8,7 +11,9 @@
 #include <system_error>
 #include <vector>
 
+#include "platform/os/AtomicFileWriter.h"
 #include "platform/os/FileSystem.h"
+#include "platform/os/OpenForReading.h"
 
 namespace {
 
@@ -31,20 +36,34 @@ std::vector<std::u16string_view> NameList(const char16_t* list) {
   return names;
 }
 
-/// Copies `from` to a temporary file beside `to` and renames it over `to`.
+/// Copies `from` whole over `to` through the atomic writer: a temporary file
+/// of its own name beside `to` (no link planted beside it redirects the
+/// copy), renamed over it once complete. A new file gets the source's
+/// permissions, an existing one keeps its own.
 bool CopyWhole(const fs::path& from, const fs::path& to) {
+  platform::ReadStatus status = platform::ReadStatus::NotFound;
+  const int in = platform::OpenRegularFileForReading(from.string(), status);
+  if (in < 0) return false;
+  struct stat source {};
+  const bool sourceKnown = ::fstat(in, &source) == 0;
   std::error_code ec;
-  const fs::path temp = to.parent_path() / (".~" + to.filename().string() + "." +
-                                            std::to_string(::getpid()) + ".tmp");
-  if (!fs::copy_file(from, temp, fs::copy_options::overwrite_existing, ec)) {
-    fs::remove(temp, ec);
-    return false;
+  const bool existed = fs::exists(to, ec);
+  platform::AtomicFileWriter out;
+  bool ok = out.OpenHostPath(to.string());
+  std::vector<char> block(64 * 1024);
+  while (ok) {
+    const ssize_t n = ::read(in, block.data(), block.size());
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      ok = n == 0;
+      break;
+    }
+    ok = out.Write(std::string_view(block.data(), static_cast<std::size_t>(n)));
   }
-  fs::rename(temp, to, ec);
-  if (ec) {
-    fs::remove(temp, ec);
-    return false;
-  }
+  ::close(in);
+  if (!ok) return false;
+  if (!out.Commit()) return false;
+  if (!existed && sourceKnown) ::chmod(to.c_str(), source.st_mode & 07777);
   return true;
 }
 

@@ -8,6 +8,8 @@
 #include <sstream>
 #include <string>
 
+#include <unistd.h>
+
 #include "tests/support/TempRoot.h"
 
 namespace {
@@ -83,6 +85,23 @@ TEST_F(ShellFileOperationTest, FailuresLeaveFilesAsTheyWere) {
     EXPECT_EQ(Get("/C/t/a.txt"), "A");
     EXPECT_EQ(Get("/C/u/a.txt"), "U");
   }
+}
+
+// Former fault: the copy went to ".~<name>.<process id>.tmp" beside the
+// target through whatever was there, so a link planted at that name chose
+// which file was overwritten, and the target became that link.
+TEST_F(ShellFileOperationTest, ALinkPlantedBesideTheTargetRedirectsNoCopy) {
+  Put("/C/t/a.dll", "module");
+  Put("/victim.txt", "not yours");
+  std::filesystem::create_directories(root_ + "/C/u");
+  std::filesystem::create_symlink(root_ + "/victim.txt",
+                                  root_ + "/C/u/.~a.dll." + std::to_string(::getpid()) + ".tmp");
+  EXPECT_EQ(Run(FO_COPY, u"C:\\t\\a.dll", u"C:\\u"), 0);
+  EXPECT_EQ(Get("/victim.txt"), "not yours");
+  EXPECT_EQ(Get("/C/u/a.dll"), "module");
+  EXPECT_FALSE(std::filesystem::is_symlink(std::filesystem::symlink_status(root_ + "/C/u/a.dll")));
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(root_ + "/C/u"), std::filesystem::directory_iterator()),
+            2);  // the copy and the planted link, nothing else
 }
 
 }  // namespace
