@@ -59,6 +59,11 @@
 // two halves of a surrogate pair ends one unit earlier, so that every piece
 // is whole text in the file.
 //
+// A settings file that is a symbolic link (kept by a dotfile manager) stays
+// one: saves write the file it points to. A file that cannot be read (not a
+// regular file, no rights, larger than kMaxSettingsFileBytes) answers every
+// lookup with its default and is never written over: a save fails.
+//
 // A store whose path is empty, or names a file with no folder in front of it
 // (as DotFolder + "\vnkt_reg.ini" does with an empty DotFolder), reads
 // nothing, answers every lookup with its default and writes no file.

@@ -256,7 +256,10 @@ std::uint64_t AtomicRenameCount() { return renames.load(std::memory_order_relaxe
 
 std::size_t RemoveStaleTemporaryFiles(std::u16string_view windowsPath) {
   const std::string host = HostPath(windowsPath);
-  return host.empty() ? 0 : RemoveStaleTemporaries(host);
+  if (host.empty()) return 0;
+  // The temporaries of a linked file lie beside the file it points to.
+  const std::string replaced = ReplacedFile(host);
+  return replaced.empty() ? 0 : RemoveStaleTemporaries(replaced);
 }
 
 }  // namespace platform

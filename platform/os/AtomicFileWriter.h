@@ -106,8 +106,9 @@ class AtomicFileWriter {
 /// Removes the temporary files that writers of the file at `windowsPath`
 /// left when they were killed between writing and renaming them
 /// ("<name>.vntmp.XXXXXX"); those of other files, and those that a live
-/// writer holds locked, stay. Returns how many it removed. Every Open does
-/// this for its own target.
+/// writer holds locked, stay. Where the path is a symbolic link, those of
+/// the file it points to, where writers put them. Returns how many it
+/// removed. Every Open does this for its own target.
 std::size_t RemoveStaleTemporaryFiles(std::u16string_view windowsPath);
 
 }  // namespace platform

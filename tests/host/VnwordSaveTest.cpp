@@ -169,9 +169,10 @@ TEST_F(VnwordSave, BytesTheKernelDidNotTouchAreWrittenBackAsTheyWere) {
 // them exited 1 while the target held its text, and the one that exited 0
 // lost its own. Each save that says it is done leaves a whole document.
 TEST_F(VnwordSave, TwoProcessesSavingToOneTargetEachLeaveAWholeDocument) {
+  // Documents of one size, so that the two saves come at the same moment.
   std::string big, small;
   for (int i = 0; big.size() < (3u << 20); ++i) big += "装置は、制御部" + std::to_string(i) + "を備える。\n";
-  for (int i = 0; small.size() < (2u << 20); ++i) small += "前記給水ポンプ" + std::to_string(i) + "は動く。\n";
+  for (int i = 0; small.size() < big.size(); ++i) small += "前記給水ポンプ" + std::to_string(i) + "は動く。\n";
   Put(root_ / "big.txt", big);
   Put(root_ / "small.txt", small);
   const fs::path target = Out() / "out.txt";
