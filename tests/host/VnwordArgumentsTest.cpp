@@ -5,7 +5,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 
 #include "tests/host/VnwordHostTest.h"
 
@@ -14,10 +13,7 @@ using testing::HasSubstr;
 
 namespace {
 
-struct Outcome {
-  int code = 0;
-  std::string out, err;
-};
+using Outcome = VnwordOutcome;
 
 class VnwordArguments : public VnwordHostTest {
  protected:
@@ -29,14 +25,6 @@ class VnwordArguments : public VnwordHostTest {
     std::ofstream(document_, std::ios::binary) << "【０００１】\n装置は、制御部１０を備える。\n制御\n";
   }
 
-  static Outcome Vnword(const std::vector<std::string>& args) {
-    std::ostringstream out, err;
-    Outcome r;
-    r.code = RunVnword(args, out, err);
-    r.out = out.str();
-    r.err = err.str();
-    return r;
-  }
   // Every file named vnkt_reg.ini under `folder`.
   static std::vector<std::string> SettingsFilesUnder(const fs::path& folder) {
     std::vector<std::string> found;

@@ -4,7 +4,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 
 #include "host/vnword/DocumentText.h"
 #include "platform/os/CodePage.h"
@@ -31,17 +30,7 @@ std::string Utf16File(std::u16string_view text, bool bigEndian) {
   return out;
 }
 
-std::string Bytes(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
-struct Outcome {
-  int code = 0;
-  std::string out, err;
-};
+using Outcome = VnwordOutcome;
 
 class VnwordDocumentEncoding : public VnwordHostTest {
  protected:
@@ -57,12 +46,7 @@ class VnwordDocumentEncoding : public VnwordHostTest {
     args.insert(args.end(), options.begin(), options.end());
     args.insert(args.end(), {"--caret-after", "\n制御", "--drive", "101", "--save", (root_ / "out.txt").string(),
                              Doc().string()});
-    std::ostringstream out, err;
-    Outcome r;
-    r.code = RunVnword(args, out, err);
-    r.out = out.str();
-    r.err = err.str();
-    return r;
+    return Vnword(args);
   }
 };
 
@@ -88,7 +72,7 @@ TEST_F(VnwordDocumentEncoding, EachEncodingIsReadDrivenAndSavedAsItCame) {
     const Outcome r = Drive(c.bytes, c.options);
     EXPECT_EQ(r.code, kExitDone) << r.err;
     EXPECT_THAT(r.out, HasSubstr("document: 制御部１０|"));
-    EXPECT_EQ(Bytes(root_ / "out.txt"), c.saved);
+    EXPECT_EQ(FileBytes(root_ / "out.txt"), c.saved);
   }
 }
 

@@ -6,6 +6,7 @@
 //     void SetUp() override { MakeRoot("vn-host-my"); }
 //   };
 //   auto lines = RunLines({"--root", root_.string(), ..., doc});   // vnword's printed lines
+//   const VnwordOutcome r = Vnword({...});                         // exit code, stdout, stderr
 #pragma once
 
 #include <gtest/gtest.h>
@@ -13,12 +14,19 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "host/regsvr32/RegisterModule.h"
 #include "host/vnword/VnwordApp.h"
+
+/// What one run of vnword gave.
+struct VnwordOutcome {
+  int code = 0;
+  std::string out, err;
+};
 
 class VnwordHostTest : public testing::Test {
  protected:
@@ -57,6 +65,24 @@ class VnwordHostTest : public testing::Test {
     std::istringstream in(out.str());
     for (std::string l; std::getline(in, l);) lines.push_back(l);
     return lines;
+  }
+
+  /// Runs vnword with `args`; its exit code and what it printed.
+  static VnwordOutcome Vnword(const std::vector<std::string>& args) {
+    std::ostringstream out, err;
+    VnwordOutcome r;
+    r.code = RunVnword(args, out, err);
+    r.out = out.str();
+    r.err = err.str();
+    return r;
+  }
+
+  /// The file's bytes; empty when it cannot be read.
+  static std::string FileBytes(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
   }
 
   std::filesystem::path root_;

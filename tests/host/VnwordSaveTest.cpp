@@ -5,7 +5,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 
 #include "tests/host/VnwordHostTest.h"
 #include "tests/support/Fifo.h"
@@ -15,13 +14,6 @@ namespace fs = std::filesystem;
 using testing::HasSubstr;
 
 namespace {
-
-std::string Bytes(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
 
 void Put(const fs::path& p, const std::string& bytes) {
   std::ofstream(p, std::ios::binary | std::ios::trunc) << bytes;
@@ -44,11 +36,6 @@ std::vector<std::string> OthersIn(const fs::path& folder, const std::vector<std:
   return others;
 }
 
-struct Outcome {
-  int code = 0;
-  std::string out, err;
-};
-
 class VnwordSave : public VnwordHostTest {
  protected:
   static void SetUpTestSuite() { RegisterModule("vn-host-save"); }
@@ -60,17 +47,12 @@ class VnwordSave : public VnwordHostTest {
   fs::path Out() const { return root_ / "out"; }
 
   // vnword on a.txt holding `document`, saved to `target`, after `steps`.
-  Outcome Save(const std::string& document, const fs::path& target, std::vector<std::string> steps = {}) {
+  VnwordOutcome Save(const std::string& document, const fs::path& target, std::vector<std::string> steps = {}) {
     Put(Doc(), document);
     std::vector<std::string> args{"--root", root_.string(), "--dot", "C:\\dot"};
     args.insert(args.end(), steps.begin(), steps.end());
     args.insert(args.end(), {"--save", target.string(), Doc().string()});
-    std::ostringstream out, err;
-    Outcome r;
-    r.code = RunVnword(args, out, err);
-    r.out = out.str();
-    r.err = err.str();
-    return r;
+    return Vnword(args);
   }
 };
 
@@ -84,11 +66,11 @@ TEST_F(VnwordSave, ALinkPlantedBesideTheTargetRedirectsNothing) {
   Put(victim, "not yours");
   fs::create_symlink(victim, Out() / "out.txt.vnword-tmp");
   Put(Out() / "out.txt", "old");
-  const Outcome r = Save(kDoc, Out() / "out.txt");
+  const VnwordOutcome r = Save(kDoc, Out() / "out.txt");
   EXPECT_EQ(r.code, kExitDone) << r.err;
-  EXPECT_EQ(Bytes(victim), "not yours");
+  EXPECT_EQ(FileBytes(victim), "not yours");
   EXPECT_FALSE(IsLink(Out() / "out.txt"));
-  EXPECT_EQ(Bytes(Out() / "out.txt"), kDoc);
+  EXPECT_EQ(FileBytes(Out() / "out.txt"), kDoc);
   EXPECT_THAT(OthersIn(Out(), {"out.txt", "out.txt.vnword-tmp"}), testing::IsEmpty());
 }
 
@@ -108,7 +90,7 @@ TEST_F(VnwordSave, ATargetThatIsNoRegularFileIsRefusedAndLeftAsItWas) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.target.string());
-    const Outcome r = Save(kDoc, c.target);
+    const VnwordOutcome r = Save(kDoc, c.target);
     EXPECT_EQ(r.code, kExitFailed);
     EXPECT_THAT(r.err, HasSubstr("cannot save " + c.target.string() + ": " + c.says));
     EXPECT_THAT(r.err, HasSubstr("; nothing was written"));
@@ -125,7 +107,7 @@ TEST_F(VnwordSave, TheTargetKeepsItsModeAndALinkStaysALink) {
   fs::permissions(Out() / "private.txt", fs::perms::owner_read | fs::perms::owner_write);
   ASSERT_EQ(Save(kDoc, Out() / "private.txt").code, kExitDone);
   EXPECT_EQ(ModeOf(Out() / "private.txt"), 0600u);
-  EXPECT_EQ(Bytes(Out() / "private.txt"), kDoc);
+  EXPECT_EQ(FileBytes(Out() / "private.txt"), kDoc);
 
   fs::create_directories(root_ / "kept");
   Put(root_ / "kept" / "real.txt", "old");
@@ -134,7 +116,7 @@ TEST_F(VnwordSave, TheTargetKeepsItsModeAndALinkStaysALink) {
     const std::string text = kDoc + std::string(save, '\n');
     ASSERT_EQ(Save(text, Out() / "linked.txt").code, kExitDone);
     EXPECT_TRUE(IsLink(Out() / "linked.txt"));
-    EXPECT_EQ(Bytes(root_ / "kept" / "real.txt"), text);
+    EXPECT_EQ(FileBytes(root_ / "kept" / "real.txt"), text);
   }
   EXPECT_THAT(OthersIn(root_ / "kept", {"real.txt"}), testing::IsEmpty());
 }
@@ -159,9 +141,9 @@ TEST_F(VnwordSave, BytesTheKernelDidNotTouchAreWrittenBackAsTheyWere) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.label);
-    const Outcome r = Save(c.document, Out() / "out.txt", c.steps);
+    const VnwordOutcome r = Save(c.document, Out() / "out.txt", c.steps);
     EXPECT_EQ(r.code, kExitDone) << r.err;
-    EXPECT_EQ(Bytes(Out() / "out.txt"), c.saved);
+    EXPECT_EQ(FileBytes(Out() / "out.txt"), c.saved);
   }
 }
 
@@ -188,7 +170,7 @@ TEST_F(VnwordSave, TwoProcessesSavingToOneTargetEachLeaveAWholeDocument) {
     ASSERT_GT(b, 0);
     EXPECT_EQ(ExitCodeOf(a), 0);
     EXPECT_EQ(ExitCodeOf(b), 0);
-    const std::string saved = Bytes(target);
+    const std::string saved = FileBytes(target);
     EXPECT_TRUE(saved == big || saved == small) << "the target holds " << saved.size() << " bytes of neither";
     EXPECT_THAT(OthersIn(Out(), {"out.txt"}), testing::IsEmpty());
   }

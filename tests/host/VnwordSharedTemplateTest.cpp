@@ -7,7 +7,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 
 #include "tests/host/VnwordHostTest.h"
 #include "tests/support/Processes.h"
@@ -37,11 +36,8 @@ class VnwordSharedTemplate : public VnwordHostTest {
 
   // The activations counted today: the first field of the drive log's row 00.
   std::int64_t ActivationsToday() const {
-    std::ifstream in(Settings(), std::ios::binary);
-    std::ostringstream file;
-    file << in.rdbuf();
     const std::string key = "\ndrivelog\\00=";
-    const std::string text = "\n" + file.str();
+    const std::string text = "\n" + FileBytes(Settings());
     const auto at = text.find(key);
     return at == std::string::npos ? -1 : std::stoll(text.substr(at + key.size(), 5));
   }
@@ -92,9 +88,9 @@ TEST_F(VnwordSharedTemplate, ASettingsFileTooLargeToReadIsSaidOnceAndNeverWritte
   const std::vector<std::string> args{"--root", root_.string(), "--dot", "C:\\dot", "--answers",
                                       (root_ / "answers.txt").string(), "--script", Script(3).string(),
                                       Doc().string()};
-  std::ostringstream out, err;
-  EXPECT_EQ(RunVnword(args, out, err), kExitDone) << err.str();
-  const std::string printed = out.str();
+  const VnwordOutcome r = Vnword(args);
+  EXPECT_EQ(r.code, kExitDone) << r.err;
+  const std::string& printed = r.out;
   EXPECT_THAT(printed, HasSubstr("設定ファイルが大きすぎる（64 MBを超えている）ため、読み込めませんでした。"));
   EXPECT_EQ(printed.find("大きすぎる"), printed.rfind("大きすぎる")) << "said more than once";
   // The activations ran with the default options.
