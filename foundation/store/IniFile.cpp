@@ -236,36 +236,36 @@ void CIniFile::SetPieces(std::u16string_view section, std::u16string_view key,
 // since this one read the file (a longer value of the same key) are removed
 // with the rest when the change is written, instead of being left to join
 // this value's last piece.
-bool CIniFile::SetLongString(std::u16string_view section, std::u16string_view key,
-                             std::u16string_view value) {
+bool CIniFile::ReplacePieces(std::u16string_view section, std::u16string_view key, std::u16string_view value,
+                             int digits, int limit) {
   if (!Storable(section, key, value)) return false;
-  return Update([section = std::u16string(section), key = std::u16string(key),
-                 value = std::u16string(value)](CIniFile& ini) {
-    ini.SetPieces(section, key, value, 2, 20);
+  return Update([section = std::u16string(section), key = std::u16string(key), value = std::u16string(value),
+                 digits, limit](CIniFile& ini) {
+    ini.SetPieces(section, key, value, digits, limit);
     return true;
   });
+}
+
+void CIniFile::ErasePieces(std::u16string_view section, std::u16string_view key, int digits, int limit) {
+  Update([section = std::u16string(section), key = std::u16string(key), digits, limit](CIniFile& ini) {
+    return ini.RemovePieces(section, key, digits, limit, 1);
+  });
+}
+
+bool CIniFile::SetLongString(std::u16string_view section, std::u16string_view key,
+                             std::u16string_view value) {
+  return ReplacePieces(section, key, value, 2, 20);
 }
 
 bool CIniFile::SetLongString4(std::u16string_view section, std::u16string_view key,
                               std::u16string_view value) {
-  if (!Storable(section, key, value)) return false;
-  return Update([section = std::u16string(section), key = std::u16string(key),
-                 value = std::u16string(value)](CIniFile& ini) {
-    ini.SetPieces(section, key, value, 4, 1000);
-    return true;
-  });
+  return ReplacePieces(section, key, value, 4, 1000);
 }
 
-void CIniFile::DeletePieces(std::u16string_view section, std::u16string_view key) {
-  Update([section = std::u16string(section), key = std::u16string(key)](CIniFile& ini) {
-    return ini.RemovePieces(section, key, 2, 20, 1);
-  });
-}
+void CIniFile::DeletePieces(std::u16string_view section, std::u16string_view key) { ErasePieces(section, key, 2, 20); }
 
 void CIniFile::DeletePieces4(std::u16string_view section, std::u16string_view key) {
-  Update([section = std::u16string(section), key = std::u16string(key)](CIniFile& ini) {
-    return ini.RemovePieces(section, key, 4, 1000, 1);
-  });
+  ErasePieces(section, key, 4, 1000);
 }
 
 bool CIniFile::Update(const std::function<bool(CIniFile&)>& update) {

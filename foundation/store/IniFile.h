@@ -236,6 +236,10 @@ class CIniFile {
   bool HasFile() const;
   void SetPieces(std::u16string_view section, std::u16string_view key, std::u16string_view value,
                  int digits, int limit);
+  // SetPieces / RemovePieces from the first piece, as updates (Update).
+  bool ReplacePieces(std::u16string_view section, std::u16string_view key, std::u16string_view value, int digits,
+                     int limit);
+  void ErasePieces(std::u16string_view section, std::u16string_view key, int digits, int limit);
   // True when a piece was removed.
   bool RemovePieces(std::u16string_view section, std::u16string_view key, int digits, int limit,
                     int first);

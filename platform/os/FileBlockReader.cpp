@@ -8,10 +8,12 @@
 
 namespace platform {
 
-ReadStatus FileBlockReader::Open(std::u16string_view windowsPath) {
+ReadStatus FileBlockReader::Open(std::u16string_view windowsPath) { return OpenHostPath(HostPath(windowsPath)); }
+
+ReadStatus FileBlockReader::OpenHostPath(const std::string& hostPath) {
   Close();
   ReadStatus status = ReadStatus::NotFound;
-  const int fd = OpenRegularFileForReading(HostPath(windowsPath), status);
+  const int fd = OpenRegularFileForReading(hostPath, status);
   if (fd >= 0) fd_ = fd;
   return status;
 }

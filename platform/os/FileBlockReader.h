@@ -14,6 +14,7 @@
 #pragma once
 
 #include <cstddef>
+#include <string>
 #include <string_view>
 
 #include "platform/os/FileSystem.h"
@@ -32,6 +33,8 @@ class FileBlockReader {
   /// FIFO, a device (refused at once, never waited on) or a file that cannot
   /// be opened for reading.
   ReadStatus Open(std::u16string_view windowsPath);
+  /// Open for a host path, for platform/'s own copies of files.
+  ReadStatus OpenHostPath(const std::string& hostPath);
 
   /// Reads the next `size` bytes into `buffer`: the number read, which is
   /// `size` unless the file ends first; 0 at the end; -1 when the reader is

@@ -3,8 +3,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <cerrno>
-
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -12,8 +10,8 @@
 #include <vector>
 
 #include "platform/os/AtomicFileWriter.h"
+#include "platform/os/FileBlockReader.h"
 #include "platform/os/FileSystem.h"
-#include "platform/os/OpenForReading.h"
 
 namespace {
 
@@ -41,27 +39,18 @@ std::vector<std::u16string_view> NameList(const char16_t* list) {
 /// copy), renamed over it once complete. A new file gets the source's
 /// permissions, an existing one keeps its own.
 bool CopyWhole(const fs::path& from, const fs::path& to) {
-  platform::ReadStatus status = platform::ReadStatus::NotFound;
-  const int in = platform::OpenRegularFileForReading(from.string(), status);
-  if (in < 0) return false;
+  platform::FileBlockReader in;
+  if (in.OpenHostPath(from.string()) != platform::ReadStatus::Ok) return false;
   struct stat source {};
-  const bool sourceKnown = ::fstat(in, &source) == 0;
+  const bool sourceKnown = ::stat(from.c_str(), &source) == 0;
   std::error_code ec;
   const bool existed = fs::exists(to, ec);
   platform::AtomicFileWriter out;
-  bool ok = out.OpenHostPath(to.string());
+  if (!out.OpenHostPath(to.string())) return false;
   std::vector<char> block(64 * 1024);
-  while (ok) {
-    const ssize_t n = ::read(in, block.data(), block.size());
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) {
-      ok = n == 0;
-      break;
-    }
-    ok = out.Write(std::string_view(block.data(), static_cast<std::size_t>(n)));
+  for (std::ptrdiff_t n; (n = in.Read(block.data(), block.size())) != 0;) {
+    if (n < 0 || !out.Write(std::string_view(block.data(), static_cast<std::size_t>(n)))) return false;
   }
-  ::close(in);
-  if (!ok) return false;
   if (!out.Commit()) return false;
   if (!existed && sourceKnown) ::chmod(to.c_str(), source.st_mode & 07777);
   return true;
