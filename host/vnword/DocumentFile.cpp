@@ -1,5 +1,8 @@
 #include "host/vnword/DocumentFile.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -9,16 +12,25 @@
 #include <system_error>
 
 #include "platform/os/AtomicFileWriter.h"
+#include "platform/os/ReplacedFile.h"
 #include "platform/os/Utf8.h"
 
 namespace {
 
-std::string WhyNotWritten(int error) {
+std::string WhyNotWritten(const std::string& path, int error) {
   switch (error) {
     case EISDIR:
       return "it is a folder";
     case EINVAL:
       return "it is not a regular file (a FIFO, a device or a socket)";
+    case EACCES:
+      // The writer refuses two things with the system's own code; tell which.
+      if (platform::FindReplacedFile(path).error == EACCES)
+        return "it is a link that another user made in a shared folder, and it is not followed";
+      if (::faccessat(AT_FDCWD, path.c_str(), F_OK, AT_EACCESS) == 0 &&
+          ::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) != 0)
+        return "the file is read-only for this user";
+      return std::strerror(error);
     case 0:
       return "the file could not be written";
     default:
@@ -80,16 +92,17 @@ bool SaveTextDocument(const Document& doc, const TextFileStyle& style, const std
   }
   // The platform's writer, as every file the system writes: a temporary file
   // of its own name beside the target (no link planted there redirects it, no
-  // other save shares it), the target's mode kept, a link followed to its
-  // file, a target that is no regular file refused.
+  // other save shares it), the target's mode and owner kept, a link followed
+  // to its file where the kernel would follow it, a target that is no
+  // regular file or that the user may not write refused.
   platform::AtomicFileWriter out;
   if (!out.OpenHostPath(path)) {
-    error = "cannot save " + path + ": " + WhyNotWritten(out.Error()) + "; nothing was written";
+    error = "cannot save " + path + ": " + WhyNotWritten(path, out.Error()) + "; nothing was written";
     return false;
   }
   out.Write(*encoded);
   if (!out.Commit()) {
-    error = "cannot save " + path + ": " + WhyNotWritten(out.Error()) + "; the file is as it was";
+    error = "cannot save " + path + ": " + WhyNotWritten(path, out.Error()) + "; the file is as it was";
     return false;
   }
   return true;

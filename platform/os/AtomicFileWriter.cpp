@@ -3,23 +3,29 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/random.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <atomic>
-#include <climits>
 #include <cerrno>
+#include <chrono>
 #include <optional>
 
 #include "platform/os/FileSystem.h"
+#include "platform/os/ReplacedFile.h"
 
 namespace platform {
 namespace {
 
 constexpr std::size_t kBufferSize = 64 * 1024;
-// A temporary file is the target's name, this, and six characters of mkstemp.
+// A temporary file is the target's name, this, and a random part of
+// kTemporaryUnique letters and digits: a shape nobody gives a file of their
+// own, so that no cleaner takes a user's "out.txt.vntmp.backup" for one.
 constexpr char kTemporaryInfix[] = ".vntmp.";
-constexpr std::size_t kTemporaryUnique = 6;
+constexpr std::size_t kTemporaryUnique = 20;
+constexpr char kTemporaryLetters[] = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
+constexpr std::size_t kTemporaryLetterCount = sizeof kTemporaryLetters - 1;
 // Every this many bytes the disk is asked to start writing what came so far,
 // so that the flush at Commit waits for the last piece only, not the whole file.
 constexpr std::uint64_t kWritebackStep = 8 * 1024 * 1024;
@@ -49,47 +55,55 @@ bool WriteAll(int fd, const char* bytes, std::size_t size) {
   return true;
 }
 
-// The file that a write of `host` replaces: where `host` is a symbolic link
-// (a settings file kept by a dotfile manager), the file it points to, link
-// after link, so that the write updates that file and the link stays a link.
-// A link to nowhere names the file to create. Gives `host` itself when it is
-// no link (or is missing); empty when the links go round (more than 40).
-std::string ReplacedFile(std::string host) {
-  for (int hop = 0; hop < 40; ++hop) {
-    struct stat st {};
-    if (::lstat(host.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return host;
-    char to[PATH_MAX];
-    const ssize_t n = ::readlink(host.c_str(), to, sizeof to);
-    if (n <= 0) return {};
-    if (static_cast<std::size_t>(n) >= sizeof to) {
-      errno = ENAMETOOLONG;
-      return {};
-    }
-    const std::string next(to, static_cast<std::size_t>(n));
-    host = next.front() == '/' ? next : ParentOf(host) + "/" + next;
-  }
-  errno = ELOOP;
-  return {};
-}
-
 bool SameFile(int fd, const std::string& path) {
   struct stat own {}, there {};
   return ::fstat(fd, &own) == 0 && ::lstat(path.c_str(), &there) == 0 && own.st_dev == there.st_dev &&
          own.st_ino == there.st_ino;
 }
 
-// Creates "<host>.vntmp.XXXXXX" and locks it for as long as it is open: the
-// lock tells every cleaner that its writer lives (the system drops it when
-// the writer's process dies). On a file system without locks the file stays
-// unlocked, and no cleaner removes it either. -1 when no file could be made.
-int CreateLockedTemporary(const std::string& host, std::string& temp) {
+// The random part of a temporary file's name.
+std::string RandomPart() {
+  unsigned char bytes[kTemporaryUnique];
+  if (::getrandom(bytes, sizeof bytes, GRND_NONBLOCK) != static_cast<ssize_t>(sizeof bytes)) {
+    // No entropy yet (early boot): unique enough with the clock, the process
+    // and a counter, as the creation refuses a name that exists anyway.
+    static std::atomic<std::uint64_t> counter{0};
+    std::uint64_t mix = static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()) ^
+                        (static_cast<std::uint64_t>(::getpid()) << 32) ^ counter.fetch_add(0x9E3779B97F4A7C15ULL);
+    for (unsigned char& b : bytes) {
+      mix = mix * 6364136223846793005ULL + 1442695040888963407ULL;
+      b = static_cast<unsigned char>(mix >> 56);
+    }
+  }
+  std::string part(kTemporaryUnique, '0');
+  for (std::size_t i = 0; i < kTemporaryUnique; ++i) part[i] = kTemporaryLetters[bytes[i] % kTemporaryLetterCount];
+  return part;
+}
+
+bool IsRandomPart(std::string_view part) {
+  if (part.size() != kTemporaryUnique) return false;
+  for (const char c : part) {
+    if (std::string_view(kTemporaryLetters).find(c) == std::string_view::npos) return false;
+  }
+  return true;
+}
+
+// Creates "<host>.vntmp.<random part>" with `mode` (narrowed by the umask)
+// and locks it for as long as it is open: the lock tells every cleaner that
+// its writer lives (the system drops it when the writer's process dies). On
+// a file system without locks the file stays unlocked, and no cleaner
+// removes it either. -1 when no file could be made.
+int CreateLockedTemporary(const std::string& host, mode_t mode, std::string& temp) {
   // A cleaner may come between the creation and the lock, find the file
   // unlocked and remove it: then the lock is busy or the name no longer
   // names this file, and another name is tried.
   for (int attempt = 0; attempt < 8; ++attempt) {
-    std::string name = host + kTemporaryInfix + std::string(kTemporaryUnique, 'X');
-    const int fd = ::mkostemp(name.data(), O_CLOEXEC);
-    if (fd < 0) return -1;
+    std::string name = host + kTemporaryInfix + RandomPart();
+    const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
+    if (fd < 0) {
+      if (errno == EEXIST) continue;
+      return -1;
+    }
     const bool busy = ::flock(fd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
     if (!busy && SameFile(fd, name)) {
       temp = std::move(name);
@@ -97,7 +111,15 @@ int CreateLockedTemporary(const std::string& host, std::string& temp) {
     }
     ::close(fd);
   }
+  errno = EEXIST;
   return -1;
+}
+
+// Whether the file is one that a writer of this user made and left: a plain
+// file with no other name, owned by the process's user. A file of another
+// user, or one with hard links, was put there by someone and stays.
+bool LooksLeftByAWriter(const struct stat& st) {
+  return S_ISREG(st.st_mode) && st.st_nlink == 1 && st.st_uid == ::geteuid();
 }
 
 // Removes the temporary files of `host` whose writers are gone.
@@ -109,7 +131,8 @@ std::size_t RemoveStaleTemporaries(const std::string& host) {
   std::vector<std::string> found;
   while (const dirent* e = ::readdir(dir)) {
     const std::string_view name(e->d_name);
-    if (name.size() == prefix.size() + kTemporaryUnique && name.substr(0, prefix.size()) == prefix) {
+    if (name.size() > prefix.size() && name.substr(0, prefix.size()) == prefix &&
+        IsRandomPart(name.substr(prefix.size()))) {
       found.emplace_back(name);
     }
   }
@@ -122,13 +145,31 @@ std::size_t RemoveStaleTemporaries(const std::string& host) {
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOFOLLOW | O_NOCTTY);
     if (fd < 0) continue;
     struct stat own {};
-    if (::fstat(fd, &own) == 0 && S_ISREG(own.st_mode) && ::flock(fd, LOCK_EX | LOCK_NB) == 0 &&
+    if (::fstat(fd, &own) == 0 && LooksLeftByAWriter(own) && ::flock(fd, LOCK_EX | LOCK_NB) == 0 &&
         SameFile(fd, path) && ::unlink(path.c_str()) == 0) {
       ++removed;
     }
     ::close(fd);  // the lock goes with it
   }
   return removed;
+}
+
+// Gives the new file the owner and group of the file it replaces where the
+// process may (root may; a user may keep the group when a member of it),
+// then its mode. A set-user-ID or set-group-ID bit stays only with the owner
+// or group it was given for: a root that saves over a user's file leaves it
+// the user's, and a user who may not take another's ownership gets a file
+// of their own without the other's set-ID bits.
+bool KeepOwnerAndMode(int fd, uid_t uid, gid_t gid, mode_t mode) {
+  struct stat now {};
+  if (::fstat(fd, &now) != 0) return false;
+  if (now.st_uid != uid || now.st_gid != gid) {
+    if (::fchown(fd, uid, gid) != 0 && now.st_gid != gid) (void)::fchown(fd, static_cast<uid_t>(-1), gid);
+    if (::fstat(fd, &now) != 0) return false;
+  }
+  if (now.st_uid != uid) mode &= ~static_cast<mode_t>(S_ISUID);
+  if (now.st_gid != gid) mode &= ~static_cast<mode_t>(S_ISGID);
+  return ::fchmod(fd, mode) == 0;
 }
 
 }  // namespace
@@ -146,23 +187,35 @@ bool AtomicFileWriter::OpenHostPath(const std::string& path) {
     error_ = ENOENT;
     return false;
   }
-  errno = 0;
-  const std::string host = ReplacedFile(path);
-  if (host.empty()) {
-    error_ = errno != 0 ? errno : ELOOP;
+  const ReplacedFile replaced = FindReplacedFile(path);
+  if (replaced.error != 0) {
+    error_ = replaced.error;
     return false;
   }
+  const std::string& host = replaced.path;
   struct stat target {};
   targetExists_ = ::stat(host.c_str(), &target) == 0;
   if (targetExists_ && !S_ISREG(target.st_mode)) {
     error_ = S_ISDIR(target.st_mode) ? EISDIR : EINVAL;
     return false;
   }
-  targetMode_ = targetExists_ ? (target.st_mode & 07777) : 0644;
+  // The rename would replace what the folder lets this process replace; the
+  // file itself decides, as it does for every program that writes it.
+  if (targetExists_ && ::faccessat(AT_FDCWD, host.c_str(), W_OK, AT_EACCESS) != 0) {
+    error_ = errno != 0 ? errno : EACCES;
+    return false;
+  }
+  targetMode_ = target.st_mode & 07777;
+  targetUid_ = target.st_uid;
+  targetGid_ = target.st_gid;
 
   // What writers of this file killed in earlier runs left behind.
   RemoveStaleTemporaries(host);
-  const int fd = CreateLockedTemporary(host, temp_);
+  // A new file gets what the umask (or the folder's default rights) allows
+  // of 0666, as every program's new file does; the temporary file of an
+  // existing one is the owner's alone until it takes the target's mode.
+  errno = 0;
+  const int fd = CreateLockedTemporary(host, targetExists_ ? 0600 : 0666, temp_);
   if (fd < 0) {
     error_ = errno != 0 ? errno : EIO;
     return false;
@@ -219,7 +272,7 @@ bool AtomicFileWriter::Write(std::string_view bytes) {
 bool AtomicFileWriter::Commit() {
   if (!IsOpen()) return false;
   bool ok = Flush();
-  if (ok && !(ok = ::fchmod(fd_, targetMode_) == 0)) error_ = errno;
+  if (ok && targetExists_ && !(ok = KeepOwnerAndMode(fd_, targetUid_, targetGid_, targetMode_))) error_ = errno;
   if (ok && !(ok = ::fsync(fd_) == 0)) error_ = errno;
   // Renamed while the file is still open, so locked: a cleaner never takes
   // the file of a live writer for a stale one.
@@ -258,8 +311,8 @@ std::size_t RemoveStaleTemporaryFiles(std::u16string_view windowsPath) {
   const std::string host = HostPath(windowsPath);
   if (host.empty()) return 0;
   // The temporaries of a linked file lie beside the file it points to.
-  const std::string replaced = ReplacedFile(host);
-  return replaced.empty() ? 0 : RemoveStaleTemporaries(replaced);
+  const ReplacedFile replaced = FindReplacedFile(host);
+  return replaced.error != 0 ? 0 : RemoveStaleTemporaries(replaced.path);
 }
 
 }  // namespace platform

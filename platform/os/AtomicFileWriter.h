@@ -13,11 +13,12 @@
 //   return out.Commit();
 //
 // A writer killed before Commit leaves its temporary file behind
-// ("<name>.vntmp.XXXXXX"). Each writer holds a lock on its temporary file
+// ("<name>.vntmp." and 20 random letters and digits). Each writer holds a lock on its temporary file
 // while it has it open, which the system drops when the process dies, so
 // Open removes the temporary files of the same target that no live writer
-// holds: what killed writers of earlier runs left, never the file of a
-// writer at work in another process.
+// holds and that are this user's, with no other name: what killed writers
+// of earlier runs left, never the file of a writer at work in another
+// process, nor a file of the user's own whose name only looks alike.
 //
 // Writes are buffered (64 KiB), so many small pieces cost few system calls,
 // and a large file is sent to the disk while it is written, so that Commit
@@ -45,14 +46,19 @@ class AtomicFileWriter {
 
   /// Removes the stale temporary files of the target of the Windows path,
   /// then creates this writer's own beside it. False, with nothing created,
-  /// for the empty path, a target that exists but is not a regular file, a
+  /// for the empty path, a target that exists but is not a regular file or
+  /// that this process may not write (its own rights on the file: a
+  /// read-only file is not replaced though its folder is writable), a
   /// missing or unwritable folder, or a writer already open.
   ///
   /// A target that is a symbolic link is not replaced: the file it points to
-  /// (link after link; a link to nowhere names the file to create) is the
-  /// target, the temporary file lies in that file's folder, and the link
-  /// stays as it was. The temporary file is created new under a name of its
-  /// own, so no link planted beside the target redirects the write.
+  /// (link after link, folders too; a link to nowhere names the file to
+  /// create) is the target, the temporary file lies in that file's folder,
+  /// and the link stays as it was. Links are followed as the kernel follows
+  /// them with its protection of shared folders on (ReplacedFile.h): one that
+  /// another user planted in a sticky folder is refused with EACCES. The
+  /// temporary file is created new under a name of its own, so no link
+  /// planted beside the target redirects the write.
   bool Open(std::u16string_view windowsPath);
   /// Open for a host path, for the file that platform/ keeps under a host
   /// path of its own (the class registry).
@@ -63,7 +69,11 @@ class AtomicFileWriter {
   bool Write(std::string_view bytes);
 
   /// Writes what is buffered, flushes it to the disk and renames the file over
-  /// the target, which keeps its permissions (new files get 0644). True on
+  /// the target, which keeps its permissions and, where the process may set
+  /// them, its owner and group (a set-ID bit is dropped with the owner or
+  /// group it was for). A new file gets what the umask allows of 0666. A
+  /// target with other hard links is replaced under its one name: the other
+  /// names keep the old content. True on
   /// success; on any failure (also an earlier failed Write) the temporary file
   /// is removed, the target is as it was and the result is false. The writer
   /// is closed afterwards either way.
@@ -78,8 +88,9 @@ class AtomicFileWriter {
   [[nodiscard]] bool Failed() const { return failed_; }
   /// Why the last Open, Write or Commit that failed did: the system's error
   /// number (EISDIR for a folder as the target, EINVAL for another file
-  /// that is not a regular file, ELOOP for links that go round, ENOSPC for
-  /// the simulated full disk); 0 until one failed.
+  /// that is not a regular file, EACCES for a file this process may not
+  /// write or a link it may not follow, ELOOP for more links than the kernel
+  /// follows, ENOSPC for the simulated full disk); 0 until one failed.
   [[nodiscard]] int Error() const { return error_; }
 
  private:
@@ -90,6 +101,8 @@ class AtomicFileWriter {
   int error_ = 0;
   bool targetExists_ = false;
   unsigned targetMode_ = 0;
+  unsigned targetUid_ = 0;
+  unsigned targetGid_ = 0;
   std::string target_;  // host paths
   std::string temp_;
   std::vector<char> buffer_;
@@ -104,9 +117,9 @@ class AtomicFileWriter {
 [[nodiscard]] std::uint64_t AtomicRenameCount();
 
 /// Removes the temporary files that writers of the file at `windowsPath`
-/// left when they were killed between writing and renaming them
-/// ("<name>.vntmp.XXXXXX"); those of other files, and those that a live
-/// writer holds locked, stay. Where the path is a symbolic link, those of
+/// left when they were killed between writing and renaming them (see
+/// above); those of other files, those that a live writer holds locked and
+/// files that only look like them stay. Where the path is a symbolic link, those of
 /// the file it points to, where writers put them. Returns how many it
 /// removed. Every Open does this for its own target.
 std::size_t RemoveStaleTemporaryFiles(std::u16string_view windowsPath);

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/os/FileSystem.h"
+#include "platform/os/ReplacedFile.h"
 
 namespace platform {
 
@@ -15,8 +16,14 @@ FolderLock::FolderLock(std::u16string_view windowsPath, int waitMs) { Lock(HostP
 
 FolderLock::FolderLock(HostPathTag, const std::string& hostPath, int waitMs) { Lock(hostPath, waitMs); }
 
-void FolderLock::Lock(const std::string& host, int waitMs) {
-  if (host.empty()) return;
+void FolderLock::Lock(const std::string& path, int waitMs) {
+  if (path.empty()) return;
+  // The folder of the file that a write replaces: links from several folders
+  // to one settings file share one lock. Where no file may be written (a
+  // link that is not followed), the path's own folder: nothing is written
+  // under the lock then anyway.
+  const ReplacedFile replaced = FindReplacedFile(path);
+  const std::string& host = replaced.error == 0 ? replaced.path : path;
   const auto slash = host.rfind('/');
   const std::string folder = slash == std::string::npos ? std::string(".") : host.substr(0, slash == 0 ? 1 : slash);
   fd_ = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);

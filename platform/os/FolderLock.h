@@ -6,7 +6,10 @@
 // file (read, merge, write the temporary file, rename) against another
 // process doing the same in between; writers that do not take it are not
 // held back. The lock is taken on the folder itself, so no lock file is left
-// behind, and the system drops it when its process dies.
+// behind, and the system drops it when its process dies. Where the file is a
+// symbolic link, the lock is that of the folder of the file it points to,
+// where the writers replace it: writers through links from several folders
+// to one file shut each other out.
 //
 //   const platform::FolderLock lock(u"C:\\dot\\vnkt_reg.ini");
 //   if (lock.Status() == platform::FolderLock::State::Busy) return false;
@@ -27,7 +30,8 @@ class FolderLock {
     Busy,         ///< another holder kept it longer than the wait
     Unavailable,  ///< the folder is missing or its file system has no locks
   };
-  /// Locks the folder of the file at `windowsPath`, waiting up to `waitMs`
+  /// Locks the folder of the file at `windowsPath` (of the file it points
+  /// to, where it is a link), waiting up to `waitMs`
   /// milliseconds for another holder.
   explicit FolderLock(std::u16string_view windowsPath, int waitMs = 5000);
   /// The lock of the folder of a host path, for the file that platform/ keeps

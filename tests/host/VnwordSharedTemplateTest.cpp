@@ -71,6 +71,32 @@ TEST_F(VnwordSharedTemplate, EveryActivationOfEveryProcessIsCounted) {
   EXPECT_EQ(ActivationsToday(), kProcesses * kActivations + 10 * kProcesses);
 }
 
+// Former fault: two template folders whose settings files are links to one
+// file locked each its own folder, so their processes replaced the file
+// over each other: 4 + 4 processes of 25 activations counted 118 to 139.
+TEST_F(VnwordSharedTemplate, TemplateFoldersLinkedToOneSettingsFileCountEveryActivation) {
+  const fs::path kept = root_ / "kept";
+  fs::create_directories(kept);
+  fs::create_directories(root_ / "C" / "other");
+  std::ofstream(kept / "vnkt_reg.ini") << "";
+  fs::create_symlink("../../kept/vnkt_reg.ini", Settings());
+  fs::create_symlink(kept / "vnkt_reg.ini", root_ / "C" / "other" / "vnkt_reg.ini");
+  constexpr int kEach = 4;
+  constexpr int kActivations = 25;
+  const fs::path script = Script(kActivations);
+  std::vector<pid_t> children;
+  for (int p = 0; p < 2 * kEach; ++p) {
+    children.push_back(StartProgram({VnwordProgram(), "--root", root_.string(), "--dot",
+                                     p % 2 == 0 ? "C:\\dot" : "C:\\other", "--script", script.string(),
+                                     Doc().string()}));
+    ASSERT_GT(children.back(), 0);
+  }
+  for (const pid_t child : children) EXPECT_EQ(ExitCodeOf(child), 0);
+  EXPECT_EQ(ActivationsToday(), 2 * kEach * kActivations);
+  EXPECT_TRUE(fs::is_symlink(fs::symlink_status(Settings())));
+  EXPECT_TRUE(fs::is_symlink(fs::symlink_status(root_ / "C" / "other" / "vnkt_reg.ini")));
+}
+
 // Former fault: a settings file of 3 GiB was read whole into memory at every
 // call; with the memory bounded every call failed with E_OUTOFMEMORY. It is
 // not read: the user is told once, the defaults answer, and the file is

@@ -2,6 +2,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@
 
 #include "StoreTestSupport.h"
 #include "foundation/store/IniFile.h"
+#include "platform/os/AtomicFileWriter.h"
 
 namespace {
 
@@ -16,7 +18,17 @@ using store_test::U;
 
 const std::u16string kIni = u"C:\\dot\\vnkt_reg.ini";
 
-class CIniFileProcesses : public store_test::TempDrive {};
+class CIniFileProcesses : public store_test::TempDrive {
+ protected:
+  // How many temporary files of the settings file `name` lie in C:\dot.
+  std::size_t TemporariesOf(const std::u16string& name) const {
+    const std::string prefix = store_test::S(name) + ".vntmp.";
+    std::size_t n = 0;
+    for (const auto& e : std::filesystem::directory_iterator(root_ + "/C/dot"))
+      if (e.path().filename().string().rfind(prefix, 0) == 0) ++n;
+    return n;
+  }
+};
 
 std::u16string Num(int n) { return U(std::to_string(n)); }
 
@@ -55,15 +67,26 @@ TEST_F(CIniFileProcesses, SavesOfDifferentKeysAllLand) {
 
 TEST_F(CIniFileProcesses, ASaveRemovesTemporaryFilesThatKilledSavesLeft) {
   Put(kIni, "\xEF\xBB\xBF" "a\\k=1");
-  Put(u"C:\\dot\\vnkt_reg.ini.vntmp.Ab12Cd", "left by a killed save");
-  Put(u"C:\\dot\\other.ini.vntmp.Ab12Cd", "another file's");
+  // Saves of this file and of another killed before their renames: the
+  // child ends without running a destructor.
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    platform::AtomicFileWriter killed, other;
+    ::_exit(killed.Open(kIni) && killed.Write("left by a killed save") && other.Open(u"C:\\dot\\other.ini") ? 0 : 1);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  ASSERT_EQ(TemporariesOf(u"vnkt_reg.ini"), 1u);
+  ASSERT_EQ(TemporariesOf(u"other.ini"), 1u);
   {
     CIniFile ini(kIni);
     ini.SetString(u"a", u"k", u"2");
     EXPECT_TRUE(ini.Save());
   }
-  EXPECT_FALSE(platform::PathExists(u"C:\\dot\\vnkt_reg.ini.vntmp.Ab12Cd"));
-  EXPECT_TRUE(platform::PathExists(u"C:\\dot\\other.ini.vntmp.Ab12Cd"));
+  EXPECT_EQ(TemporariesOf(u"vnkt_reg.ini"), 0u);
+  EXPECT_EQ(TemporariesOf(u"other.ini"), 1u);
   EXPECT_EQ(CIniFile(kIni).GetInt(u"a", u"k", 0), 2);
 }
 

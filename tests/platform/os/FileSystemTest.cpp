@@ -166,15 +166,24 @@ TEST_F(FileSystemTest, FolderLockHoldsOtherProcessesOff) {
 }
 
 TEST_F(FileSystemTest, StaleTemporaryFilesOfOneFileAreRemoved) {
-  for (const char* name : {"vnkt_reg.ini.vntmp.Ab12Cd", "vnkt_reg.ini.vntmp.zzzzzz", "other.ini.vntmp.Ab12Cd",
-                           "vnkt_reg.ini.vntmp.long123", "vnkt_reg.ini"}) {
-    std::ofstream(root_ + "/C/dot/" + name) << "x";
+  // Writers of two files killed before their renames: the child ends
+  // without running a destructor.
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    platform::AtomicFileWriter settings, other;
+    ::_exit(settings.Open(u"C:\\dot\\vnkt_reg.ini") && other.Open(u"C:\\dot\\other.ini") ? 0 : 1);
   }
-  EXPECT_EQ(platform::RemoveStaleTemporaryFiles(u"C:\\dot\\vnkt_reg.ini"), 2u);
-  EXPECT_FALSE(std::filesystem::exists(root_ + "/C/dot/vnkt_reg.ini.vntmp.Ab12Cd"));
-  EXPECT_TRUE(std::filesystem::exists(root_ + "/C/dot/other.ini.vntmp.Ab12Cd"));
-  EXPECT_TRUE(std::filesystem::exists(root_ + "/C/dot/vnkt_reg.ini.vntmp.long123"));
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  std::ofstream(root_ + "/C/dot/vnkt_reg.ini") << "x";
+  ASSERT_EQ(FilesIn(root_ + "/C/dot"), 3u);
+  EXPECT_EQ(platform::RemoveStaleTemporaryFiles(u"C:\\dot\\vnkt_reg.ini"), 1u);
+  EXPECT_EQ(platform::RemoveStaleTemporaryFiles(u"C:\\dot\\vnkt_reg.ini"), 0u);
+  EXPECT_EQ(FilesIn(root_ + "/C/dot"), 2u);  // the settings file and other.ini's temporary
   EXPECT_TRUE(std::filesystem::exists(root_ + "/C/dot/vnkt_reg.ini"));
+  EXPECT_EQ(platform::RemoveStaleTemporaryFiles(u"C:\\dot\\other.ini"), 1u);
 }
 
 // Former fault: a target that was a symbolic link (a settings file kept by

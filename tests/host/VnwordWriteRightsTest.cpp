@@ -1,0 +1,184 @@
+// vnword's saves and settings among several users of one machine: links in a
+// shared folder, read-only files, the umask, owners, and files that look
+// like temporaries. vnword runs as other users, which needs root; without
+// it those tests skip.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "tests/host/VnwordHostTest.h"
+#include "tests/support/OtherUser.h"
+#include "tests/support/Processes.h"
+
+namespace fs = std::filesystem;
+using testing::HasSubstr;
+
+namespace {
+
+constexpr char kDoc[] = "【０００１】\n装置は、制御部１０を備える。\n";
+
+class VnwordWriteRights : public VnwordHostTest {
+ protected:
+  static void SetUpTestSuite() { RegisterModule("vn-host-rights"); }
+  void SetUp() override {
+    MakeRoot("vn-host-rights");
+    std::ofstream(Doc(), std::ios::binary) << kDoc;
+  }
+  fs::path Doc() const { return root_ / "D" / "doc" / "a.txt"; }
+  // The user's own folder, 0700, which also holds the user's template folder.
+  fs::path Home(UserIds user) const {
+    const fs::path home = root_ / ("home" + std::to_string(user.uid));
+    fs::create_directories(home / "dot");
+    for (const fs::path& p : {home, home / "dot"}) {
+      EXPECT_EQ(::chown(p.c_str(), user.uid, user.gid), 0);
+      EXPECT_EQ(::chmod(p.c_str(), 0700), 0);
+    }
+    return home;
+  }
+  // vnword as `user`: the document saved to `target`, the template folder
+  // in the user's home.
+  ProgramRun SaveAs(UserIds user, const fs::path& target, mode_t mask = 022) {
+    return RunProgramAs(user,
+                        {VnwordProgram(), "--root", root_.string(), "--dot", (Home(user) / "dot").string(), "--save",
+                         target.string(), Doc().string()},
+                        mask);
+  }
+};
+
+// Former fault: a link that another user planted in a sticky folder (/tmp)
+// was followed, so the victim's save replaced the victim's own private file,
+// or created a file where the other user chose.
+TEST_F(VnwordWriteRights, ALinkAnotherUserPlantedInASharedFolderIsRefused) {
+  if (!CanActAsOtherUsers()) GTEST_SKIP() << kNeedsRoot;
+  const fs::path home = Home(kVictim);
+  ASSERT_TRUE(PutOwned(home / "precious.txt", "precious", 0600, kVictim));
+  const fs::path shared = root_ / "shared";
+  fs::create_directories(shared);
+  ASSERT_EQ(::chmod(shared.c_str(), 01777), 0);
+  const struct {
+    const char* name;
+    fs::path to;
+    UserIds owner;
+    bool followed;
+  } cases[] = {
+      {"out.txt", home / "precious.txt", kAttacker, false},
+      {"new.txt", home / "planted.txt", kAttacker, false},
+      {"mine.txt", home / "mine.txt", kVictim, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::create_symlink(c.to, shared / c.name);
+    ASSERT_EQ(::lchown((shared / c.name).c_str(), c.owner.uid, c.owner.gid), 0);
+    const ProgramRun r = SaveAs(kVictim, shared / c.name);
+    if (c.followed) {
+      EXPECT_EQ(r.code, kExitDone) << r.err;
+      EXPECT_EQ(FileBytes(c.to), kDoc);
+    } else {
+      EXPECT_EQ(r.code, kExitFailed);
+      EXPECT_THAT(r.err, HasSubstr("cannot save " + (shared / c.name).string() +
+                                   ": it is a link that another user made in a shared folder, and it is not "
+                                   "followed; nothing was written"));
+    }
+  }
+  EXPECT_EQ(FileBytes(home / "precious.txt"), "precious");
+  EXPECT_FALSE(fs::exists(home / "planted.txt"));
+}
+
+// Former fault: a save renamed over whatever the folder let it, so the
+// user's own read-only document and another user's file in the user's
+// folder were rewritten.
+TEST_F(VnwordWriteRights, AFileTheUserMayNotWriteIsNotSavedOver) {
+  if (!CanActAsOtherUsers()) GTEST_SKIP() << kNeedsRoot;
+  const fs::path home = Home(kVictim);
+  const struct {
+    const char* name;
+    UserIds owner;
+    mode_t mode;
+  } cases[] = {{"own-read-only.txt", kVictim, 0444}, {"theirs.txt", kAttacker, 0644}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_TRUE(PutOwned(home / c.name, "kept", c.mode, c.owner));
+    const ProgramRun r = SaveAs(kVictim, home / c.name);
+    EXPECT_EQ(r.code, kExitFailed);
+    EXPECT_THAT(r.err, HasSubstr("cannot save " + (home / c.name).string() +
+                                 ": the file is read-only for this user; nothing was written"));
+    EXPECT_EQ(FileBytes(home / c.name), "kept");
+  }
+}
+
+// Former fault: a read-only settings file (an administrator's) was replaced
+// at the first save. It is read and used; a dialog's OK says the save
+// failed, and activations complete.
+TEST_F(VnwordWriteRights, AReadOnlySettingsFileIsUsedButNotSavedOver) {
+  if (!CanActAsOtherUsers()) GTEST_SKIP() << kNeedsRoot;
+  const fs::path home = Home(kVictim);
+  const std::string locked = "\xEF\xBB\xBFOption\\SBarOut=5\r\n";
+  ASSERT_TRUE(PutOwned(home / "dot" / "vnkt_reg.ini", locked, 0444, kRoot));
+  // The options saved to an option file beside it: what the settings file
+  // holds, and the settings file's own save (the folder last used) fails.
+  std::ofstream(root_ / "answers.txt") << "全反転|#257|保存先ファイルの指定\nZ:\\basic\nOK\nOK\n";
+  const ProgramRun options =
+      RunProgramAs(kVictim, {VnwordProgram(), "--root", root_.string(), "--dot", (home / "dot").string(),
+                             "--answers", (root_ / "answers.txt").string(), "--caret", "0", "--drive", "103",
+                             "--pick", "ファイルへ設定を保存...(&S)", Doc().string()});
+  EXPECT_EQ(options.code, kExitDone) << options.err;
+  EXPECT_THAT(options.out, HasSubstr("次のファイルに書き込めなかったため、設定を保存できませんでした ; /  / Z:\\vnkt_reg.ini"));
+  EXPECT_THAT(FileBytes(home / "dot" / "basic.vnopt"), HasSubstr("Option\\SBarOut=5"));
+  const ProgramRun drive = RunProgramAs(
+      kVictim, {VnwordProgram(), "--root", root_.string(), "--dot", (home / "dot").string(), "--caret-after", "制御部１０", "--drive", "101", Doc().string()});
+  EXPECT_EQ(drive.code, kExitDone) << drive.err;
+  EXPECT_EQ(FileBytes(home / "dot" / "vnkt_reg.ini"), locked);
+  EXPECT_EQ(StatOf(home / "dot" / "vnkt_reg.ini").st_uid, 0u);
+}
+
+// Former fault: new files came out 0644 under any umask, so a user with
+// umask 077 left drafts and settings readable by every user.
+TEST_F(VnwordWriteRights, NewFilesFollowTheUmask) {
+  const fs::path out = root_ / "out";
+  fs::create_directories(out);
+  const ProgramRun r = RunProgramAs({::geteuid(), ::getegid()},
+                                    {VnwordProgram(), "--root", root_.string(), "--dot", "C:\\dot", "--caret-after",
+                                     "制御部１０", "--drive", "101", "--save", (out / "new.txt").string(),
+                                     Doc().string()},
+                                    077);
+  ASSERT_EQ(r.code, kExitDone) << r.err;
+  EXPECT_EQ(StatOf(out / "new.txt").st_mode & 07777, 0600u);
+  EXPECT_EQ(StatOf(root_ / "C" / "dot" / "vnkt_reg.ini").st_mode & 07777, 0600u);
+}
+
+// Former fault: root's save (an administrator's script) left a user's 0600
+// file root's, so that the user could no longer read it.
+TEST_F(VnwordWriteRights, RootSavingOverAUsersFileLeavesItTheUsers) {
+  if (!CanActAsOtherUsers()) GTEST_SKIP() << kNeedsRoot;
+  const fs::path home = Home(kVictim);
+  ASSERT_TRUE(PutOwned(home / "draft.txt", "old", 0600, kVictim));
+  const ProgramRun r = SaveAs(kRoot, home / "draft.txt");
+  ASSERT_EQ(r.code, kExitDone) << r.err;
+  const struct stat st = StatOf(home / "draft.txt");
+  EXPECT_EQ(st.st_uid, kVictim.uid);
+  EXPECT_EQ(st.st_gid, kVictim.gid);
+  EXPECT_EQ(st.st_mode & 07777, 0600u);
+  EXPECT_EQ(FileBytes(home / "draft.txt"), kDoc);
+}
+
+// Former fault: the save took the user's "out.txt.vntmp.backup" for a
+// temporary file that a killed save had left, and removed it.
+TEST_F(VnwordWriteRights, AUsersFileNamedLikeATemporaryStays) {
+  const fs::path out = root_ / "out";
+  fs::create_directories(out);
+  for (const char* name : {"out.txt.vntmp.backup", "out.txt.vntmp.Ab12Cd"})
+    std::ofstream(out / name) << "the user's own";
+  const VnwordOutcome r =
+      Vnword({"--root", root_.string(), "--dot", "C:\\dot", "--save", (out / "out.txt").string(), Doc().string()});
+  ASSERT_EQ(r.code, kExitDone) << r.err;
+  for (const char* name : {"out.txt.vntmp.backup", "out.txt.vntmp.Ab12Cd"}) {
+    SCOPED_TRACE(name);
+    EXPECT_EQ(FileBytes(out / name), "the user's own");
+  }
+}
+
+}  // namespace
