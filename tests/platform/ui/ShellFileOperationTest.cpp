@@ -3,11 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "tests/support/TempRoot.h"
@@ -102,6 +104,35 @@ TEST_F(ShellFileOperationTest, ALinkPlantedBesideTheTargetRedirectsNoCopy) {
   EXPECT_FALSE(std::filesystem::is_symlink(std::filesystem::symlink_status(root_ + "/C/u/a.dll")));
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(root_ + "/C/u"), std::filesystem::directory_iterator()),
             2);  // the copy and the planted link, nothing else
+}
+
+// Former fault: a new copy got the source's mode whatever the umask, so a
+// user with umask 077 got copies readable by everyone.
+TEST_F(ShellFileOperationTest, ANewCopyGetsTheSourcesModeAsFarAsTheUmaskAllows) {
+  Put("/C/t/tool.exe", "program");
+  Put("/C/t/notes.txt", "text");
+  ::chmod((root_ + "/C/t/tool.exe").c_str(), 04755);
+  ::chmod((root_ + "/C/t/notes.txt").c_str(), 0644);
+  const struct {
+    mode_t umask;
+    const char* name;
+    unsigned mode;
+  } cases[] = {
+      {022, "tool.exe", 0755}, {077, "tool.exe", 0700}, {027, "tool.exe", 0750},
+      {022, "notes.txt", 0644}, {077, "notes.txt", 0600},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.name) + " under umask 0" + std::to_string(c.umask));
+    std::filesystem::remove_all(root_ + "/C/u");
+    std::filesystem::create_directories(root_ + "/C/u");
+    const mode_t before = ::umask(c.umask);
+    const int r = Run(FO_COPY, u"C:\\t\\" + std::u16string(c.name, c.name + std::strlen(c.name)), u"C:\\u");
+    ::umask(before);
+    ASSERT_EQ(r, 0);
+    struct stat st {};
+    ASSERT_EQ(::stat((root_ + "/C/u/" + c.name).c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, c.mode);
+  }
 }
 
 }  // namespace
