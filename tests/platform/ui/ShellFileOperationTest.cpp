@@ -122,7 +122,7 @@ TEST_F(ShellFileOperationTest, ANewCopyGetsTheSourcesModeAsFarAsTheUmaskAllows) 
       {022, "notes.txt", 0644}, {077, "notes.txt", 0600},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(std::string(c.name) + " under umask 0" + std::to_string(c.umask));
+    SCOPED_TRACE(testing::Message() << c.name << " under umask 0" << std::oct << c.umask);
     std::filesystem::remove_all(root_ + "/C/u");
     std::filesystem::create_directories(root_ + "/C/u");
     const mode_t before = ::umask(c.umask);
