@@ -126,10 +126,12 @@ TEST_F(VnwordWriteRights, AReadOnlySettingsFileIsUsedButNotSavedOver) {
                              "--answers", (root_ / "answers.txt").string(), "--caret", "0", "--drive", "103",
                              "--pick", "ファイルへ設定を保存...(&S)", Doc().string()});
   EXPECT_EQ(options.code, kExitDone) << options.err;
-  EXPECT_THAT(options.out, HasSubstr("次のファイルに書き込めなかったため、設定を保存できませんでした ; /  / Z:\\vnkt_reg.ini"));
+  EXPECT_THAT(options.out,
+              HasSubstr("次のファイルに書き込めなかったため、設定を保存できませんでした ; /  / Z:\\vnkt_reg.ini"));
   EXPECT_THAT(FileBytes(home / "dot" / "basic.vnopt"), HasSubstr("Option\\SBarOut=5"));
-  const ProgramRun drive = RunProgramAs(
-      kVictim, {VnwordProgram(), "--root", root_.string(), "--dot", (home / "dot").string(), "--caret-after", "制御部１０", "--drive", "101", Doc().string()});
+  const ProgramRun drive =
+      RunProgramAs(kVictim, {VnwordProgram(), "--root", root_.string(), "--dot", (home / "dot").string(),
+                             "--caret-after", "制御部１０", "--drive", "101", Doc().string()});
   EXPECT_EQ(drive.code, kExitDone) << drive.err;
   EXPECT_EQ(FileBytes(home / "dot" / "vnkt_reg.ini"), locked);
   EXPECT_EQ(StatOf(home / "dot" / "vnkt_reg.ini").st_uid, 0u);
