@@ -64,12 +64,15 @@ bool SameFile(int fd, const std::string& path) {
 // The random part of a temporary file's name.
 std::string RandomPart() {
   unsigned char bytes[kTemporaryUnique];
-  if (::getrandom(bytes, sizeof bytes, GRND_NONBLOCK) != static_cast<ssize_t>(sizeof bytes)) {
-    // No entropy yet (early boot): unique enough with the clock, the process
-    // and a counter, as the creation refuses a name that exists anyway.
-    static std::atomic<std::uint64_t> counter{0};
+  ssize_t got = -1;
+  do {
+    got = ::getrandom(bytes, sizeof bytes, 0);
+  } while (got < 0 && errno == EINTR);
+  if (got != static_cast<ssize_t>(sizeof bytes)) {
+    // No random source (a kernel without it): the clock and the process,
+    // which differ from try to try; the creation refuses a name that exists.
     std::uint64_t mix = static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()) ^
-                        (static_cast<std::uint64_t>(::getpid()) << 32) ^ counter.fetch_add(0x9E3779B97F4A7C15ULL);
+                        (static_cast<std::uint64_t>(::getpid()) << 40);
     for (unsigned char& b : bytes) {
       mix = mix * 6364136223846793005ULL + 1442695040888963407ULL;
       b = static_cast<unsigned char>(mix >> 56);
