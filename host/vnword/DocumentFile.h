@@ -4,9 +4,9 @@
 // ends, byte-order mark, a last line without line end). Writing goes through
 // the platform's atomic writer (platform/os/AtomicFileWriter.h), as every
 // file the system writes: the target is replaced only once the whole text is
-// written, keeps its mode, and is never anything but a regular file, so a
-// failed save never leaves half a file and a save that reports success left
-// its own text there.
+// written, keeps its mode and owner, and is never anything but a regular
+// file the user may write, so a failed save never leaves half a file and a
+// save that reports success left its own text there.
 #pragma once
 
 #include <cstdint>
@@ -31,7 +31,8 @@ inline constexpr std::uintmax_t kMaxDocumentBytes = 64u << 20;
 
 /// Writes the document to path in `style`; false with error set when it
 /// cannot (the encoding cannot hold the text, the target is a folder, a
-/// FIFO, a device or a socket, the folder cannot be written, the disk is
+/// FIFO, a device or a socket, read-only for the user, or a link another
+/// user made in a shared folder, the folder cannot be written, the disk is
 /// full), in which case path is unchanged. A symbolic link at path is kept:
 /// the file it points to is written.
 bool SaveTextDocument(const Document& doc, const TextFileStyle& style, const std::string& path,

@@ -37,11 +37,6 @@ std::optional<std::size_t>& WriteFailureAfter() {
   return after;
 }
 
-std::string ParentOf(const std::string& hostPath) {
-  const auto slash = hostPath.rfind('/');
-  return slash == std::string::npos ? std::string(".") : hostPath.substr(0, slash == 0 ? 1 : slash);
-}
-
 bool WriteAll(int fd, const char* bytes, std::size_t size) {
   std::size_t done = 0;
   while (done < size) {
@@ -127,7 +122,7 @@ bool LooksLeftByAWriter(const struct stat& st) {
 
 // Removes the temporary files of `host` whose writers are gone.
 std::size_t RemoveStaleTemporaries(const std::string& host) {
-  const std::string folder = ParentOf(host);
+  const std::string folder = FolderOf(host);
   const std::string prefix = host.substr(host.rfind('/') + 1) + kTemporaryInfix;
   DIR* dir = ::opendir(folder.c_str());
   if (dir == nullptr) return 0;
@@ -286,7 +281,7 @@ bool AtomicFileWriter::Commit() {
   if (ok) {
     renames.fetch_add(1, std::memory_order_relaxed);
     // Make the rename itself durable.
-    const int dfd = ::open(ParentOf(target_).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int dfd = ::open(FolderOf(target_).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dfd >= 0) {
       ::fsync(dfd);
       ::close(dfd);

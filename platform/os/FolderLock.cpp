@@ -24,9 +24,7 @@ void FolderLock::Lock(const std::string& path, int waitMs) {
   // under the lock then anyway.
   const ReplacedFile replaced = FindReplacedFile(path);
   const std::string& host = replaced.error == 0 ? replaced.path : path;
-  const auto slash = host.rfind('/');
-  const std::string folder = slash == std::string::npos ? std::string(".") : host.substr(0, slash == 0 ? 1 : slash);
-  fd_ = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  fd_ = ::open(FolderOf(host).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd_ < 0) return;
   constexpr int kStepMs = 2;
   for (int waited = 0;; waited += kStepMs) {

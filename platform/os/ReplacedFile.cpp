@@ -58,7 +58,7 @@ ReplacedFile FindReplacedFile(const std::string& hostPath) {
     pending.pop_front();
     if (name == "..") {
       // `resolved` holds no link, so its parent is the folder above.
-      resolved.erase(resolved.rfind('/') == std::string::npos ? 0 : resolved.rfind('/'));
+      if (!resolved.empty()) resolved.erase(resolved.rfind('/'));
       continue;
     }
     const std::string candidate = resolved + "/" + name;
@@ -83,6 +83,12 @@ ReplacedFile FindReplacedFile(const std::string& hostPath) {
     pending.insert(pending.begin(), names.begin(), names.end());
   }
   return {resolved.empty() ? std::string("/") : resolved, 0};
+}
+
+std::string FolderOf(const std::string& hostPath) {
+  const auto slash = hostPath.rfind('/');
+  if (slash == std::string::npos) return ".";
+  return hostPath.substr(0, slash == 0 ? 1 : slash);
 }
 
 }  // namespace platform

@@ -38,4 +38,8 @@ struct ReplacedFile {
 /// follows fails with the system's own reason.
 [[nodiscard]] ReplacedFile FindReplacedFile(const std::string& hostPath);
 
+/// The folder that holds the file at `hostPath`: what stands before its last
+/// slash ("/" for a file at the top, "." for a bare name).
+[[nodiscard]] std::string FolderOf(const std::string& hostPath);
+
 }  // namespace platform

@@ -25,7 +25,7 @@
 #include <string>
 #include <vector>
 
-extern char** environ;
+#include "tests/support/Processes.h"
 
 struct UserIds {
   uid_t uid;
@@ -48,6 +48,14 @@ inline bool BecomeUser(UserIds ids, mode_t mask) {
          ::setresuid(ids.uid, ids.uid, ids.uid) == 0;
 }
 
+/// Runs `body` as the user in a forked child; its result as the exit code
+/// (0..125), 126 when the user could not be taken, -1 when the child died.
+inline int RunAs(UserIds ids, const std::function<int()>& body, mode_t mask = 022) {
+  const pid_t child = ::fork();
+  if (child == 0) ::_exit(BecomeUser(ids, mask) ? body() : 126);
+  return ExitCodeOf(child);
+}
+
 /// Whether this process may give a file to another user and run a child as
 /// one (root, in a container that leaves it those rights).
 inline bool CanActAsOtherUsers() {
@@ -59,25 +67,9 @@ inline bool CanActAsOtherUsers() {
     const bool chowned = ::fchown(fd, kVictim.uid, kVictim.gid) == 0;
     ::close(fd);
     ::unlink(name);
-    if (!chowned) return false;
-    const pid_t child = ::fork();
-    if (child < 0) return false;
-    if (child == 0) ::_exit(BecomeUser(kVictim, 022) ? 0 : 1);
-    int status = 0;
-    return ::waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    return chowned && RunAs(kVictim, [] { return 0; }) == 0;
   }();
   return can;
-}
-
-/// Runs `body` as the user in a forked child; its result as the exit code
-/// (0..125), 126 when the user could not be taken, -1 when the child died.
-inline int RunAs(UserIds ids, const std::function<int()>& body, mode_t mask = 022) {
-  const pid_t child = ::fork();
-  if (child < 0) return -1;
-  if (child == 0) ::_exit(BecomeUser(ids, mask) ? body() : 126);
-  int status = 0;
-  if (::waitpid(child, &status, 0) != child) return -1;
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
 struct ProgramRun {
@@ -97,16 +89,15 @@ inline ProgramRun RunProgramAs(UserIds ids, const std::vector<std::string>& args
     std::vector<char*> argv;
     for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
     argv.push_back(nullptr);
-    const pid_t child = ::fork();
-    if (child == 0) {
-      ::dup2(out, 1);
-      ::dup2(err, 2);
-      if (!BecomeUser(ids, mask)) ::_exit(126);
-      ::execve(argv[0], argv.data(), environ);
-      ::_exit(127);
-    }
-    int status = 0;
-    if (child > 0 && ::waitpid(child, &status, 0) == child && WIFEXITED(status)) run.code = WEXITSTATUS(status);
+    run.code = RunAs(
+        ids,
+        [&] {
+          ::dup2(out, 1);
+          ::dup2(err, 2);
+          ::execve(argv[0], argv.data(), environ);
+          return 127;
+        },
+        mask);
     auto text = [](const char* name) {
       std::ifstream in(name, std::ios::binary);
       std::ostringstream s;
