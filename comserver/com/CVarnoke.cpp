@@ -192,8 +192,17 @@ HRESULT CVarnoke::CreatePctE(BSTR) { return S_OK; }
 template <class F>
 HRESULT CVarnoke::RunOperation(F&& operation) {
   return platform::Guarded([&]() -> HRESULT {
-    const IniFileSession settings(SettingsFilePath(*this));
+    IniFileSession settings(SettingsFilePath(*this));
     const HRESULT result = operation();
+    // What the call changed but could not write because another program
+    // kept the file's lock, or because the file would have grown too large
+    // to be read again, is lost: said, not dropped quietly.
+    if (const IniWriteFailure failure = settings.End();
+        failure == IniWriteFailure::LockBusy || failure == IniWriteFailure::TooLarge) {
+      CCustomMessageBox box;
+      InitMessageBox(*this, box);
+      TellSettingsNotWritten(box, u"設定ファイル", SettingsFilePath(*this));
+    }
     if (settings.FileTooLarge() && !settingsTooLargeTold_) {
       settingsTooLargeTold_ = true;
       CCustomMessageBox box;

@@ -104,17 +104,27 @@ IniWriteResult WriteIniChanges(std::u16string_view path, const std::vector<IniCh
   IniWriteResult result;
   // The lock keeps other processes from writing between the read and the rename.
   const platform::FolderLock lock(path);
-  if (lock.Status() == platform::FolderLock::State::Busy) return result;
+  if (lock.Status() == platform::FolderLock::State::Busy) {
+    result.failure = IniWriteFailure::LockBusy;
+    return result;
+  }
+  result.failure = IniWriteFailure::Other;
   // A file too large to read is Failed too: it is never overwritten.
   const platform::FileBytes now = platform::ReadFileBytes(path, kMaxSettingsFileBytes);
   if (now.status == platform::ReadStatus::Failed) return result;
   if (now.status == platform::ReadStatus::Ok) result.merged = *ParseFile(path, now);
   ApplyIniChanges(result.merged, changes);
   const std::string bytes = Utf8TextFileBytes(Serialise(result.merged));
+  // A file that no run could read again would lose every setting in it.
+  if (bytes.size() > kMaxSettingsFileBytes) {
+    result.failure = IniWriteFailure::TooLarge;
+    return result;
+  }
   if (!platform::WriteFileAtomic(path, bytes)) return result;
   // The next read of these bytes (the next call's first store) finds their
   // settings parsed already.
   result.written = KeepIniParse(path, bytes, AsWritten(result.merged));
   result.ok = true;
+  result.failure = IniWriteFailure::None;
   return result;
 }

@@ -61,9 +61,16 @@ inline constexpr std::uint64_t kMaxSettingsFileBytes = 64u << 20;
 /// settings and is left as it is.
 [[nodiscard]] SharedIniSections ReadIniFile(std::u16string_view path, bool* tooLarge = nullptr);
 
+/// Why a write of changes was not made, where the caller tells the user so
+/// even of changes that the user did not confirm in a dialog (the counts of
+/// a call): another writer kept the lock, or the file would have grown past
+/// kMaxSettingsFileBytes and no later run could have read it.
+enum class IniWriteFailure { None, LockBusy, TooLarge, Other };
+
 /// What a write of changes gave.
 struct IniWriteResult {
   bool ok = false;
+  IniWriteFailure failure = IniWriteFailure::None;  ///< when not ok
   /// When ok: the file's content before the write with the changes applied,
   /// sections emptied by them included (what the writing store holds next).
   std::vector<IniSection> merged;
@@ -75,5 +82,6 @@ struct IniWriteResult {
 /// Under the folder's lock: reads the file's current content, applies
 /// `changes` and replaces the file atomically (the replacement removes the
 /// temporary files of killed writers first, AtomicFileWriter.h). Not ok (the file unchanged) when the lock stayed busy for five
-/// seconds, the file exists but could not be read, or could not be written.
+/// seconds, the file exists but could not be read, its new content would be
+/// larger than kMaxSettingsFileBytes, or it could not be written.
 [[nodiscard]] IniWriteResult WriteIniChanges(std::u16string_view path, const std::vector<IniChange>& changes);

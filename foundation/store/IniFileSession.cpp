@@ -31,6 +31,14 @@ IniFileSession::~IniFileSession() {
   }
 }
 
+IniWriteFailure IniFileSession::End() {
+  if (!running_ || held_.empty()) return IniWriteFailure::None;
+  const IniWriteResult result = WriteIniChanges(path_, held_);
+  held_.clear();
+  if (result.ok) content_ = result.written;
+  return result.ok ? IniWriteFailure::None : result.failure;
+}
+
 IniFileSession* IniFileSession::For(std::u16string_view path) {
   return running != nullptr && running->SameFile(path) ? running : nullptr;
 }

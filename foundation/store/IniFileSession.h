@@ -26,7 +26,8 @@
 // were made, onto the file's current content and written in one atomic
 // replacement under the folder's lock, as a store's Save does: writes of
 // other stores and processes since are kept. A write that fails there loses
-// the changes, as a store let go whose write fails loses them.
+// the changes, as a store let go whose write fails loses them; a call that
+// ends its session with End learns why, to tell the user.
 //
 // A session begun while another runs on the thread (a call made from inside
 // a call) does nothing: the outer one writes at its end. Other files, and
@@ -45,7 +46,7 @@ class IniFileSession {
   /// (nothing is read yet), unless a session runs on the thread already or
   /// the path names no file that a store keeps (StoreKeepsFile).
   explicit IniFileSession(std::u16string_view path);
-  /// Writes what the session holds (a failure is lost) and ends it.
+  /// Writes what the session holds, unless End did (a failure is lost), and ends it.
   ~IniFileSession();
   IniFileSession(const IniFileSession&) = delete;
   IniFileSession& operator=(const IniFileSession&) = delete;
@@ -62,6 +63,10 @@ class IniFileSession {
   /// Writes the held changes and then `changes` at once (WriteIniChanges);
   /// when that fails, nothing is taken and the result says so.
   [[nodiscard]] IniWriteResult WriteNow(const std::vector<IniChange>& changes);
+  /// Writes what the session holds now, for a call that reports a failure:
+  /// None when written or when nothing was held (or the session does
+  /// nothing), else why not. The changes are let go either way.
+  [[nodiscard]] IniWriteFailure End();
 
   /// True when the stores of the session found the file larger than
   /// kMaxSettingsFileBytes: they answered with the defaults, and nothing of

@@ -1,8 +1,5 @@
 #include "host/vnword/DocumentFile.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -12,29 +9,31 @@
 #include <system_error>
 
 #include "platform/os/AtomicFileWriter.h"
-#include "platform/os/ReplacedFile.h"
 #include "platform/os/Utf8.h"
 
 namespace {
 
-std::string WhyNotWritten(const std::string& path, int error) {
-  switch (error) {
+// The reason the writer met, in words.
+std::string WhyNotWritten(const platform::AtomicFileWriter& out) {
+  switch (out.Refusal()) {
+    case platform::WriteRefusal::PlantedLink:
+      return "it is a link that another user made in a shared folder, and it is not followed";
+    case platform::WriteRefusal::DescriptorLink:
+      return "it leads to an open descriptor (standard output or the like), not to a file that can be replaced";
+    case platform::WriteRefusal::ReadOnlyFile:
+      return "the file is read-only for this user";
+    case platform::WriteRefusal::None:
+      break;
+  }
+  switch (out.Error()) {
     case EISDIR:
       return "it is a folder";
     case EINVAL:
       return "it is not a regular file (a FIFO, a device or a socket)";
-    case EACCES:
-      // The writer refuses two things with the system's own code; tell which.
-      if (platform::FindReplacedFile(path).error == EACCES)
-        return "it is a link that another user made in a shared folder, and it is not followed";
-      if (::faccessat(AT_FDCWD, path.c_str(), F_OK, AT_EACCESS) == 0 &&
-          ::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) != 0)
-        return "the file is read-only for this user";
-      return std::strerror(error);
     case 0:
       return "the file could not be written";
     default:
-      return std::strerror(error);
+      return std::strerror(out.Error());
   }
 }
 
@@ -97,12 +96,12 @@ bool SaveTextDocument(const Document& doc, const TextFileStyle& style, const std
   // regular file or that the user may not write refused.
   platform::AtomicFileWriter out;
   if (!out.OpenHostPath(path)) {
-    error = "cannot save " + path + ": " + WhyNotWritten(path, out.Error()) + "; nothing was written";
+    error = "cannot save " + path + ": " + WhyNotWritten(out) + "; nothing was written";
     return false;
   }
   out.Write(*encoded);
   if (!out.Commit()) {
-    error = "cannot save " + path + ": " + WhyNotWritten(path, out.Error()) + "; the file is as it was";
+    error = "cannot save " + path + ": " + WhyNotWritten(out) + "; the file is as it was";
     return false;
   }
   return true;

@@ -124,9 +124,12 @@ class App {
       // nothing and its writes fail.
       err_ << "vnword: --root '' names no folder: the settings file and the kernel's other files cannot be "
               "kept, nothing is written\n";
-      platform::SetFileSystemRoot("/dev/null");
+      platform::SetFileSystemRoot(platform::kNowhereRoot);
     } else if (!cl.rootFolder.empty()) {
       platform::SetFileSystemRoot(cl.rootFolder);
+    } else if (platform::FileSystemRoot() == platform::kNowhereRoot) {
+      return Fail("HOME is unset and the account database gives this user no home folder: there is no folder "
+                  "of the user's own for the settings file and the kernel's other files; give --root FOLDER");
     }
     std::string error;
     if (!cl.answersFile.empty()) {

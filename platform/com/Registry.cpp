@@ -9,6 +9,8 @@
 #include "platform/os/AtomicFileWriter.h"
 #include "platform/os/FileSystem.h"
 #include "platform/os/FolderLock.h"
+#include "platform/os/HomeFolder.h"
+#include "platform/os/ReplacedFile.h"
 #include "platform/os/Utf8.h"
 
 namespace platform {
@@ -63,13 +65,10 @@ bool Unquote(const std::string& line, std::size_t& pos, std::string& out) {
   return false;
 }
 
+// Walked as the writer walks (no folder made through another user's link
+// in a shared folder); the folders made are the user's alone.
 bool MakeFolders(const std::string& folder) {
-  if (folder.empty()) return true;
-  struct stat st{};
-  if (stat(folder.c_str(), &st) == 0) return S_ISDIR(st.st_mode);
-  const auto slash = folder.find_last_of('/');
-  if (slash != std::string::npos && slash > 0 && !MakeFolders(folder.substr(0, slash))) return false;
-  return mkdir(folder.c_str(), 0700) == 0 || errno == EEXIST;
+  return folder.empty() || OpenFolderPath(folder, 0700).error == 0;
 }
 
 }  // namespace
@@ -78,8 +77,8 @@ std::string RegistryFilePath() {
   if (const char* p = std::getenv("VARNOKE_REGISTRY"); p != nullptr && *p != '\0') return p;
   if (const char* x = std::getenv("XDG_CONFIG_HOME"); x != nullptr && *x != '\0')
     return std::string(x) + "/varnoke/registry.txt";
-  const char* home = std::getenv("HOME");
-  return std::string(home != nullptr ? home : ".") + "/.config/varnoke/registry.txt";
+  const std::string home = HomeFolder();
+  return (home.empty() ? std::string(".") : home) + "/.config/varnoke/registry.txt";
 }
 
 std::optional<Registry> Registry::Load(const std::string& path, std::string& error) {

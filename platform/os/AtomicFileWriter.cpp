@@ -5,12 +5,15 @@
 #include <sys/file.h>
 #include <sys/random.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <cerrno>
+#include <climits>
 #include <chrono>
 #include <optional>
+#include <string_view>
 
 #include "platform/os/FileSystem.h"
 #include "platform/os/ReplacedFile.h"
@@ -50,10 +53,21 @@ bool WriteAll(int fd, const char* bytes, std::size_t size) {
   return true;
 }
 
-bool SameFile(int fd, const std::string& path) {
+// Whether `fd` is the file named `name` in `folder`.
+bool SameFile(int fd, int folder, const std::string& name) {
   struct stat own {}, there {};
-  return ::fstat(fd, &own) == 0 && ::lstat(path.c_str(), &there) == 0 && own.st_dev == there.st_dev &&
-         own.st_ino == there.st_ino;
+  return ::fstat(fd, &own) == 0 && ::fstatat(folder, name.c_str(), &there, AT_SYMLINK_NOFOLLOW) == 0 &&
+         own.st_dev == there.st_dev && own.st_ino == there.st_ino;
+}
+
+// What a temporary file's name begins with for the file `name`: the name,
+// cut where needed (at a character, for names in UTF-8) so that the whole
+// temporary name stays within what the file system takes for a name.
+std::string TemporaryPrefix(const std::string& name) {
+  constexpr std::size_t kMaxName = NAME_MAX - (sizeof kTemporaryInfix - 1) - kTemporaryUnique;
+  std::size_t cut = name.size() < kMaxName ? name.size() : kMaxName;
+  while (cut > 0 && cut < name.size() && (static_cast<unsigned char>(name[cut]) & 0xC0) == 0x80) --cut;
+  return name.substr(0, cut) + kTemporaryInfix;
 }
 
 // The random part of a temporary file's name.
@@ -86,25 +100,27 @@ bool IsRandomPart(std::string_view part) {
   return true;
 }
 
-// Creates "<host>.vntmp.<random part>" with `mode` (narrowed by the umask)
-// and locks it for as long as it is open: the lock tells every cleaner that
-// its writer lives (the system drops it when the writer's process dies). On
-// a file system without locks the file stays unlocked, and no cleaner
-// removes it either. -1 when no file could be made.
-int CreateLockedTemporary(const std::string& host, mode_t mode, std::string& temp) {
+// Creates a temporary file for `name` in `folder` with `mode` (narrowed by
+// the umask) and locks it for as long as it is open: the lock tells every
+// cleaner that its writer lives (the system drops it when the writer's
+// process dies). On a file system without locks the file stays unlocked,
+// and no cleaner removes it either. -1 when no file could be made.
+int CreateLockedTemporary(int folder, const std::string& name, mode_t mode, std::string& temp) {
   // A cleaner may come between the creation and the lock, find the file
   // unlocked and remove it: then the lock is busy or the name no longer
   // names this file, and another name is tried.
+  const std::string prefix = TemporaryPrefix(name);
   for (int attempt = 0; attempt < 8; ++attempt) {
-    std::string name = host + kTemporaryInfix + RandomPart();
-    const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
+    std::string candidate = prefix + RandomPart();
+    const int fd =
+        ::openat(folder, candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
     if (fd < 0) {
       if (errno == EEXIST) continue;
       return -1;
     }
     const bool busy = ::flock(fd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
-    if (!busy && SameFile(fd, name)) {
-      temp = std::move(name);
+    if (!busy && SameFile(fd, folder, candidate)) {
+      temp = std::move(candidate);
       return fd;
     }
     ::close(fd);
@@ -120,31 +136,35 @@ bool LooksLeftByAWriter(const struct stat& st) {
   return S_ISREG(st.st_mode) && st.st_nlink == 1 && st.st_uid == ::geteuid();
 }
 
-// Removes the temporary files of `host` whose writers are gone.
-std::size_t RemoveStaleTemporaries(const std::string& host) {
-  const std::string folder = FolderOf(host);
-  const std::string prefix = host.substr(host.rfind('/') + 1) + kTemporaryInfix;
-  DIR* dir = ::opendir(folder.c_str());
-  if (dir == nullptr) return 0;
+// Removes the temporary files of the file `name` in `folder` whose writers
+// are gone. A folder that may not be read is not listed, and keeps them.
+std::size_t RemoveStaleTemporaries(int folder, const std::string& name) {
+  const std::string prefix = TemporaryPrefix(name);
+  const int listed = ::openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (listed < 0) return 0;
+  DIR* dir = ::fdopendir(listed);
+  if (dir == nullptr) {
+    ::close(listed);
+    return 0;
+  }
   std::vector<std::string> found;
   while (const dirent* e = ::readdir(dir)) {
-    const std::string_view name(e->d_name);
-    if (name.size() > prefix.size() && name.substr(0, prefix.size()) == prefix &&
-        IsRandomPart(name.substr(prefix.size()))) {
-      found.emplace_back(name);
+    const std::string_view entry(e->d_name);
+    if (entry.size() > prefix.size() && entry.substr(0, prefix.size()) == prefix &&
+        IsRandomPart(entry.substr(prefix.size()))) {
+      found.emplace_back(entry);
     }
   }
   ::closedir(dir);
   std::size_t removed = 0;
-  for (const std::string& name : found) {
-    const std::string path = folder + "/" + name;
+  for (const std::string& entry : found) {
     // Opened without waiting and only when it is a plain file; a file whose
     // lock is held belongs to a writer at work.
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOFOLLOW | O_NOCTTY);
+    const int fd = ::openat(folder, entry.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOFOLLOW | O_NOCTTY);
     if (fd < 0) continue;
     struct stat own {};
     if (::fstat(fd, &own) == 0 && LooksLeftByAWriter(own) && ::flock(fd, LOCK_EX | LOCK_NB) == 0 &&
-        SameFile(fd, path) && ::unlink(path.c_str()) == 0) {
+        SameFile(fd, folder, entry) && ::unlinkat(folder, entry.c_str(), 0) == 0) {
       ++removed;
     }
     ::close(fd);  // the lock goes with it
@@ -152,22 +172,79 @@ std::size_t RemoveStaleTemporaries(const std::string& host) {
   return removed;
 }
 
+// Whether this process may write the file held (for lookups only): its own
+// rights on that file, as the kernel grants them (root's included).
+int WriteAccess(int file) {
+  if (::faccessat(file, "", W_OK, AT_EACCESS | AT_EMPTY_PATH) == 0) return 0;
+  if (errno != EINVAL && errno != ENOSYS && errno != ENOENT) return errno;
+  // A kernel that checks no held file: through the file's descriptor path.
+  return ::faccessat(AT_FDCWD, DescriptorPath(file).c_str(), W_OK, AT_EACCESS) == 0 ? 0 : errno;
+}
+
+// Whether the attribute says who may read or write the file: a file that
+// had it must not come out of a save without it.
+bool IsAccessControl(std::string_view attribute) { return attribute.substr(0, 7) == "system."; }
+
+// Reads the list of names or one value of an extended attribute into
+// `into`, sized as it needs; -1 with errno on failure.
+template <typename Read>
+ssize_t ReadGrowing(std::vector<char>& into, Read read) {
+  for (int attempt = 0; attempt < 8; ++attempt) {
+    const ssize_t size = read(nullptr, 0);
+    if (size < 0) return -1;
+    into.resize(static_cast<std::size_t>(size) + 1);
+    const ssize_t got = read(into.data(), into.size());
+    if (got >= 0 || errno != ERANGE) return got;  // ERANGE: it grew in between
+  }
+  errno = ERANGE;
+  return -1;
+}
+
+// Gives the new file `to` the extended attributes of the file held as
+// `from`: its access control list above all, which the save may not drop
+// (a user it denies could read the new text), and the others where the
+// process may set them. 0, or why an access control list could not come.
+int CarryAttributes(int from, int to) {
+  const std::string held = DescriptorPath(from);
+  std::vector<char> names;
+  const ssize_t listed =
+      ReadGrowing(names, [&](char* out, std::size_t size) { return ::listxattr(held.c_str(), out, size); });
+  if (listed < 0) return errno == ENOTSUP ? 0 : errno;
+  std::vector<char> value;
+  for (std::size_t at = 0; at < static_cast<std::size_t>(listed);) {
+    const std::string name(names.data() + at);
+    at += name.size() + 1;
+    if (name.empty()) continue;
+    const ssize_t size = ReadGrowing(
+        value, [&](char* out, std::size_t room) { return ::getxattr(held.c_str(), name.c_str(), out, room); });
+    const bool carried = size >= 0 && ::fsetxattr(to, name.c_str(), value.data(), static_cast<std::size_t>(size), 0) == 0;
+    if (!carried && IsAccessControl(name) && !(size < 0 && errno == ENODATA)) return errno != 0 ? errno : EPERM;
+  }
+  return 0;
+}
+
 // Gives the new file the owner and group of the file it replaces where the
 // process may (root may; a user may keep the group when a member of it),
-// then its mode. A set-user-ID or set-group-ID bit stays only with the owner
-// or group it was given for: a root that saves over a user's file leaves it
-// the user's, and a user who may not take another's ownership gets a file
-// of their own without the other's set-ID bits.
-bool KeepOwnerAndMode(int fd, uid_t uid, gid_t gid, mode_t mode) {
+// its extended attributes, then its mode. A set-user-ID or set-group-ID bit
+// stays only with the owner or group it was given for: a root that saves
+// over a user's file leaves it the user's, and a user who may not take
+// another's ownership gets a file of their own without the other's set-ID
+// bits. 0, or why the file could not be given what the old one had.
+int KeepOwnerAndMode(int fd, int held, const struct stat& target) {
   struct stat now {};
-  if (::fstat(fd, &now) != 0) return false;
-  if (now.st_uid != uid || now.st_gid != gid) {
-    if (::fchown(fd, uid, gid) != 0 && now.st_gid != gid) (void)::fchown(fd, static_cast<uid_t>(-1), gid);
-    if (::fstat(fd, &now) != 0) return false;
+  if (::fstat(fd, &now) != 0) return errno;
+  if (now.st_uid != target.st_uid || now.st_gid != target.st_gid) {
+    if (::fchown(fd, target.st_uid, target.st_gid) != 0 && now.st_gid != target.st_gid)
+      (void)::fchown(fd, static_cast<uid_t>(-1), target.st_gid);
+    if (::fstat(fd, &now) != 0) return errno;
   }
-  if (now.st_uid != uid) mode &= ~static_cast<mode_t>(S_ISUID);
-  if (now.st_gid != gid) mode &= ~static_cast<mode_t>(S_ISGID);
-  return ::fchmod(fd, mode) == 0;
+  // After the owner (a change of owner drops some attributes), before the
+  // mode (an access control list sets the mode's bits of its own).
+  if (const int error = CarryAttributes(held, fd); error != 0) return error;
+  mode_t mode = target.st_mode & 07777;
+  if (now.st_uid != target.st_uid) mode &= ~static_cast<mode_t>(S_ISUID);
+  if (now.st_gid != target.st_gid) mode &= ~static_cast<mode_t>(S_ISGID);
+  return ::fchmod(fd, mode) == 0 ? 0 : errno;
 }
 
 }  // namespace
@@ -181,45 +258,46 @@ bool AtomicFileWriter::Open(std::u16string_view windowsPath) { return OpenHostPa
 bool AtomicFileWriter::OpenHostPath(const std::string& path) {
   if (IsOpen()) return false;
   error_ = 0;
-  if (path.empty()) {
-    error_ = ENOENT;
-    return false;
-  }
-  const ReplacedFile replaced = FindReplacedFile(path);
+  refusal_ = WriteRefusal::None;
+  ReplacedFile replaced = FindReplacedFile(path);
   if (replaced.error != 0) {
     error_ = replaced.error;
+    if (replaced.refused == RefusedLink::Planted) refusal_ = WriteRefusal::PlantedLink;
+    if (replaced.refused == RefusedLink::Descriptor) refusal_ = WriteRefusal::DescriptorLink;
     return false;
   }
-  const std::string& host = replaced.path;
-  struct stat target {};
-  targetExists_ = ::stat(host.c_str(), &target) == 0;
-  if (targetExists_ && !S_ISREG(target.st_mode)) {
-    error_ = S_ISDIR(target.st_mode) ? EISDIR : EINVAL;
-    return false;
+  // Everything below is decided on the folder and the file held, not on
+  // their names, which another process may point elsewhere meanwhile.
+  if (replaced.Exists()) {
+    if (!S_ISREG(replaced.status.st_mode)) {
+      error_ = EINVAL;
+      return false;
+    }
+    // The rename would replace what the folder lets this process replace;
+    // the file itself decides, as it does for every program that writes it.
+    if (const int denied = WriteAccess(replaced.file.Get()); denied != 0) {
+      error_ = denied;
+      if (denied == EACCES || denied == EPERM) refusal_ = WriteRefusal::ReadOnlyFile;
+      return false;
+    }
   }
-  // The rename would replace what the folder lets this process replace; the
-  // file itself decides, as it does for every program that writes it.
-  if (targetExists_ && ::faccessat(AT_FDCWD, host.c_str(), W_OK, AT_EACCESS) != 0) {
-    error_ = errno != 0 ? errno : EACCES;
-    return false;
-  }
-  targetMode_ = target.st_mode & 07777;
-  targetUid_ = target.st_uid;
-  targetGid_ = target.st_gid;
 
   // What writers of this file killed in earlier runs left behind.
-  RemoveStaleTemporaries(host);
+  RemoveStaleTemporaries(replaced.folder.Get(), replaced.name);
   // A new file gets what the umask (or the folder's default rights) allows
   // of 0666, as every program's new file does; the temporary file of an
   // existing one is the owner's alone until it takes the target's mode.
   errno = 0;
-  const int fd = CreateLockedTemporary(host, targetExists_ ? 0600 : 0666, temp_);
+  const int fd = CreateLockedTemporary(replaced.folder.Get(), replaced.name, replaced.Exists() ? 0600 : 0666, temp_);
   if (fd < 0) {
     error_ = errno != 0 ? errno : EIO;
     return false;
   }
   fd_ = fd;
-  target_ = host;
+  folder_ = std::move(replaced.folder);
+  target_ = std::move(replaced.name);
+  held_ = std::move(replaced.file);
+  targetStatus_ = replaced.status;
   failed_ = false;
   buffer_.resize(kBufferSize);
   buffered_ = 0;
@@ -270,34 +348,43 @@ bool AtomicFileWriter::Write(std::string_view bytes) {
 bool AtomicFileWriter::Commit() {
   if (!IsOpen()) return false;
   bool ok = Flush();
-  if (ok && targetExists_ && !(ok = KeepOwnerAndMode(fd_, targetUid_, targetGid_, targetMode_))) error_ = errno;
+  if (ok && held_.IsOpen()) {
+    if (const int error = KeepOwnerAndMode(fd_, held_.Get(), targetStatus_); error != 0) {
+      ok = false;
+      error_ = error;
+    }
+  }
   if (ok && !(ok = ::fsync(fd_) == 0)) error_ = errno;
   // Renamed while the file is still open, so locked: a cleaner never takes
   // the file of a live writer for a stale one.
-  if (ok && !(ok = ::rename(temp_.c_str(), target_.c_str()) == 0)) error_ = errno;
-  if (!ok) ::unlink(temp_.c_str());
+  if (ok && !(ok = ::renameat(folder_.Get(), temp_.c_str(), folder_.Get(), target_.c_str()) == 0)) error_ = errno;
+  if (!ok) ::unlinkat(folder_.Get(), temp_.c_str(), 0);
   ::close(fd_);  // after fsync a failing close says nothing more about the data
   fd_ = -1;
   if (ok) {
     renames.fetch_add(1, std::memory_order_relaxed);
-    // Make the rename itself durable.
-    const int dfd = ::open(FolderOf(target_).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    // Make the rename itself durable (where the folder may be read).
+    const int dfd = ::openat(folder_.Get(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dfd >= 0) {
       ::fsync(dfd);
       ::close(dfd);
     }
   }
-  failed_ = false;
-  buffer_ = {};
-  buffered_ = 0;
+  Close();
   return ok;
 }
 
 void AtomicFileWriter::Abandon() {
   if (!IsOpen()) return;
-  ::unlink(temp_.c_str());
+  ::unlinkat(folder_.Get(), temp_.c_str(), 0);
   ::close(fd_);
   fd_ = -1;
+  Close();
+}
+
+void AtomicFileWriter::Close() {
+  folder_.Reset();
+  held_.Reset();
   failed_ = false;
   buffer_ = {};
   buffered_ = 0;
@@ -310,7 +397,7 @@ std::size_t RemoveStaleTemporaryFiles(std::u16string_view windowsPath) {
   if (host.empty()) return 0;
   // The temporaries of a linked file lie beside the file it points to.
   const ReplacedFile replaced = FindReplacedFile(host);
-  return replaced.error != 0 ? 0 : RemoveStaleTemporaries(replaced.path);
+  return replaced.error != 0 ? 0 : RemoveStaleTemporaries(replaced.folder.Get(), replaced.name);
 }
 
 }  // namespace platform

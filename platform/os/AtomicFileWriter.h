@@ -13,7 +13,8 @@
 //   return out.Commit();
 //
 // A writer killed before Commit leaves its temporary file behind
-// ("<name>.vntmp." and 20 random letters and digits). Each writer holds a lock on its temporary file
+// ("<name>.vntmp." and 20 random letters and digits, the name cut short
+// where the whole would pass the file system's 255 bytes). Each writer holds a lock on its temporary file
 // while it has it open, which the system drops when the process dies, so
 // Open removes the temporary files of the same target that no live writer
 // holds and that are this user's, with no other name: what killed writers
@@ -29,12 +30,24 @@
 // Not copyable (it owns an open file); one thread.
 #pragma once
 
+#include <sys/stat.h>
+
 #include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "platform/os/FileDescriptor.h"
+
 namespace platform {
+
+/// What a writer refused, where the system's error number does not tell.
+enum class WriteRefusal {
+  None,
+  PlantedLink,     ///< EACCES: another user's link in a shared sticky folder
+  DescriptorLink,  ///< EINVAL: a link to an open descriptor (/dev/stdout) or a process's file
+  ReadOnlyFile,    ///< EACCES: a file this process may not write
+};
 
 class AtomicFileWriter {
  public:
@@ -46,19 +59,27 @@ class AtomicFileWriter {
 
   /// Removes the stale temporary files of the target of the Windows path,
   /// then creates this writer's own beside it. False, with nothing created,
-  /// for the empty path, a target that exists but is not a regular file or
-  /// that this process may not write (its own rights on the file: a
-  /// read-only file is not replaced though its folder is writable), a
-  /// missing or unwritable folder, or a writer already open.
+  /// for the empty path, a path that the kernel would not open for writing
+  /// (a missing folder, a folder as the target, "out.txt/", a path too
+  /// long), a target that exists but is not a regular file or that this
+  /// process may not write (its own rights on the file: a read-only file is
+  /// not replaced though its folder is writable), an unwritable folder, or a
+  /// writer already open.
   ///
   /// A target that is a symbolic link is not replaced: the file it points to
   /// (link after link, folders too; a link to nowhere names the file to
   /// create) is the target, the temporary file lies in that file's folder,
-  /// and the link stays as it was. Links are followed as the kernel follows
-  /// them with its protection of shared folders on (ReplacedFile.h): one that
-  /// another user planted in a sticky folder is refused with EACCES. The
-  /// temporary file is created new under a name of its own, so no link
-  /// planted beside the target redirects the write.
+  /// and the link stays as it was. The path is walked once and what it
+  /// leads to is held (ReplacedFile.h): the file's rights, owner and mode,
+  /// the temporary file, the rename and a failure's clean-up all go by the
+  /// folder and file held, so a link or folder renamed along the path
+  /// meanwhile redirects nothing. Links are followed as the kernel follows
+  /// them with its protection of shared folders on, and more strictly: one
+  /// that another user planted in a sticky folder is refused with EACCES
+  /// wherever it stands in the path, and a link to an open descriptor
+  /// (/dev/stdout) with EINVAL. The temporary file is created new under a
+  /// name of its own, so no link planted beside the target redirects the
+  /// write.
   bool Open(std::u16string_view windowsPath);
   /// Open for a host path, for the file that platform/ keeps under a host
   /// path of its own (the class registry).
@@ -71,7 +92,9 @@ class AtomicFileWriter {
   /// Writes what is buffered, flushes it to the disk and renames the file over
   /// the target, which keeps its permissions and, where the process may set
   /// them, its owner and group (a set-ID bit is dropped with the owner or
-  /// group it was for). A new file gets what the umask allows of 0666. A
+  /// group it was for), and its extended attributes: its access control
+  /// list always (where that cannot be set, the save fails rather than let
+  /// more users read), the others where the process may set them. A new file gets what the umask allows of 0666. A
   /// target with other hard links is replaced under its one name: the other
   /// names keep the old content. True on
   /// success; on any failure (also an earlier failed Write) the temporary file
@@ -92,18 +115,21 @@ class AtomicFileWriter {
   /// write or a link it may not follow, ELOOP for more links than the kernel
   /// follows, ENOSPC for the simulated full disk); 0 until one failed.
   [[nodiscard]] int Error() const { return error_; }
+  /// What the last Open refused, where Error() alone does not tell.
+  [[nodiscard]] WriteRefusal Refusal() const { return refusal_; }
 
  private:
   bool Flush();
+  void Close();
 
   int fd_ = -1;
   bool failed_ = false;
   int error_ = 0;
-  bool targetExists_ = false;
-  unsigned targetMode_ = 0;
-  unsigned targetUid_ = 0;
-  unsigned targetGid_ = 0;
-  std::string target_;  // host paths
+  WriteRefusal refusal_ = WriteRefusal::None;
+  FileDescriptor folder_;  // the target's folder, held for lookups
+  FileDescriptor held_;    // the target, held for lookups; not open for a new file
+  struct stat targetStatus_ {};
+  std::string target_;  // names in folder_
   std::string temp_;
   std::vector<char> buffer_;
   std::size_t buffered_ = 0;

@@ -12,7 +12,9 @@
 #include <vector>
 
 #include "platform/os/AtomicFileWriter.h"
+#include "platform/os/HomeFolder.h"
 #include "platform/os/OpenForReading.h"
+#include "platform/os/ReplacedFile.h"
 #include "platform/os/Utf8.h"
 
 namespace platform {
@@ -31,10 +33,10 @@ std::array<std::string, 26>& MappedDrives() {
 
 std::string DefaultRoot() {
   if (const char* env = std::getenv("VN_FS_ROOT"); env != nullptr && *env != '\0') return env;
-  if (const char* home = std::getenv("HOME"); home != nullptr && *home != '\0') {
-    return std::string(home) + "/.local/share/varnoke/drives";
-  }
-  return "/tmp/varnoke-drives";
+  // Without a home of the user's own there is no folder that nobody else
+  // could have made first, with links where the settings will be written.
+  const std::string home = HomeFolder();
+  return home.empty() ? std::string(kNowhereRoot) : home + "/.local/share/varnoke/drives";
 }
 
 bool IsSep(char16_t c) { return c == u'\\' || c == u'/'; }
@@ -126,14 +128,7 @@ bool PathExists(std::u16string_view windowsPath) {
 bool CreateFolders(std::u16string_view windowsPath) {
   const std::string host = HostPath(windowsPath);
   if (host.empty()) return false;
-  for (std::size_t i = 1; i <= host.size(); ++i) {
-    if (i == host.size() || host[i] == '/') {
-      const std::string part = host.substr(0, i);
-      if (::mkdir(part.c_str(), 0777) != 0 && errno != EEXIST) return false;
-    }
-  }
-  struct stat st {};
-  return ::stat(host.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+  return OpenFolderPath(host, 0777).error == 0;
 }
 
 bool IsFolder(std::u16string_view windowsPath) {

@@ -38,9 +38,14 @@ namespace platform {
 
 // ---- The root ------------------------------------------------------------------
 
+/// The root that keeps nothing: a file, under which no folder can be made,
+/// so that reads find nothing and writes fail.
+inline constexpr char kNowhereRoot[] = "/dev/null";
+
 /// Sets the host folder under which drive folders live. An empty text restores
-/// the default: $VN_FS_ROOT when set, otherwise $HOME/.local/share/varnoke/drives
-/// (or /tmp/varnoke-drives without HOME).
+/// the default: $VN_FS_ROOT when set, otherwise .local/share/varnoke/drives
+/// in the user's home (HomeFolder.h: $HOME, else the account's), or
+/// kNowhereRoot for a user with no home at all.
 void SetFileSystemRoot(std::string hostFolder);
 
 /// The host folder now in use as the root (never empty).
@@ -66,7 +71,9 @@ bool MapDrive(char16_t letter, std::string hostFolder);
 
 /// Creates the folder and every missing folder above it (for the host and
 /// test fixtures that prepare a DotFolder). True when the folder exists
-/// afterwards.
+/// afterwards. The path is walked as a writer walks it (ReplacedFile.h): no
+/// folder is made through a link that another user planted in a shared
+/// folder, nor through a link to nowhere.
 bool CreateFolders(std::u16string_view windowsPath);
 
 /// True when the path names an existing folder: a directory search for it

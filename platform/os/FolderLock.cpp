@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -11,6 +12,57 @@
 #include "platform/os/ReplacedFile.h"
 
 namespace platform {
+namespace {
+
+constexpr int kLockFlags = O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
+
+// The rights of a lock file for a file whose rights are `mode`: read and
+// write for the owner and for each class that may write the file, nothing
+// for a class that may only read it, so that no mere reader can hold the
+// writers off.
+mode_t WritersOnly(mode_t mode) {
+  mode_t rights = S_IRUSR | S_IWUSR;
+  if ((mode & S_IWGRP) != 0) rights |= S_IRGRP | S_IWGRP;
+  if ((mode & S_IWOTH) != 0) rights |= S_IROTH | S_IWOTH;
+  return rights;
+}
+
+// Opens the folder's lock file, making it when there is none: made for the
+// owner alone, then given the owner, group and writers of `file` where that
+// exists. -1 when it cannot be opened.
+int OpenLockFile(const ReplacedFile& file) {
+  int fd = ::openat(file.folder.Get(), kFolderLockName, kLockFlags | O_CREAT | O_EXCL, 0600);
+  if (fd >= 0) {
+    struct stat made {};
+    if (file.Exists() && ::fstat(fd, &made) == 0) {
+      if (made.st_uid != file.status.st_uid || made.st_gid != file.status.st_gid) {
+        if (::fchown(fd, file.status.st_uid, file.status.st_gid) != 0)
+          (void)::fchown(fd, static_cast<uid_t>(-1), file.status.st_gid);
+      }
+      (void)::fchmod(fd, WritersOnly(file.status.st_mode));
+    }
+  } else if (errno == EEXIST) {
+    fd = ::openat(file.folder.Get(), kFolderLockName, kLockFlags);  // a holder's, or a dead holder's
+  }
+  if (fd < 0) return -1;
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    ::close(fd);
+    return -1;
+  }
+  return fd;
+}
+
+// Whether the lock file's name still names the file `fd` holds: a holder
+// removes it before letting go, and a waiter that then gets the lock holds
+// a file that no one else will open.
+bool StillTheLockFile(int folder, int fd) {
+  struct stat own {}, named {};
+  return ::fstat(fd, &own) == 0 && ::fstatat(folder, kFolderLockName, &named, AT_SYMLINK_NOFOLLOW) == 0 &&
+         own.st_dev == named.st_dev && own.st_ino == named.st_ino;
+}
+
+}  // namespace
 
 FolderLock::FolderLock(std::u16string_view windowsPath, int waitMs) { Lock(HostPath(windowsPath), waitMs); }
 
@@ -18,33 +70,43 @@ FolderLock::FolderLock(HostPathTag, const std::string& hostPath, int waitMs) { L
 
 void FolderLock::Lock(const std::string& path, int waitMs) {
   if (path.empty()) return;
-  // The folder of the file that a write replaces: links from several folders
-  // to one settings file share one lock. Where no file may be written (a
-  // link that is not followed), the path's own folder: nothing is written
-  // under the lock then anyway.
-  const ReplacedFile replaced = FindReplacedFile(path);
-  const std::string& host = replaced.error == 0 ? replaced.path : path;
-  fd_ = ::open(FolderOf(host).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd_ < 0) return;
+  // The folder of the file that a write replaces, walked as the writer
+  // walks: links from several folders to one settings file share one lock.
+  // Where no file may be written there is no lock either; the write that
+  // follows fails for the same reason.
+  ReplacedFile replaced = FindReplacedFile(path);
+  if (replaced.error != 0) return;
   constexpr int kStepMs = 2;
-  for (int waited = 0;; waited += kStepMs) {
-    if (::flock(fd_, LOCK_EX | LOCK_NB) == 0) {
+  int waited = 0;
+  while (true) {
+    const int fd = OpenLockFile(replaced);
+    if (fd < 0) return;
+    while (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+      if (errno == EINTR) continue;
+      if (errno != EWOULDBLOCK || waited >= waitMs) {
+        state_ = errno == EWOULDBLOCK ? State::Busy : State::Unavailable;
+        ::close(fd);
+        return;
+      }
+      ::usleep(kStepMs * 1000);
+      waited += kStepMs;
+    }
+    if (StillTheLockFile(replaced.folder.Get(), fd)) {
+      fd_ = fd;
+      folder_ = std::move(replaced.folder);
       state_ = State::Held;
       return;
     }
-    if (errno == EINTR) continue;
-    if (errno != EWOULDBLOCK || waited >= waitMs) {
-      state_ = errno == EWOULDBLOCK ? State::Busy : State::Unavailable;
-      ::close(fd_);
-      fd_ = -1;
-      return;
-    }
-    ::usleep(kStepMs * 1000);
+    ::close(fd);  // let go by its holder, who removed it: another is made
   }
 }
 
 FolderLock::~FolderLock() {
-  if (fd_ >= 0) ::close(fd_);  // closing the last descriptor drops the lock
+  if (fd_ < 0) return;
+  // Removed while held, so that no file is left behind, and no waiter takes
+  // the removed file for the lock (it finds the name gone and makes another).
+  ::unlinkat(folder_.Get(), kFolderLockName, 0);
+  ::close(fd_);  // closing the last descriptor drops the lock
 }
 
 }  // namespace platform

@@ -5,11 +5,18 @@
 // holder of a lock on that folder runs. It guards a read-modify-write of a
 // file (read, merge, write the temporary file, rename) against another
 // process doing the same in between; writers that do not take it are not
-// held back. The lock is taken on the folder itself, so no lock file is left
-// behind, and the system drops it when its process dies. Where the file is a
-// symbolic link, the lock is that of the folder of the file it points to,
-// where the writers replace it: writers through links from several folders
-// to one file shut each other out.
+// held back. The lock is taken on a lock file in the folder
+// (kFolderLockName) that lives only while the lock is held: the holder
+// removes it before letting go, and the system drops the lock when its
+// process dies (the next holder removes the file such a process left). The
+// lock file is the owner's, then gets the owner and group of the file
+// written, and only the classes of users who may write that file may open
+// it: a user who may only read the folder or the file cannot hold its
+// writers off. A folder that may be written but not read is locked too.
+// Where the file is a symbolic link, the lock is that of the folder of the
+// file it points to, where the writers replace it, the path walked as the
+// writer walks it (ReplacedFile.h): writers through links from several
+// folders to one file shut each other out.
 //
 //   const platform::FolderLock lock(u"C:\\dot\\vnkt_reg.ini");
 //   if (lock.Status() == platform::FolderLock::State::Busy) return false;
@@ -21,14 +28,20 @@
 #include <string>
 #include <string_view>
 
+#include "platform/os/FileDescriptor.h"
+
 namespace platform {
+
+/// The name of the lock file in a folder whose files are written under a FolderLock.
+inline constexpr char kFolderLockName[] = ".vnlock";
 
 class FolderLock {
  public:
   enum class State {
     Held,         ///< the lock is held
     Busy,         ///< another holder kept it longer than the wait
-    Unavailable,  ///< the folder is missing or its file system has no locks
+    Unavailable,  ///< no file may be written there, the lock file may not
+                  ///< be opened, or the file system has no locks
   };
   /// Locks the folder of the file at `windowsPath` (of the file it points
   /// to, where it is a link), waiting up to `waitMs`
@@ -51,6 +64,7 @@ class FolderLock {
   void Lock(const std::string& hostPath, int waitMs);
 
   int fd_ = -1;
+  FileDescriptor folder_;  // the folder of the lock file, held for lookups
   State state_ = State::Unavailable;
 };
 

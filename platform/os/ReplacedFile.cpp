@@ -1,94 +1,184 @@
 #include "platform/os/ReplacedFile.h"
 
-#include <sys/stat.h>
+#include <fcntl.h>
+#include <linux/magic.h>
+#include <sys/statfs.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <climits>
 #include <deque>
+#include <string_view>
 
 namespace platform {
 namespace {
 
-// The names of a path between its slashes, "." left out.
-std::deque<std::string> NamesOf(const std::string& path) {
-  std::deque<std::string> names;
+struct Name {
+  std::string text;
+  bool fromLink = false;  // read from a link's text: never made
+};
+
+struct Names {
+  std::deque<Name> names;
+  bool folderAtEnd = false;  // a trailing slash: the last name must be a folder
+};
+
+// The names of a path between its slashes, as the kernel walks them: empty
+// names and "." dropped, except a "." at the end, which asks the name
+// before it for a folder and names that folder.
+Names Split(std::string_view path, bool fromLink) {
+  Names out;
+  std::string_view lastName;
   std::size_t at = 0;
-  while (at <= path.size()) {
-    const std::size_t slash = path.find('/', at);
-    const std::size_t end = slash == std::string::npos ? path.size() : slash;
-    if (end > at && path.compare(at, end - at, ".") != 0) names.emplace_back(path, at, end - at);
-    if (slash == std::string::npos) break;
-    at = slash + 1;
+  while (at < path.size()) {
+    std::size_t end = path.find('/', at);
+    if (end == std::string_view::npos) end = path.size();
+    const std::string_view name = path.substr(at, end - at);
+    if (!name.empty()) {
+      lastName = name;
+      if (name != ".") out.names.push_back({std::string(name), fromLink});
+    }
+    at = end + 1;
   }
-  return names;
+  if (lastName == ".") out.names.push_back({".", fromLink});
+  out.folderAtEnd = !path.empty() && path.back() == '/';
+  return out;
 }
 
-std::string Joined(std::string path, const std::deque<std::string>& rest) {
-  for (const std::string& name : rest) path += "/" + name;
-  return path;
-}
-
-// Whether the kernel, with its protection of shared folders on, follows the
-// link `link` that lies in the folder `folder`.
-bool MayFollow(const std::string& folder, const struct stat& link) {
-  if (link.st_uid == ::geteuid()) return true;
+// The link rule at a link that lies in `folder`.
+RefusedLink Refusal(int folder, const struct stat& link) {
+  struct statfs fs {};
+  if (::fstatfs(folder, &fs) == 0 && fs.f_type == PROC_SUPER_MAGIC) return RefusedLink::Descriptor;
+  if (link.st_uid == ::geteuid()) return RefusedLink::None;
   struct stat dir {};
-  if (::stat(folder.empty() ? "/" : folder.c_str(), &dir) != 0) return false;
+  if (::fstat(folder, &dir) != 0) return RefusedLink::Planted;
   constexpr mode_t kShared = S_ISVTX | S_IWOTH;
-  if ((dir.st_mode & kShared) != kShared) return true;
-  return dir.st_uid == link.st_uid;
+  if ((dir.st_mode & kShared) != kShared || dir.st_uid == link.st_uid) return RefusedLink::None;
+  return RefusedLink::Planted;
+}
+
+// The text of the link held by `link`; 0 or the reason there is none.
+int ReadLinkText(int link, std::string& text) {
+  char to[PATH_MAX];
+  const ssize_t n = ::readlinkat(link, "", to, sizeof to);
+  if (n < 0) return errno;
+  if (n == 0) return ENOENT;
+  if (static_cast<std::size_t>(n) >= sizeof to) return ENAMETOOLONG;
+  text.assign(to, static_cast<std::size_t>(n));
+  return 0;
+}
+
+int OpenRoot(bool absolute) { return ::open(absolute ? "/" : ".", O_PATH | O_DIRECTORY | O_CLOEXEC); }
+
+enum class Goal { File, Folder };
+
+// What a walk ends on: a folder and a name in it (goal File), or a folder.
+struct Walked {
+  FileDescriptor folder;
+  std::string name;
+  FileDescriptor file;
+  struct stat status {};
+  int error = 0;
+  RefusedLink refused = RefusedLink::None;
+};
+
+Walked Failed(int error, RefusedLink refused = RefusedLink::None) {
+  Walked w;
+  w.error = error;
+  w.refused = refused;
+  return w;
+}
+
+Walked Walk(const std::string& path, Goal goal, int makeMode) {
+  if (path.empty()) return Failed(ENOENT);
+  if (path.size() >= PATH_MAX) return Failed(ENAMETOOLONG);
+  Walked w;
+  w.folder.Reset(OpenRoot(path.front() == '/'));
+  if (!w.folder.IsOpen()) return Failed(errno);
+  Names split = Split(path, false);
+  std::deque<Name> pending = std::move(split.names);
+  bool folderAtEnd = split.folderAtEnd || goal == Goal::Folder;
+  int links = 0;
+  int made = 0;
+  while (!pending.empty()) {
+    Name name = std::move(pending.front());
+    pending.pop_front();
+    const bool last = pending.empty();
+    FileDescriptor next(::openat(w.folder.Get(), name.text.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
+    if (!next.IsOpen()) {
+      const int error = errno;
+      if (error != ENOENT) return Failed(error);
+      if (makeMode >= 0 && !name.fromLink && made < 64) {
+        // Made, then looked up again: what stands there now decides.
+        if (::mkdirat(w.folder.Get(), name.text.c_str(), static_cast<mode_t>(makeMode)) != 0 && errno != EEXIST)
+          return Failed(errno);
+        ++made;
+        pending.push_front(std::move(name));
+        continue;
+      }
+      if (!last || goal != Goal::File) return Failed(ENOENT);
+      if (folderAtEnd) return Failed(EISDIR);  // as the kernel answers a creation of "new/"
+      w.name = std::move(name.text);
+      return w;
+    }
+    struct stat st {};
+    if (::fstat(next.Get(), &st) != 0) return Failed(errno);
+    if (S_ISLNK(st.st_mode)) {
+      if (++links > kMaxFollowedLinks) return Failed(ELOOP);
+      if (const RefusedLink refused = Refusal(w.folder.Get(), st); refused != RefusedLink::None)
+        return Failed(refused == RefusedLink::Planted ? EACCES : EINVAL, refused);
+      std::string text;
+      if (const int error = ReadLinkText(next.Get(), text); error != 0) return Failed(error);
+      if (text.front() == '/') {
+        w.folder.Reset(OpenRoot(true));
+        if (!w.folder.IsOpen()) return Failed(errno);
+      }
+      Names more = Split(text, true);
+      if (last && more.folderAtEnd) folderAtEnd = true;
+      pending.insert(pending.begin(), std::make_move_iterator(more.names.begin()),
+                     std::make_move_iterator(more.names.end()));
+      continue;
+    }
+    if (S_ISDIR(st.st_mode)) {
+      if (last && goal == Goal::File) return Failed(EISDIR);
+      w.folder = std::move(next);
+      continue;
+    }
+    if (!last || folderAtEnd) return Failed(ENOTDIR);
+    w.name = std::move(name.text);
+    w.file = std::move(next);
+    w.status = st;
+    return w;
+  }
+  // Every name walked: the path named a folder, the one held.
+  if (goal == Goal::File) return Failed(EISDIR);
+  return w;
 }
 
 }  // namespace
 
 ReplacedFile FindReplacedFile(const std::string& hostPath) {
-  if (hostPath.empty()) return {{}, ENOENT};
-  std::string resolved;  // absolute and free of links; empty stands for "/"
-  if (hostPath.front() != '/') {
-    char cwd[PATH_MAX];
-    if (::getcwd(cwd, sizeof cwd) == nullptr) return {{}, errno};
-    resolved = cwd;
-    if (resolved == "/") resolved.clear();
-  }
-  std::deque<std::string> pending = NamesOf(hostPath);
-  int links = 0;
-  while (!pending.empty()) {
-    const std::string name = std::move(pending.front());
-    pending.pop_front();
-    if (name == "..") {
-      // `resolved` holds no link, so its parent is the folder above.
-      if (!resolved.empty()) resolved.erase(resolved.rfind('/'));
-      continue;
-    }
-    const std::string candidate = resolved + "/" + name;
-    struct stat st {};
-    // A missing name (the file to create) or a folder that cannot be read:
-    // the rest stands as it is, and the write fails or creates there.
-    if (::lstat(candidate.c_str(), &st) != 0) return {Joined(candidate, pending), 0};
-    if (!S_ISLNK(st.st_mode)) {
-      if (!pending.empty() && !S_ISDIR(st.st_mode)) return {Joined(candidate, pending), 0};
-      resolved = candidate;
-      continue;
-    }
-    if (++links > kMaxFollowedLinks) return {{}, ELOOP};
-    if (!MayFollow(resolved, st)) return {{}, EACCES};
-    char to[PATH_MAX];
-    const ssize_t n = ::readlink(candidate.c_str(), to, sizeof to);
-    if (n <= 0) return {{}, n < 0 ? errno : ENOENT};
-    if (static_cast<std::size_t>(n) >= sizeof to) return {{}, ENAMETOOLONG};
-    const std::string target(to, static_cast<std::size_t>(n));
-    if (target.front() == '/') resolved.clear();
-    std::deque<std::string> names = NamesOf(target);
-    pending.insert(pending.begin(), names.begin(), names.end());
-  }
-  return {resolved.empty() ? std::string("/") : resolved, 0};
+  Walked w = Walk(hostPath, Goal::File, -1);
+  ReplacedFile out;
+  out.error = w.error;
+  out.refused = w.refused;
+  if (w.error != 0) return out;
+  out.folder = std::move(w.folder);
+  out.name = std::move(w.name);
+  out.file = std::move(w.file);
+  out.status = w.status;
+  return out;
 }
 
-std::string FolderOf(const std::string& hostPath) {
-  const auto slash = hostPath.rfind('/');
-  if (slash == std::string::npos) return ".";
-  return hostPath.substr(0, slash == 0 ? 1 : slash);
+HeldFolder OpenFolderPath(const std::string& hostPath, int makeMode) {
+  Walked w = Walk(hostPath, Goal::Folder, makeMode);
+  HeldFolder out;
+  out.error = w.error;
+  out.refused = w.refused;
+  if (w.error == 0) out.folder = std::move(w.folder);
+  return out;
 }
+
+std::string DescriptorPath(int fd) { return "/proc/self/fd/" + std::to_string(fd); }
 
 }  // namespace platform

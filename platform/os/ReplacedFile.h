@@ -1,45 +1,86 @@
-// platform/os/ReplacedFile.h - the file that a write of a path replaces, links followed as the kernel would.
+// platform/os/ReplacedFile.h - the file that a write of a path replaces, walked once and held.
 //
 // A writer that renames a new file into place must not rename it over a
 // symbolic link (a settings file kept by a dotfile manager would stop being
-// one), so it finds the file at the end of the links itself. Walking them
-// itself, it also takes over what the kernel decides at every link it
-// follows, and follows a link only where the kernel would with its
+// one), so it finds the file at the end of the links itself. It walks the
+// path once, name by name, each name looked up in the folder held open
+// before it, never followed by the lookup; so what it decides (which link
+// to follow, which folder holds the file, whether the file exists, its
+// owner and rights) stays true of what it holds, whatever is renamed or
+// linked along the path meanwhile. Names are read as the kernel reads
+// them: ".." is the parent of the folder held, a trailing slash or "." asks
+// for a folder, a path of PATH_MAX bytes or more is too long, a folder that
+// may not be searched stops the walk.
+//
+// At every link it follows, it decides as the kernel decides with its
 // protection of shared folders on, whatever the machine is set to: a link
 // that lies in a sticky folder that everyone may write is followed only
 // when its owner is the process's effective user or the folder's owner.
-// Any other user could plant such a link, naming the victim's file.
+// Any other user could have planted it, naming the victim's file. This
+// holds for links that stand for folders in the middle of the path too,
+// which the kernel checks only at the end: the stricter rule is the safer.
+// Links of /proc (/dev/stdout leads there) stand for open descriptors and
+// processes' files, not for files to replace, and are not followed either.
 //
 //   const platform::ReplacedFile file = platform::FindReplacedFile("/tmp/out.txt");
 //   if (file.error != 0) return refuse(file.error);   // EACCES, ELOOP, ...
-//   ... write file.path ...
+//   ... ::openat(file.folder.Get(), temporaryName, ...), ::renameat(...) ...
 #pragma once
 
+#include <sys/stat.h>
+
 #include <string>
+
+#include "platform/os/FileDescriptor.h"
 
 namespace platform {
 
 /// The most links one path may lead through, as the kernel allows.
 inline constexpr int kMaxFollowedLinks = 40;
 
-struct ReplacedFile {
-  /// The file to replace (or to create): every link of `hostPath` resolved,
-  /// its folders included, as an absolute path; empty when `error` is set.
-  std::string path;
-  /// 0, or why no file can be named: EACCES for a link that another user
-  /// planted in a shared sticky folder, ELOOP for more than
-  /// kMaxFollowedLinks links, ENAMETOOLONG, ENOENT for the empty path.
-  int error = 0;
+/// A link that a walk did not follow, and why.
+enum class RefusedLink {
+  None,
+  Planted,     ///< another user's link in a shared sticky folder (EACCES)
+  Descriptor,  ///< a link of /proc: an open descriptor or a process's file (EINVAL)
 };
 
-/// Resolves `hostPath` component by component. A link to nowhere names the
-/// file it would create. Where a folder of the path is missing or cannot be
-/// searched, the rest is appended as it stands, so that the write that
-/// follows fails with the system's own reason.
+struct ReplacedFile {
+  /// The folder that holds the file, open for lookups only (O_PATH).
+  FileDescriptor folder;
+  /// The file's name in `folder`.
+  std::string name;
+  /// The file, open for lookups only; not open when the file is to be created.
+  FileDescriptor file;
+  /// The file's status, when it is open.
+  struct stat status {};
+  /// 0, or why no file can be named: the system's own reason where the
+  /// kernel would give one (ENOENT for a missing folder, ENOTDIR, EISDIR
+  /// for a path that names a folder, ENAMETOOLONG, EACCES, ELOOP for more
+  /// than kMaxFollowedLinks links), or the refused link's (`refused`).
+  int error = 0;
+  RefusedLink refused = RefusedLink::None;
+
+  [[nodiscard]] bool Exists() const { return file.IsOpen(); }
+};
+
+/// Walks `hostPath` to the file it names. A link to nowhere names the file
+/// it would create; a missing folder fails the walk.
 [[nodiscard]] ReplacedFile FindReplacedFile(const std::string& hostPath);
 
-/// The folder that holds the file at `hostPath`: what stands before its last
-/// slash ("/" for a file at the top, "." for a bare name).
-[[nodiscard]] std::string FolderOf(const std::string& hostPath);
+struct HeldFolder {
+  FileDescriptor folder;  ///< open for lookups only (O_PATH)
+  int error = 0;
+  RefusedLink refused = RefusedLink::None;
+};
+
+/// Walks `hostPath` to the folder it names, as FindReplacedFile walks. With
+/// `makeMode`, a missing folder is made (with that mode, narrowed by the
+/// umask) and walked into; a link to nowhere is not made through.
+[[nodiscard]] HeldFolder OpenFolderPath(const std::string& hostPath, int makeMode = -1);
+
+/// "/proc/self/fd/N": a path that leads to the file behind `fd`, for the
+/// calls that take no descriptor open for lookups only.
+[[nodiscard]] std::string DescriptorPath(int fd);
 
 }  // namespace platform
