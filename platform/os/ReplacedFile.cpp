@@ -2,6 +2,8 @@
 
 #include <fcntl.h>
 #include <linux/magic.h>
+#include <linux/openat2.h>
+#include <sys/syscall.h>
 #include <sys/statfs.h>
 #include <unistd.h>
 
@@ -68,6 +70,21 @@ int ReadLinkText(int link, std::string& text) {
   return 0;
 }
 
+// Opens the folder that the names before the last of `pending` lead to from
+// `folder`, in one call, where none of them is a link: the kernel walks a
+// deep path without links in one go, far faster than name by name. -1
+// where it cannot (a link among them, a name missing, a kernel without
+// the call); then the names are walked one by one, which decides exactly.
+int OpenLinklessFolders(int folder, const std::deque<Name>& pending) {
+  if (pending.size() < 2) return -1;
+  std::string path;
+  for (std::size_t i = 0; i + 1 < pending.size(); ++i) (path += pending[i].text) += '/';
+  struct open_how how {};
+  how.flags = O_PATH | O_DIRECTORY | O_CLOEXEC;
+  how.resolve = RESOLVE_NO_SYMLINKS | RESOLVE_NO_MAGICLINKS;
+  return static_cast<int>(::syscall(SYS_openat2, folder, path.c_str(), &how, sizeof how));
+}
+
 int OpenRoot(bool absolute) { return ::open(absolute ? "/" : ".", O_PATH | O_DIRECTORY | O_CLOEXEC); }
 
 enum class Goal { File, Folder };
@@ -100,7 +117,15 @@ Walked Walk(const std::string& path, Goal goal, int makeMode) {
   bool folderAtEnd = split.folderAtEnd || goal == Goal::Folder;
   int links = 0;
   int made = 0;
+  bool inOneGo = true;  // tried again after every link followed
   while (!pending.empty()) {
+    if (inOneGo) {
+      inOneGo = false;
+      if (const int folder = OpenLinklessFolders(w.folder.Get(), pending); folder >= 0) {
+        w.folder.Reset(folder);
+        pending.erase(pending.begin(), pending.end() - 1);
+      }
+    }
     Name name = std::move(pending.front());
     pending.pop_front();
     const bool last = pending.empty();
@@ -137,6 +162,7 @@ Walked Walk(const std::string& path, Goal goal, int makeMode) {
       if (last && more.folderAtEnd) folderAtEnd = true;
       pending.insert(pending.begin(), std::make_move_iterator(more.names.begin()),
                      std::make_move_iterator(more.names.end()));
+      inOneGo = true;
       continue;
     }
     if (S_ISDIR(st.st_mode)) {
@@ -144,7 +170,8 @@ Walked Walk(const std::string& path, Goal goal, int makeMode) {
       w.folder = std::move(next);
       continue;
     }
-    if (!last || folderAtEnd) return Failed(ENOTDIR);
+    if (!last || goal == Goal::Folder) return Failed(ENOTDIR);
+    if (folderAtEnd) return Failed(EISDIR);  // "out.txt/": a creation's answer
     w.name = std::move(name.text);
     w.file = std::move(next);
     w.status = st;

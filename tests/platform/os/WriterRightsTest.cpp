@@ -19,62 +19,11 @@
 #include "platform/os/ReplacedFile.h"
 #include "tests/support/OtherUser.h"
 #include "tests/support/TempRoot.h"
+#include "tests/support/WriterRights.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string Slurp(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
-// Writes `bytes` to the host path through the writer; 0 when committed,
-// otherwise the writer's error number.
-int WriteAs(UserIds user, const fs::path& target, const std::string& bytes, mode_t mask = 022) {
-  return RunAs(
-      user,
-      [&] {
-        platform::AtomicFileWriter out;
-        if (!out.OpenHostPath(target.string())) return out.Error() > 0 && out.Error() < 120 ? out.Error() : 120;
-        out.Write(bytes);
-        return out.Commit() ? 0 : 121;
-      },
-      mask);
-}
-
-std::vector<std::string> NamesIn(const fs::path& folder) {
-  std::vector<std::string> names;
-  for (const auto& e : fs::directory_iterator(folder)) names.push_back(e.path().filename().string());
-  std::sort(names.begin(), names.end());
-  return names;
-}
-
-class WriterRights : public TempRootTest {
- protected:
-  void SetUp() override {
-    TempRootTest::SetUp();
-    ASSERT_EQ(::chmod(root_.c_str(), 0755), 0);  // others pass through the test's root
-  }
-  fs::path Root() const { return root_; }
-  // A folder that the user owns, 0700.
-  fs::path HomeOf(UserIds user, const char* name) const {
-    const fs::path home = Root() / name;
-    fs::create_directories(home);
-    EXPECT_EQ(::chown(home.c_str(), user.uid, user.gid), 0);
-    EXPECT_EQ(::chmod(home.c_str(), 0700), 0);
-    return home;
-  }
-  // A folder everyone may write, sticky, owned by root, as /tmp is.
-  fs::path Shared() const {
-    const fs::path shared = Root() / "shared";
-    fs::create_directories(shared);
-    EXPECT_EQ(::chmod(shared.c_str(), 01777), 0);
-    return shared;
-  }
-};
 
 // Former fault: the writer read links itself, so the kernel's protection of
 // shared folders never applied: a link that another user planted in /tmp
