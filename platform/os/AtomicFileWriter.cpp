@@ -201,24 +201,43 @@ ssize_t ReadGrowing(std::vector<char>& into, Read read) {
 }
 
 // Gives the new file `to` the extended attributes of the file held as
-// `from`: its access control list above all, which the save may not drop
-// (a user it denies could read the new text), and the others where the
-// process may set them. 0, or why an access control list could not come.
-int CarryAttributes(int from, int to) {
+// `from` (`name` in `folder`): its access control list above all, which the
+// save may not drop (a user it denies could read the new text), and the
+// others where the process may set them. 0, or why an access control list
+// could not come.
+int CarryAttributes(int from, int folder, const std::string& name, int to) {
+  // A file held for lookups only is reached for its attributes through its
+  // descriptor's path; without /proc, opened again for reading, where it is
+  // still the file held.
   const std::string held = DescriptorPath(from);
+  FileDescriptor reopened;
   std::vector<char> names;
-  const ssize_t listed =
-      ReadGrowing(names, [&](char* out, std::size_t size) { return ::listxattr(held.c_str(), out, size); });
+  auto list = [&](char* out, std::size_t size) {
+    return reopened.IsOpen() ? ::flistxattr(reopened.Get(), out, size) : ::listxattr(held.c_str(), out, size);
+  };
+  ssize_t listed = ReadGrowing(names, list);
+  if (listed < 0 && errno == ENOENT) {
+    reopened.Reset(::openat(folder, name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    struct stat was {}, now {};
+    if (!reopened.IsOpen()) return errno;
+    if (::fstat(from, &was) != 0 || ::fstat(reopened.Get(), &now) != 0 || was.st_ino != now.st_ino ||
+        was.st_dev != now.st_dev)
+      return ESTALE;
+    listed = ReadGrowing(names, list);
+  }
   if (listed < 0) return errno == ENOTSUP ? 0 : errno;
   std::vector<char> value;
   for (std::size_t at = 0; at < static_cast<std::size_t>(listed);) {
-    const std::string name(names.data() + at);
-    at += name.size() + 1;
-    if (name.empty()) continue;
-    const ssize_t size = ReadGrowing(
-        value, [&](char* out, std::size_t room) { return ::getxattr(held.c_str(), name.c_str(), out, room); });
-    const bool carried = size >= 0 && ::fsetxattr(to, name.c_str(), value.data(), static_cast<std::size_t>(size), 0) == 0;
-    if (!carried && IsAccessControl(name) && !(size < 0 && errno == ENODATA)) return errno != 0 ? errno : EPERM;
+    const std::string attribute(names.data() + at);
+    at += attribute.size() + 1;
+    if (attribute.empty()) continue;
+    const ssize_t size = ReadGrowing(value, [&](char* out, std::size_t room) {
+      return reopened.IsOpen() ? ::fgetxattr(reopened.Get(), attribute.c_str(), out, room)
+                               : ::getxattr(held.c_str(), attribute.c_str(), out, room);
+    });
+    const bool carried =
+        size >= 0 && ::fsetxattr(to, attribute.c_str(), value.data(), static_cast<std::size_t>(size), 0) == 0;
+    if (!carried && IsAccessControl(attribute) && !(size < 0 && errno == ENODATA)) return errno != 0 ? errno : EPERM;
   }
   return 0;
 }
@@ -230,7 +249,7 @@ int CarryAttributes(int from, int to) {
 // over a user's file leaves it the user's, and a user who may not take
 // another's ownership gets a file of their own without the other's set-ID
 // bits. 0, or why the file could not be given what the old one had.
-int KeepOwnerAndMode(int fd, int held, const struct stat& target) {
+int KeepOwnerAndMode(int fd, int held, int folder, const std::string& name, const struct stat& target) {
   struct stat now {};
   if (::fstat(fd, &now) != 0) return errno;
   if (now.st_uid != target.st_uid || now.st_gid != target.st_gid) {
@@ -240,7 +259,7 @@ int KeepOwnerAndMode(int fd, int held, const struct stat& target) {
   }
   // After the owner (a change of owner drops some attributes), before the
   // mode (an access control list sets the mode's bits of its own).
-  if (const int error = CarryAttributes(held, fd); error != 0) return error;
+  if (const int error = CarryAttributes(held, folder, name, fd); error != 0) return error;
   mode_t mode = target.st_mode & 07777;
   if (now.st_uid != target.st_uid) mode &= ~static_cast<mode_t>(S_ISUID);
   if (now.st_gid != target.st_gid) mode &= ~static_cast<mode_t>(S_ISGID);
@@ -349,7 +368,7 @@ bool AtomicFileWriter::Commit() {
   if (!IsOpen()) return false;
   bool ok = Flush();
   if (ok && held_.IsOpen()) {
-    if (const int error = KeepOwnerAndMode(fd_, held_.Get(), targetStatus_); error != 0) {
+    if (const int error = KeepOwnerAndMode(fd_, held_.Get(), folder_.Get(), target_, targetStatus_); error != 0) {
       ok = false;
       error_ = error;
     }
