@@ -27,30 +27,41 @@ mode_t WritersOnly(mode_t mode) {
   return rights;
 }
 
-// Opens the folder's lock file, making it when there is none: made for the
-// owner alone, then given the owner, group and writers of `file` where that
-// exists. -1 when it cannot be opened.
-int OpenLockFile(const ReplacedFile& file) {
-  int fd = ::openat(file.folder.Get(), kFolderLockName, kLockFlags | O_CREAT | O_EXCL, 0600);
-  if (fd >= 0) {
-    struct stat made {};
-    if (file.Exists() && ::fstat(fd, &made) == 0) {
-      if (made.st_uid != file.status.st_uid || made.st_gid != file.status.st_gid) {
-        if (::fchown(fd, file.status.st_uid, file.status.st_gid) != 0)
-          (void)::fchown(fd, static_cast<uid_t>(-1), file.status.st_gid);
-      }
-      (void)::fchmod(fd, WritersOnly(file.status.st_mode));
-    }
-  } else if (errno == EEXIST) {
-    fd = ::openat(file.folder.Get(), kFolderLockName, kLockFlags);  // a holder's, or a dead holder's
+// Gives a lock file just made the owner, group and writers of `file`
+// where that exists (it was made for its maker alone).
+void GiveWritersOf(int fd, const ReplacedFile& file) {
+  struct stat made {};
+  if (!file.Exists() || ::fstat(fd, &made) != 0) return;
+  if (made.st_uid != file.status.st_uid || made.st_gid != file.status.st_gid) {
+    if (::fchown(fd, file.status.st_uid, file.status.st_gid) != 0)
+      (void)::fchown(fd, static_cast<uid_t>(-1), file.status.st_gid);
   }
-  if (fd < 0) return -1;
-  struct stat st {};
-  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+  (void)::fchmod(fd, WritersOnly(file.status.st_mode));
+}
+
+// Opens the folder's lock file, making it when there is none. -1 when it
+// cannot be opened, or is no regular file.
+int OpenLockFile(const ReplacedFile& file) {
+  const int folder = file.folder.Get();
+  // A holder may remove its file between the two opens: then one is made anew.
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    int fd = ::openat(folder, kFolderLockName, kLockFlags | O_CREAT | O_EXCL, 0600);
+    if (fd >= 0) {
+      GiveWritersOf(fd, file);
+      return fd;
+    }
+    if (errno != EEXIST) return -1;
+    fd = ::openat(folder, kFolderLockName, kLockFlags);  // a holder's, or a dead holder's
+    if (fd < 0) {
+      if (errno == ENOENT) continue;
+      return -1;
+    }
+    struct stat st {};
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) return fd;
     ::close(fd);
     return -1;
   }
-  return fd;
+  return -1;
 }
 
 // Whether the lock file's name still names the file `fd` holds: a holder
