@@ -176,4 +176,25 @@ TEST_F(VnwordSave, TwoProcessesSavingToOneTargetEachLeaveAWholeDocument) {
   }
 }
 
+// Former fault: the temporary file's name was the document's with ".vntmp."
+// and 20 letters added, which passed the file system's 255 bytes: a
+// document whose name the system takes could not be saved ("File name too
+// long").
+TEST_F(VnwordSave, ADocumentNameOfUpTo255BytesIsSaved) {
+  auto kanji = [](int n) {
+    std::string s;
+    for (int i = 0; i < n; ++i) s += "字";  // three bytes each
+    return s;
+  };
+  for (const std::string& name : {kanji(77) + ".txt", kanji(83) + "ab.txt"}) {
+    SCOPED_TRACE(name.size());
+    fs::remove_all(Out());
+    fs::create_directories(Out());
+    const VnwordOutcome r = Save(kDoc, Out() / name);
+    EXPECT_EQ(r.code, kExitDone) << r.err;
+    EXPECT_EQ(FileBytes(Out() / name), kDoc);
+    EXPECT_THAT(OthersIn(Out(), {name}), testing::IsEmpty());
+  }
+}
+
 }  // namespace

@@ -8,7 +8,9 @@
 #include <filesystem>
 #include <fstream>
 
+#include "platform/os/FolderLock.h"
 #include "tests/host/VnwordHostTest.h"
+#include "tests/support/OtherUser.h"
 #include "tests/support/Processes.h"
 
 namespace fs = std::filesystem;
@@ -127,6 +129,26 @@ TEST_F(VnwordSharedTemplate, ASettingsFileTooLargeToReadIsSaidOnceAndNeverWritte
   EXPECT_EQ(after.st_size, before.st_size);
   EXPECT_EQ(after.st_mtim.tv_sec, before.st_mtim.tv_sec);
   EXPECT_EQ(after.st_mtim.tv_nsec, before.st_mtim.tv_nsec);
+}
+
+// Former fault: when another program kept the template folder's lock
+// longer than the wait, the counts and choices of the call were dropped
+// without a word. The user is told that the settings were not saved.
+TEST_F(VnwordSharedTemplate, ASaveThatAnotherProcessesLockHoldsOffIsTold) {
+  const std::string kept = "\xEF\xBB\xBFoption\\sbarout=True\r\n";
+  std::ofstream(Settings(), std::ios::binary) << kept;
+  std::ofstream(root_ / "answers.txt") << "OK\n";
+  const platform::FolderLock lock = platform::FolderLock::ForHostPath(Settings().string());
+  ASSERT_EQ(lock.Status(), platform::FolderLock::State::Held);
+  // vnword in a process of its own, held off by this one.
+  const ProgramRun r = RunProgramAs({::geteuid(), ::getegid()},
+                                    {VnwordProgram(), "--root", root_.string(), "--dot", "C:\\dot", "--answers",
+                                     (root_ / "answers.txt").string(), "--script", Script(1).string(),
+                                     Doc().string()});
+  EXPECT_EQ(r.code, kExitDone) << r.err;
+  EXPECT_THAT(r.out, HasSubstr("msgbox: 設定ファイル | 次のファイルに書き込めなかったため、設定を保存できませんでした"
+                               " ; /  / C:\\dot\\vnkt_reg.ini"));
+  EXPECT_EQ(FileBytes(Settings()), kept);
 }
 
 }  // namespace

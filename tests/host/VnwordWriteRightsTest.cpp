@@ -2,13 +2,21 @@
 // shared folder, read-only files, the umask, owners, and files that look
 // like temporaries. vnword runs as other users, which needs root; without
 // it those tests skip.
+#include <fcntl.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <pwd.h>
+#include <spawn.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <string>
+#include <vector>
 
 #include "tests/host/VnwordHostTest.h"
 #include "tests/support/OtherUser.h"
@@ -16,8 +24,50 @@
 
 namespace fs = std::filesystem;
 using testing::HasSubstr;
+using testing::StartsWith;
 
 namespace {
+
+// Runs `args[0]` with its standard output appended to `log` and its errors
+// written to `errors`, as a shell's ">> log 2> errors" does; its exit code.
+int RunAppendingTo(const fs::path& log, const fs::path& errors, const std::vector<std::string>& args) {
+  std::vector<char*> argv;
+  for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+  argv.push_back(nullptr);
+  posix_spawn_file_actions_t files;
+  posix_spawn_file_actions_init(&files);
+  posix_spawn_file_actions_addopen(&files, 1, log.c_str(), O_WRONLY | O_APPEND, 0);
+  posix_spawn_file_actions_addopen(&files, 2, errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+  pid_t pid = -1;
+  const int failed = ::posix_spawn(&pid, argv[0], &files, nullptr, argv.data(), environ);
+  posix_spawn_file_actions_destroy(&files);
+  return failed == 0 ? ExitCodeOf(pid) : -1;
+}
+
+// This process's environment without the variables named.
+std::vector<std::string> EnvironmentWithout(const std::vector<std::string>& names) {
+  std::vector<std::string> kept;
+  for (char** e = environ; *e != nullptr; ++e) {
+    const std::string entry = *e;
+    const std::string name = entry.substr(0, entry.find('='));
+    if (std::find(names.begin(), names.end(), name) == names.end()) kept.push_back(entry);
+  }
+  return kept;
+}
+
+// Every file and folder under `folder` with its size and change time; empty
+// when the folder is missing.
+std::map<std::string, std::string> Snapshot(const fs::path& folder) {
+  std::map<std::string, std::string> files;
+  std::error_code ec;
+  for (auto it = fs::recursive_directory_iterator(folder, ec); !ec && it != fs::recursive_directory_iterator();
+       it.increment(ec)) {
+    const struct stat st = StatOf(it->path().string());
+    files[it->path().string()] = std::to_string(st.st_size) + "@" + std::to_string(st.st_mtim.tv_sec) + "." +
+                                 std::to_string(st.st_mtim.tv_nsec);
+  }
+  return files;
+}
 
 constexpr char kDoc[] = "【０００１】\n装置は、制御部１０を備える。\n";
 
@@ -181,6 +231,63 @@ TEST_F(VnwordWriteRights, AUsersFileNamedLikeATemporaryStays) {
     SCOPED_TRACE(name);
     EXPECT_EQ(FileBytes(out / name), "the user's own");
   }
+}
+
+// Former fault: /dev/stdout was followed to the file that standard output
+// was appended to, and the document was renamed over it: a log of many runs
+// came back holding this one document alone.
+TEST_F(VnwordWriteRights, ASaveToStandardOutputIsRefusedAndTheLogKeepsItsLines) {
+  const fs::path log = root_ / "log.txt";
+  const fs::path errors = root_ / "errors.txt";
+  std::ofstream(log) << "an earlier run\n";
+  const int code = RunAppendingTo(log, errors,
+                                  {VnwordProgram(), "--root", root_.string(), "--dot", "C:\\dot", "--save",
+                                   "/dev/stdout", Doc().string()});
+  EXPECT_EQ(code, kExitFailed);
+  EXPECT_THAT(FileBytes(errors), HasSubstr("cannot save /dev/stdout: it leads to an open descriptor"));
+  EXPECT_THAT(FileBytes(log), StartsWith("an earlier run\n"));
+}
+
+// Former fault: the slash that asks for a folder was dropped, so "out.txt/"
+// replaced the file out.txt and "new/" created a file named new.
+TEST_F(VnwordWriteRights, ASavePathEndingInASlashIsRefused) {
+  const fs::path out = root_ / "out";
+  fs::create_directories(out);
+  std::ofstream(out / "out.txt") << "kept";
+  for (const char* name : {"out.txt/", "new/"}) {
+    SCOPED_TRACE(name);
+    const std::string target = out.string() + "/" + name;
+    const VnwordOutcome r =
+        Vnword({"--root", root_.string(), "--dot", "C:\\dot", "--save", target, Doc().string()});
+    EXPECT_EQ(r.code, kExitFailed);
+    EXPECT_THAT(r.err, HasSubstr("cannot save " + target + ": "));
+    EXPECT_THAT(r.err, HasSubstr("; nothing was written"));
+  }
+  EXPECT_EQ(FileBytes(out / "out.txt"), "kept");
+  EXPECT_EQ(Snapshot(out).size(), 1u) << "a file was made beside out.txt";
+}
+
+// Former fault: a user with neither HOME nor an account kept the settings
+// under /tmp/varnoke-drives, a folder that any other user could have made
+// first (with links where the settings would be written).
+TEST_F(VnwordWriteRights, AUserWithNoHomeIsToldToGiveARootAndNothingIsWritten) {
+  if (!CanActAsOtherUsers()) GTEST_SKIP() << kNeedsRoot;
+  if (::getpwuid(kVictim.uid) != nullptr) GTEST_SKIP() << "the test user has an account, and with it a home";
+  const fs::path shared = "/tmp/varnoke-drives";
+  const bool sharedExisted = fs::exists(fs::symlink_status(shared));
+  const auto sharedBefore = Snapshot(shared);
+  const auto rootBefore = Snapshot(root_);
+  const ProgramRun r =
+      RunProgramWithEnvironmentAs(kVictim,
+                                  {VnwordProgram(), "--dot", "C:\\dot", "--caret-after", "制御部１０", "--drive",
+                                   "101", Doc().string()},
+                                  EnvironmentWithout({"HOME", "VN_FS_ROOT"}));
+  EXPECT_EQ(r.code, kExitFailed) << r.out;
+  EXPECT_THAT(r.err, HasSubstr("give --root FOLDER"));
+  EXPECT_EQ(fs::exists(fs::symlink_status(shared)), sharedExisted);
+  EXPECT_EQ(Snapshot(shared), sharedBefore);
+  EXPECT_EQ(Snapshot(root_), rootBefore);
+  if (!sharedExisted) fs::remove_all(shared);
 }
 
 }  // namespace

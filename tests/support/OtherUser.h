@@ -7,6 +7,7 @@
 //   if (!CanActAsOtherUsers()) GTEST_SKIP() << kNeedsRoot;
 //   const int code = RunAs(kVictim, [&] { return writer.Open(path) ? 0 : 1; });
 //   const ProgramRun run = RunProgramAs(kVictim, {VnwordProgram(), ...});
+//   const ProgramRun bare = RunProgramWithEnvironmentAs(kVictim, {VnwordProgram(), ...}, {"PATH=/bin"});
 //
 // The umask of the child is a parameter too (root runs as itself with
 // {0, 0}). Children of a process with threads other than the test's own must
@@ -77,9 +78,10 @@ struct ProgramRun {
   std::string out, err;
 };
 
-/// Runs the program `args[0]` as the user, with the environment of this
-/// process, and gives what it printed.
-inline ProgramRun RunProgramAs(UserIds ids, const std::vector<std::string>& args, mode_t mask = 022) {
+/// Runs the program `args[0]` as the user, with the environment
+/// `environment` ("NAME=value" each), and gives what it printed.
+inline ProgramRun RunProgramWithEnvironmentAs(UserIds ids, const std::vector<std::string>& args,
+                                              const std::vector<std::string>& environment, mode_t mask = 022) {
   ProgramRun run;
   char outName[] = "/tmp/vn-run-out-XXXXXX";
   char errName[] = "/tmp/vn-run-err-XXXXXX";
@@ -89,12 +91,15 @@ inline ProgramRun RunProgramAs(UserIds ids, const std::vector<std::string>& args
     std::vector<char*> argv;
     for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
     argv.push_back(nullptr);
+    std::vector<char*> envp;
+    for (const std::string& e : environment) envp.push_back(const_cast<char*>(e.c_str()));
+    envp.push_back(nullptr);
     run.code = RunAs(
         ids,
         [&] {
           ::dup2(out, 1);
           ::dup2(err, 2);
-          ::execve(argv[0], argv.data(), environ);
+          ::execve(argv[0], argv.data(), envp.data());
           return 127;
         },
         mask);
@@ -110,6 +115,14 @@ inline ProgramRun RunProgramAs(UserIds ids, const std::vector<std::string>& args
   if (out >= 0) ::close(out), ::unlink(outName);
   if (err >= 0) ::close(err), ::unlink(errName);
   return run;
+}
+
+/// Runs the program `args[0]` as the user, with the environment of this
+/// process, and gives what it printed.
+inline ProgramRun RunProgramAs(UserIds ids, const std::vector<std::string>& args, mode_t mask = 022) {
+  std::vector<std::string> environment;
+  for (char** e = environ; *e != nullptr; ++e) environment.emplace_back(*e);
+  return RunProgramWithEnvironmentAs(ids, args, environment, mask);
 }
 
 /// Writes the file and gives it the owner and mode; false when it could not.

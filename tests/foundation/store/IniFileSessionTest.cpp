@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <fstream>
 #include <functional>
 #include <optional>
 #include <string>
@@ -201,6 +202,24 @@ TEST_F(IniFileSessionTest, TheParseOfWhatASaveWroteIsKept) {
     EXPECT_EQ(kept.Name, fresh[i].Name);
     EXPECT_EQ(kept.Entries, fresh[i].Entries);
   }
+}
+
+// Former fault: the changes of a call that would take the file past the
+// bound of what is read were written, and every later run found the file
+// too large to read. They are not, and the end of the call says why, so
+// that the user is told.
+TEST_F(IniFileSessionTest, TheEndRefusesChangesThatWouldTakeTheFilePastTheBound) {
+  // Five bytes short of the bound: "\r\na\k=1" does not fit.
+  const std::string bytes = kBom + "big\\v=" + std::string(kMaxSettingsFileBytes - 9 - 5, 'x');
+  { std::ofstream(root_ + "/C/dot/vnkt_reg.ini", std::ios::binary) << bytes; }
+  IniFileSession session(kIni);
+  {
+    CIniFile ini(kIni);
+    ini.SetString(u"A", u"k", u"1");
+  }
+  EXPECT_EQ(session.End(), IniWriteFailure::TooLarge);
+  // Compared whole, not printed: a failure would print 64 MiB.
+  EXPECT_TRUE(Bytes(kIni) == bytes) << "the file was changed";
 }
 
 }  // namespace

@@ -201,4 +201,31 @@ TEST_F(IniFileUpdateTest, AFileLargerThanTheBoundAnswersDefaultsAndIsNeverWritte
   EXPECT_FALSE(call.FileTooLarge());
 }
 
+// Former fault: a save that took the file past the bound of what is read
+// wrote it all the same; every later run found it too large and answered
+// with the defaults, every setting in it lost.
+TEST_F(IniFileUpdateTest, ASaveThatWouldTakeTheFilePastTheBoundIsRefused) {
+  // One long value, leaving room for "\r\na\k=1" exactly.
+  const std::string head = kBom + "big\\v=";
+  std::string bytes = head + std::string(kMaxSettingsFileBytes - 7 - head.size(), 'x');
+  { std::ofstream(root_ + "/C/dot/vnkt_reg.ini", std::ios::binary) << bytes; }
+  {
+    CIniFile ini(kIni);
+    ini.SetString(u"A", u"k", u"1");
+    ASSERT_TRUE(ini.Save());  // up to the bound itself
+  }
+  bytes += "\r\na\\k=1";
+  ASSERT_TRUE(Bytes(kIni) == bytes);
+  {
+    CIniFile ini(kIni);
+    ini.SetString(u"A", u"j", u"2");
+    EXPECT_FALSE(ini.Save());
+  }
+  // Compared whole, not printed: a failure would print 64 MiB.
+  EXPECT_TRUE(Bytes(kIni) == bytes) << "the file was changed";
+  const CIniFile after(kIni);
+  EXPECT_EQ(S(after.GetString(u"A", u"k", u"")), "1");
+  EXPECT_EQ(after.GetString(u"Big", u"V", u"").size(), bytes.size() - head.size() - 7);
+}
+
 }  // namespace
