@@ -22,7 +22,7 @@ struct Name {
 
 struct Names {
   std::deque<Name> names;
-  bool folderAtEnd = false;  // a trailing slash: the last name must be a folder
+  bool folderAtEnd = false;  // a slash after the last name
 };
 
 // The names of a path between its slashes, as the kernel walks them: empty
@@ -116,7 +116,7 @@ Walked Walk(const std::string& path, Goal goal, int makeMode) {
   std::deque<Name> pending = std::move(split.names);
   bool folderAtEnd = split.folderAtEnd || goal == Goal::Folder;
   int links = 0;
-  int made = 0;
+  int remade = 0;  // times one name was made and gone again before its lookup
   bool inOneGo = true;  // tried again after every link followed
   while (!pending.empty()) {
     if (inOneGo) {
@@ -129,23 +129,26 @@ Walked Walk(const std::string& path, Goal goal, int makeMode) {
     Name name = std::move(pending.front());
     pending.pop_front();
     const bool last = pending.empty();
+    // A file to write whose name ends in a slash ("out.txt/", a link's
+    // "new/"): the kernel refuses the creation before it looks the name up.
+    if (last && folderAtEnd && goal == Goal::File) return Failed(EISDIR);
     FileDescriptor next(::openat(w.folder.Get(), name.text.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
     if (!next.IsOpen()) {
       const int error = errno;
       if (error != ENOENT) return Failed(error);
-      if (makeMode >= 0 && !name.fromLink && made < 64) {
+      if (makeMode >= 0 && !name.fromLink && remade < 8) {
         // Made, then looked up again: what stands there now decides.
         if (::mkdirat(w.folder.Get(), name.text.c_str(), static_cast<mode_t>(makeMode)) != 0 && errno != EEXIST)
           return Failed(errno);
-        ++made;
+        ++remade;
         pending.push_front(std::move(name));
         continue;
       }
       if (!last || goal != Goal::File) return Failed(ENOENT);
-      if (folderAtEnd) return Failed(EISDIR);  // as the kernel answers a creation of "new/"
       w.name = std::move(name.text);
       return w;
     }
+    remade = 0;
     struct stat st {};
     if (::fstat(next.Get(), &st) != 0) return Failed(errno);
     if (S_ISLNK(st.st_mode)) {
@@ -171,7 +174,6 @@ Walked Walk(const std::string& path, Goal goal, int makeMode) {
       continue;
     }
     if (!last || goal == Goal::Folder) return Failed(ENOTDIR);
-    if (folderAtEnd) return Failed(EISDIR);  // "out.txt/": a creation's answer
     w.name = std::move(name.text);
     w.file = std::move(next);
     w.status = st;

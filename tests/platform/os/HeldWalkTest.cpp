@@ -222,6 +222,7 @@ TEST_F(HeldWalk, APathIsReadAsTheKernelReadsIt) {
   fs::create_symlink("new/", top / "lnew");
   fs::create_symlink("d", top / "ld");
   fs::create_symlink("d/.", top / "ldot");
+  fs::create_symlink("missing/x", top / "dangling");
   const std::string t = top.string();
   const std::string longName(NAME_MAX + 1, 'n');
   const std::string tooLong = t + "/d/" + std::string(PATH_MAX, 'p');
@@ -231,6 +232,7 @@ TEST_F(HeldWalk, APathIsReadAsTheKernelReadsIt) {
       t + "/ldot",      t + "/missing/x",  t + "/f/x",      t + "/d/x",       t + "/ld/x",
       t + "/ld/../f",   t + "/d/../f",     t + "//d///x",   t + "/./d/./x",   t + "/" + longName,
       tooLong,          "/",               t + "/ld/",      t + "/lf/x",      t + "/ldot/x",
+      t + "/dangling",  t + "/dangling//", t + "/lnew/",
   };
   for (const std::string& path : paths) {
     SCOPED_TRACE(path.size() > 200 ? path.substr(0, 200) + "..." : path);
