@@ -24,7 +24,7 @@
 #include <vector>
 
 #include "fuzz/FuzzInput.h"
-#include "platform/os/AtomicFileWriter.h"
+#include "tests/support/WriteAnswers.h"
 
 namespace {
 
@@ -42,24 +42,6 @@ int Climbs(std::string_view path) {
   int n = 0;
   for (std::size_t at = path.find(".."); at != std::string_view::npos; at = path.find("..", at + 1)) ++n;
   return n;
-}
-
-int WriterAnswer(const std::string& path) {
-  platform::AtomicFileWriter out;
-  if (!out.OpenHostPath(path)) return out.Error();
-  out.Abandon();
-  return 0;
-}
-
-int KernelAnswer(const std::string& path) {
-  const bool existed = ::faccessat(AT_FDCWD, path.c_str(), F_OK, AT_SYMLINK_NOFOLLOW) == 0;
-  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_NOCTTY | O_NONBLOCK | O_CLOEXEC, 0666);
-  if (fd < 0) return errno;
-  struct stat made {};
-  ::fstat(fd, &made);
-  ::close(fd);
-  if (!existed) ::unlink(path.c_str());
-  return S_ISREG(made.st_mode) ? 0 : -1;
 }
 
 struct Scratch {

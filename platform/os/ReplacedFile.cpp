@@ -89,27 +89,18 @@ int OpenRoot(bool absolute) { return ::open(absolute ? "/" : ".", O_PATH | O_DIR
 
 enum class Goal { File, Folder };
 
-// What a walk ends on: a folder and a name in it (goal File), or a folder.
-struct Walked {
-  FileDescriptor folder;
-  std::string name;
-  FileDescriptor file;
-  struct stat status {};
-  int error = 0;
-  RefusedLink refused = RefusedLink::None;
-};
-
-Walked Failed(int error, RefusedLink refused = RefusedLink::None) {
-  Walked w;
+ReplacedFile Failed(int error, RefusedLink refused = RefusedLink::None) {
+  ReplacedFile w;
   w.error = error;
   w.refused = refused;
   return w;
 }
 
-Walked Walk(const std::string& path, Goal goal, int makeMode) {
+// What a walk ends on: a folder and a name in it (goal File), or a folder.
+ReplacedFile Walk(const std::string& path, Goal goal, int makeMode) {
   if (path.empty()) return Failed(ENOENT);
   if (path.size() >= PATH_MAX) return Failed(ENAMETOOLONG);
-  Walked w;
+  ReplacedFile w;
   w.folder.Reset(OpenRoot(path.front() == '/'));
   if (!w.folder.IsOpen()) return Failed(errno);
   Names split = Split(path, false);
@@ -186,26 +177,11 @@ Walked Walk(const std::string& path, Goal goal, int makeMode) {
 
 }  // namespace
 
-ReplacedFile FindReplacedFile(const std::string& hostPath) {
-  Walked w = Walk(hostPath, Goal::File, -1);
-  ReplacedFile out;
-  out.error = w.error;
-  out.refused = w.refused;
-  if (w.error != 0) return out;
-  out.folder = std::move(w.folder);
-  out.name = std::move(w.name);
-  out.file = std::move(w.file);
-  out.status = w.status;
-  return out;
-}
+ReplacedFile FindReplacedFile(const std::string& hostPath) { return Walk(hostPath, Goal::File, -1); }
 
 HeldFolder OpenFolderPath(const std::string& hostPath, int makeMode) {
-  Walked w = Walk(hostPath, Goal::Folder, makeMode);
-  HeldFolder out;
-  out.error = w.error;
-  out.refused = w.refused;
-  if (w.error == 0) out.folder = std::move(w.folder);
-  return out;
+  ReplacedFile walked = Walk(hostPath, Goal::Folder, makeMode);
+  return {std::move(walked.folder), walked.error, walked.refused};
 }
 
 std::string DescriptorPath(int fd) { return "/proc/self/fd/" + std::to_string(fd); }

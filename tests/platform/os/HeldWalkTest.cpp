@@ -24,30 +24,12 @@
 #include "platform/os/FolderLock.h"
 #include "platform/os/ReplacedFile.h"
 #include "tests/support/OtherUser.h"
+#include "tests/support/WriteAnswers.h"
 #include "tests/support/WriterRights.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-// What the writer answers for the host path: 0 when it would write, else its error.
-int WriterAnswer(const std::string& path) {
-  platform::AtomicFileWriter out;
-  if (!out.OpenHostPath(path)) return out.Error();
-  out.Abandon();
-  return 0;
-}
-
-// What the kernel answers when a program opens the path to write it,
-// creating it where missing (what it created is removed again).
-int KernelAnswer(const std::string& path) {
-  const bool existed = ::access(path.c_str(), F_OK) == 0;
-  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_NOCTTY | O_NONBLOCK | O_CLOEXEC, 0666);
-  if (fd < 0) return errno;
-  ::close(fd);
-  if (!existed) ::unlink(path.c_str());
-  return 0;
-}
 
 // Another user creating and removing a link, over and over, in a child,
 // until the object goes.
