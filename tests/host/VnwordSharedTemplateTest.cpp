@@ -73,6 +73,27 @@ TEST_F(VnwordSharedTemplate, EveryActivationOfEveryProcessIsCounted) {
   EXPECT_EQ(ActivationsToday(), kProcesses * kActivations + 10 * kProcesses);
 }
 
+// Former fault: the lock was the template folder itself, opened for
+// reading: in a folder that its owner may write but not read (0333) no lock
+// was taken, and 8 windows of 25 activations counted 72 to 122.
+TEST_F(VnwordSharedTemplate, AFolderThatMayNotBeReadCountsEveryActivation) {
+  if (!CanActAsOtherUsers()) GTEST_SKIP() << kNeedsRoot;
+  const fs::path dot = Settings().parent_path();
+  ASSERT_EQ(::chown(dot.c_str(), kVictim.uid, kVictim.gid), 0);
+  ASSERT_EQ(::chmod(dot.c_str(), 0333), 0);
+  constexpr int kProcesses = 8;
+  constexpr int kActivations = 25;
+  const fs::path script = Script(kActivations);
+  std::vector<pid_t> children;
+  for (int p = 0; p < kProcesses; ++p) {
+    children.push_back(StartProgramAs(kVictim, {VnwordProgram(), "--root", root_.string(), "--dot", "C:\\dot",
+                                                "--script", script.string(), Doc().string()}));
+    ASSERT_GT(children.back(), 0);
+  }
+  for (const pid_t child : children) EXPECT_EQ(ExitCodeOf(child), 0);
+  EXPECT_EQ(ActivationsToday(), kProcesses * kActivations);
+}
+
 // Former fault: two template folders whose settings files are links to one
 // file locked each its own folder, so their processes replaced the file
 // over each other: 4 + 4 processes of 25 activations counted 118 to 139.

@@ -14,6 +14,7 @@
 // not run library code that locks: use these from single-threaded tests.
 #pragma once
 
+#include <fcntl.h>
 #include <grp.h>
 #include <stdlib.h>
 #include <sys/stat.h>
@@ -123,6 +124,24 @@ inline ProgramRun RunProgramAs(UserIds ids, const std::vector<std::string>& args
   std::vector<std::string> environment;
   for (char** e = environ; *e != nullptr; ++e) environment.emplace_back(*e);
   return RunProgramWithEnvironmentAs(ids, args, environment, mask);
+}
+
+/// Starts the program `args[0]` as the user, with the environment of this
+/// process and its output thrown away, without waiting (ExitCodeOf waits);
+/// -1 when it could not be started.
+inline pid_t StartProgramAs(UserIds ids, const std::vector<std::string>& args) {
+  std::vector<char*> argv;
+  for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+  argv.push_back(nullptr);
+  const pid_t child = ::fork();
+  if (child == 0) {
+    const int null = ::open("/dev/null", O_WRONLY);
+    ::dup2(null, 1);
+    ::dup2(null, 2);
+    if (BecomeUser(ids, 022)) ::execve(argv[0], argv.data(), environ);
+    ::_exit(127);
+  }
+  return child;
 }
 
 /// Writes the file and gives it the owner and mode; false when it could not.
