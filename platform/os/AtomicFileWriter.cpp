@@ -172,6 +172,10 @@ std::size_t RemoveStaleTemporaries(int folder, const std::string& name) {
   return removed;
 }
 
+// A path that leads to the file behind `fd`, for the calls that take no
+// descriptor open for lookups only.
+std::string DescriptorPath(int fd) { return "/proc/self/fd/" + std::to_string(fd); }
+
 // Whether this process may write the file held (for lookups only): its own
 // rights on that file, as the kernel grants them (root's included).
 int WriteAccess(int file) {
@@ -274,7 +278,7 @@ AtomicFileWriter::~AtomicFileWriter() { Abandon(); }
 
 bool AtomicFileWriter::Open(std::u16string_view windowsPath) { return OpenHostPath(HostPath(windowsPath)); }
 
-bool AtomicFileWriter::OpenHostPath(const std::string& path) {
+bool AtomicFileWriter::OpenHostPath(const std::string& path, unsigned newFileMode) {
   if (IsOpen()) return false;
   error_ = 0;
   refusal_ = WriteRefusal::None;
@@ -304,10 +308,11 @@ bool AtomicFileWriter::OpenHostPath(const std::string& path) {
   // What writers of this file killed in earlier runs left behind.
   RemoveStaleTemporaries(replaced.folder.Get(), replaced.name);
   // A new file gets what the umask (or the folder's default rights) allows
-  // of 0666, as every program's new file does; the temporary file of an
+  // of its mode, as every program's new file does; the temporary file of an
   // existing one is the owner's alone until it takes the target's mode.
   errno = 0;
-  const int fd = CreateLockedTemporary(replaced.folder.Get(), replaced.name, replaced.Exists() ? 0600 : 0666, temp_);
+  const mode_t mode = replaced.Exists() ? 0600 : static_cast<mode_t>(newFileMode & 0777);
+  const int fd = CreateLockedTemporary(replaced.folder.Get(), replaced.name, mode, temp_);
   if (fd < 0) {
     error_ = errno != 0 ? errno : EIO;
     return false;

@@ -82,8 +82,10 @@ class AtomicFileWriter {
   /// write.
   bool Open(std::u16string_view windowsPath);
   /// Open for a host path, for the file that platform/ keeps under a host
-  /// path of its own (the class registry).
-  bool OpenHostPath(const std::string& hostPath);
+  /// path of its own (the class registry). A file that does not exist yet
+  /// is made with `newFileMode` as far as the umask allows (a copy takes
+  /// its source's permissions so); an existing one keeps its own.
+  bool OpenHostPath(const std::string& hostPath, unsigned newFileMode = 0666);
 
   /// Appends the bytes. False when the writer is not open or a write has
   /// failed (now or before: a failure is sticky and later writes do nothing).

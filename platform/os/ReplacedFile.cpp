@@ -184,6 +184,4 @@ HeldFolder OpenFolderPath(const std::string& hostPath, int makeMode) {
   return {std::move(walked.folder), walked.error, walked.refused};
 }
 
-std::string DescriptorPath(int fd) { return "/proc/self/fd/" + std::to_string(fd); }
-
 }  // namespace platform

@@ -79,8 +79,4 @@ struct HeldFolder {
 /// umask) and walked into; a link to nowhere is not made through.
 [[nodiscard]] HeldFolder OpenFolderPath(const std::string& hostPath, int makeMode = -1);
 
-/// "/proc/self/fd/N": a path that leads to the file behind `fd`, for the
-/// calls that take no descriptor open for lookups only.
-[[nodiscard]] std::string DescriptorPath(int fd);
-
 }  // namespace platform

@@ -34,37 +34,23 @@ std::vector<std::u16string_view> NameList(const char16_t* list) {
   return names;
 }
 
-/// The mode of a new copy, as `cp` gives it: the source's permissions as far
-/// as the umask allows, which `created` (the writer's new file, 0666 under
-/// the umask) shows; execution where reading is allowed; no set-ID bit.
-mode_t CopyMode(mode_t source, mode_t created) {
-  const mode_t readWrite = source & 0666 & created;
-  const mode_t execute = source & 0111 & ((created & 0444) >> 2);
-  return readWrite | execute;
-}
-
 /// Copies `from` whole over `to` through the atomic writer: a temporary file
 /// of its own name beside `to` (no link planted beside it redirects the
 /// copy), renamed over it once complete. A new file gets the source's
-/// permissions as far as the umask allows, an existing one keeps its own.
+/// permissions as far as the umask allows, as `cp` gives them (no set-ID
+/// bit), an existing one keeps its own.
 bool CopyWhole(const fs::path& from, const fs::path& to) {
   platform::FileBlockReader in;
   if (in.OpenHostPath(from.string()) != platform::ReadStatus::Ok) return false;
   struct stat source {};
-  const bool sourceKnown = ::stat(from.c_str(), &source) == 0;
-  std::error_code ec;
-  const bool existed = fs::exists(to, ec);
+  const unsigned mode = ::stat(from.c_str(), &source) == 0 ? source.st_mode & 0777 : 0666;
   platform::AtomicFileWriter out;
-  if (!out.OpenHostPath(to.string())) return false;
+  if (!out.OpenHostPath(to.string(), mode)) return false;
   std::vector<char> block(64 * 1024);
   for (std::ptrdiff_t n; (n = in.Read(block.data(), block.size())) != 0;) {
     if (n < 0 || !out.Write(std::string_view(block.data(), static_cast<std::size_t>(n)))) return false;
   }
-  if (!out.Commit()) return false;
-  struct stat created {};
-  if (!existed && sourceKnown && ::stat(to.c_str(), &created) == 0)
-    ::chmod(to.c_str(), CopyMode(source.st_mode, created.st_mode));
-  return true;
+  return out.Commit();
 }
 
 bool MoveWhole(const fs::path& from, const fs::path& to) {

@@ -31,9 +31,7 @@ namespace {
 // Runs `args[0]` with its standard output appended to `log` and its errors
 // written to `errors`, as a shell's ">> log 2> errors" does; its exit code.
 int RunAppendingTo(const fs::path& log, const fs::path& errors, const std::vector<std::string>& args) {
-  std::vector<char*> argv;
-  for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-  argv.push_back(nullptr);
+  std::vector<char*> argv = ArgumentVector(args);
   posix_spawn_file_actions_t files;
   posix_spawn_file_actions_init(&files);
   posix_spawn_file_actions_addopen(&files, 1, log.c_str(), O_WRONLY | O_APPEND, 0);

@@ -89,12 +89,8 @@ inline ProgramRun RunProgramWithEnvironmentAs(UserIds ids, const std::vector<std
   const int out = ::mkstemp(outName);
   const int err = ::mkstemp(errName);
   if (out >= 0 && err >= 0) {
-    std::vector<char*> argv;
-    for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-    argv.push_back(nullptr);
-    std::vector<char*> envp;
-    for (const std::string& e : environment) envp.push_back(const_cast<char*>(e.c_str()));
-    envp.push_back(nullptr);
+    std::vector<char*> argv = ArgumentVector(args);
+    std::vector<char*> envp = ArgumentVector(environment);
     run.code = RunAs(
         ids,
         [&] {
@@ -130,9 +126,7 @@ inline ProgramRun RunProgramAs(UserIds ids, const std::vector<std::string>& args
 /// process and its output thrown away, without waiting (ExitCodeOf waits);
 /// -1 when it could not be started.
 inline pid_t StartProgramAs(UserIds ids, const std::vector<std::string>& args) {
-  std::vector<char*> argv;
-  for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-  argv.push_back(nullptr);
+  std::vector<char*> argv = ArgumentVector(args);
   const pid_t child = ::fork();
   if (child == 0) {
     const int null = ::open("/dev/null", O_WRONLY);

@@ -22,11 +22,18 @@ extern char** environ;
 /// The vnword program of this build.
 inline std::string VnwordProgram() { return std::string(VN_BINARY_DIR) + "/host/vnword/vnword"; }
 
+/// The texts as an argument vector for exec and spawn (null at the end);
+/// it points into `texts`, which must outlive it.
+inline std::vector<char*> ArgumentVector(const std::vector<std::string>& texts) {
+  std::vector<char*> vector;
+  for (const std::string& t : texts) vector.push_back(const_cast<char*>(t.c_str()));
+  vector.push_back(nullptr);
+  return vector;
+}
+
 /// Starts `args[0]` with the arguments; -1 when it could not be started.
 inline pid_t StartProgram(const std::vector<std::string>& args) {
-  std::vector<char*> argv;
-  for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-  argv.push_back(nullptr);
+  std::vector<char*> argv = ArgumentVector(args);
   posix_spawn_file_actions_t files;
   posix_spawn_file_actions_init(&files);
   posix_spawn_file_actions_addopen(&files, 1, "/dev/null", O_WRONLY, 0);
