@@ -194,11 +194,12 @@ HRESULT CVarnoke::RunOperation(F&& operation) {
   return platform::Guarded([&]() -> HRESULT {
     IniFileSession settings(SettingsFilePath(*this));
     const HRESULT result = operation();
-    // What the call changed but could not write because another program
-    // kept the file's lock, or because the file would have grown too large
-    // to be read again, is lost: said, not dropped quietly.
+    // What the call changed but could not write (another program kept the
+    // file's lock, its lock file or a link on its path was refused, or the
+    // file would have grown too large to be read again) is lost: said, not
+    // dropped quietly.
     if (const IniWriteFailure failure = settings.End();
-        failure == IniWriteFailure::LockBusy || failure == IniWriteFailure::TooLarge) {
+        failure != IniWriteFailure::None && failure != IniWriteFailure::Other) {
       CCustomMessageBox box;
       InitMessageBox(*this, box);
       TellSettingsNotWritten(box, u"設定ファイル", SettingsFilePath(*this));

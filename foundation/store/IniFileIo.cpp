@@ -47,6 +47,25 @@ SharedIniSections AsWritten(const std::vector<IniSection>& sections) {
 
 }  // namespace
 
+std::string_view IniWriteFailureReason(IniWriteFailure failure) {
+  switch (failure) {
+    case IniWriteFailure::LockBusy:
+      return "another program kept the settings file's lock longer than the wait";
+    case IniWriteFailure::LockRefused:
+      return "the lock file beside it cannot be taken (it is no regular file, cannot be opened, or belongs to "
+             "a user who could not replace the settings file), and settings are never written unlocked";
+    case IniWriteFailure::LinkRefused:
+      return "its path leads through a link that is not followed (another user's link in a shared folder, a "
+             "link of /proc, or a link on a file system mounted nosymfollow)";
+    case IniWriteFailure::TooLarge:
+      return "the settings file would have grown past 64 MB, and no later run could read it";
+    case IniWriteFailure::None:
+    case IniWriteFailure::Other:
+      break;
+  }
+  return {};
+}
+
 bool StoreKeepsFile(std::u16string_view path) {
   const auto sep = path.find_last_of(u"\\/");
   if (sep == std::u16string_view::npos) return false;

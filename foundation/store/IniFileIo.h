@@ -61,11 +61,22 @@ inline constexpr std::uint64_t kMaxSettingsFileBytes = 64u << 20;
 /// settings and is left as it is.
 [[nodiscard]] SharedIniSections ReadIniFile(std::u16string_view path, bool* tooLarge = nullptr);
 
-/// Why a write of changes was not made, where the caller tells the user so
+/// Why a write of changes was not made. All but Other are told to the user
 /// even of changes that the user did not confirm in a dialog (the counts of
-/// a call): another writer kept the lock, or the file would have grown past
-/// kMaxSettingsFileBytes and no later run could have read it.
-enum class IniWriteFailure { None, LockBusy, TooLarge, Other };
+/// a call): they are not what an administrator's read-only file gives at
+/// every call, and the changes are lost.
+enum class IniWriteFailure {
+  None,
+  LockBusy,     ///< another writer kept the lock longer than the wait
+  LockRefused,  ///< the folder's lock file cannot be taken, and no wait would change that
+  LinkRefused,  ///< the path leads through a link that is not followed
+  TooLarge,     ///< the file would have grown past kMaxSettingsFileBytes: no later run could read it
+  Other,        ///< no rights, a full disk, no such folder, not a regular file
+};
+
+/// Why the changes were not written, in words (UTF-8, one clause); empty for
+/// None and Other.
+[[nodiscard]] std::string_view IniWriteFailureReason(IniWriteFailure failure);
 
 /// What a write of changes gave.
 struct IniWriteResult {

@@ -176,6 +176,11 @@ std::size_t RemoveStaleTemporaries(int folder, const std::string& name) {
 // descriptor open for lookups only.
 std::string DescriptorPath(int fd) { return "/proc/self/fd/" + std::to_string(fd); }
 
+// A copy of a descriptor held for lookups; closed when none.
+FileDescriptor Duplicate(const FileDescriptor& fd) {
+  return FileDescriptor(fd.IsOpen() ? ::fcntl(fd.Get(), F_DUPFD_CLOEXEC, 0) : -1);
+}
+
 // Whether this process may write the file held (for lookups only): its own
 // rights on that file, as the kernel grants them (root's included).
 int WriteAccess(int file) {
@@ -280,9 +285,13 @@ bool AtomicFileWriter::Open(std::u16string_view windowsPath) { return OpenHostPa
 
 bool AtomicFileWriter::OpenHostPath(const std::string& path, unsigned newFileMode) {
   if (IsOpen()) return false;
+  return OpenHeld(FindReplacedFile(path), newFileMode);
+}
+
+bool AtomicFileWriter::OpenHeld(const ReplacedFile& replaced, unsigned newFileMode) {
+  if (IsOpen()) return false;
   error_ = 0;
   refusal_ = WriteRefusal::None;
-  ReplacedFile replaced = FindReplacedFile(path);
   if (replaced.error != 0) {
     error_ = replaced.error;
     if (replaced.refused == RefusedLink::Planted) refusal_ = WriteRefusal::PlantedLink;
@@ -317,10 +326,17 @@ bool AtomicFileWriter::OpenHostPath(const std::string& path, unsigned newFileMod
     error_ = errno != 0 ? errno : EIO;
     return false;
   }
+  folder_ = Duplicate(replaced.folder);
+  held_ = Duplicate(replaced.file);
+  if (!folder_.IsOpen() || (replaced.Exists() && !held_.IsOpen())) {
+    error_ = errno;
+    ::unlinkat(replaced.folder.Get(), temp_.c_str(), 0);
+    ::close(fd);
+    Close();
+    return false;
+  }
   fd_ = fd;
-  folder_ = std::move(replaced.folder);
-  target_ = std::move(replaced.name);
-  held_ = std::move(replaced.file);
+  target_ = replaced.name;
   targetStatus_ = replaced.status;
   failed_ = false;
   buffer_.resize(kBufferSize);

@@ -38,6 +38,7 @@
 #include <vector>
 
 #include "platform/os/FileDescriptor.h"
+#include "platform/os/ReplacedFile.h"
 
 namespace platform {
 
@@ -86,6 +87,11 @@ class AtomicFileWriter {
   /// is made with `newFileMode` as far as the umask allows (a copy takes
   /// its source's permissions so); an existing one keeps its own.
   bool OpenHostPath(const std::string& hostPath, unsigned newFileMode = 0666);
+  /// Open for a file already walked to (FindReplacedFile), for a caller that
+  /// holds its folder for more than this write (a lock taken there, a read
+  /// before it): the write goes to the folder held and to the name in it,
+  /// as Open would after its own walk. `target` keeps what it holds.
+  bool OpenHeld(const ReplacedFile& target, unsigned newFileMode = 0666);
 
   /// Appends the bytes. False when the writer is not open or a write has
   /// failed (now or before: a failure is sticky and later writes do nothing).
