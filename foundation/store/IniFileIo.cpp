@@ -2,6 +2,7 @@
 #include "foundation/store/IniFileIo.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <memory>
 
 #include "foundation/store/TextFile.h"
@@ -9,19 +10,23 @@
 #include "foundation/strings/StringOps.h"
 #include "platform/os/FileSystem.h"
 #include "platform/os/FolderLock.h"
+#include "platform/os/ReplaceAccess.h"
 
 namespace {
 
 // The settings of the file whose whole content `file` has just been read.
 // A file with the byte-order mark is parsed from those bytes (and the parse
-// of the same bytes reused); any other is read the way that converts it.
-SharedIniSections ParseFile(std::u16string_view path, const platform::FileBytes& file) {
+// of the same bytes reused); any other is decoded as ReadTextFileLines
+// decodes it, and `converted` gets the bytes that convert it, if any.
+SharedIniSections ParseFile(std::u16string_view path, const platform::FileBytes& file, std::string& converted) {
   constexpr std::string_view kBom = "\xEF\xBB\xBF";
+  converted.clear();
   // A file that could not be read (a FIFO, no rights, larger than the bound)
   // is not read again, nor converted: the defaults answer.
   if (file.status != platform::ReadStatus::Ok) return std::make_shared<const std::vector<IniSection>>();
   if (file.bytes.starts_with(kBom)) return ParseIniBytes(path, file.bytes);
-  return std::make_shared<const std::vector<IniSection>>(ParseIniLines(ReadTextFileLines(path)));
+  return std::make_shared<const std::vector<IniSection>>(
+      ParseIniLines(DecodeTextLinesForConversion(file.bytes, converted)));
 }
 
 std::u16string Serialise(const std::vector<IniSection>& sections) {
@@ -57,6 +62,8 @@ std::string_view IniWriteFailureReason(IniWriteFailure failure) {
     case IniWriteFailure::LinkRefused:
       return "its path leads through a link that is not followed (another user's link in a shared folder, a "
              "link of /proc, or a link on a file system mounted nosymfollow)";
+    case IniWriteFailure::FileRefused:
+      return "the settings file is another user's file in a shared sticky folder, and it is not replaced";
     case IniWriteFailure::TooLarge:
       return "the settings file would have grown past 64 MB, and no later run could read it";
     case IniWriteFailure::None:
@@ -106,32 +113,73 @@ void ApplyIniChanges(std::vector<IniSection>& sections, const std::vector<IniCha
 }
 
 SharedIniSections ReadIniFile(std::u16string_view path, bool* tooLarge) {
+  platform::HeldFile file = platform::HeldFile::WalkWindowsPath(path);
+  return ReadIniFile(file, path, tooLarge);
+}
+
+SharedIniSections ReadIniFile(platform::HeldFile& file, std::u16string_view path, bool* tooLarge) {
+  if (tooLarge) *tooLarge = false;
+  // A path that the writer would not take (a link another user planted) is
+  // not read either: its file is not the one the settings are kept in.
+  if (!file.IsHeld()) return std::make_shared<const std::vector<IniSection>>();
   // Creating the file, or converting one without byte-order mark in place,
-  // writes it: under the lock of its writers, so that no save of another
-  // process in between is overwritten.
-  const platform::FolderLock lock(path);
-  const platform::FileBytes file = platform::ReadFileBytes(path, kMaxSettingsFileBytes);
-  if (tooLarge) *tooLarge = file.tooLarge;
-  if (file.status == platform::ReadStatus::NotFound) {
-    WriteTextFileUtf8(path, u"");
+  // writes it: only under the lock of its writers, so that no save of
+  // another process in between is overwritten.
+  const platform::FolderLock lock(file.Target());
+  const bool mayWrite = lock.MayWrite() && file.LookUpAgain() == 0;
+  const platform::FileBytes now = file.Read(kMaxSettingsFileBytes);
+  if (tooLarge) *tooLarge = now.tooLarge;
+  platform::AtomicFileWriter writer;
+  if (now.status == platform::ReadStatus::NotFound) {
+    if (mayWrite) file.Replace(Utf8TextFileBytes(u""), writer);
     return std::make_shared<const std::vector<IniSection>>();
   }
-  return ParseFile(path, file);
+  std::string converted;
+  SharedIniSections settings = ParseFile(path, now, converted);
+  if (mayWrite && !converted.empty()) file.Replace(converted, writer);
+  return settings;
 }
 
 IniWriteResult WriteIniChanges(std::u16string_view path, const std::vector<IniChange>& changes) {
+  platform::HeldFile file = platform::HeldFile::WalkWindowsPath(path);
+  return WriteIniChanges(file, path, changes);
+}
+
+IniWriteResult WriteIniChanges(platform::HeldFile& file, std::u16string_view path,
+                               const std::vector<IniChange>& changes) {
   IniWriteResult result;
-  // The lock keeps other processes from writing between the read and the rename.
-  const platform::FolderLock lock(path);
-  if (lock.Status() == platform::FolderLock::State::Busy) {
-    result.failure = IniWriteFailure::LockBusy;
+  result.failure = IniWriteFailure::Other;
+  if (!file.IsHeld()) {
+    if (file.Target().refused != platform::RefusedLink::None) result.failure = IniWriteFailure::LinkRefused;
     return result;
   }
-  result.failure = IniWriteFailure::Other;
+  if (platform::ReplaceAccess(file.Target()) == EPERM) {
+    result.failure = IniWriteFailure::FileRefused;
+    return result;
+  }
+  // The lock keeps other processes from writing between the read and the rename.
+  const platform::FolderLock lock(file.Target());
+  switch (lock.Status()) {
+    case platform::FolderLock::State::Busy:
+      result.failure = IniWriteFailure::LockBusy;
+      return result;
+    case platform::FolderLock::State::Refused:
+      result.failure = IniWriteFailure::LockRefused;
+      return result;
+    case platform::FolderLock::State::Unavailable:
+      return result;  // no write may replace the file
+    case platform::FolderLock::State::Held:
+    case platform::FolderLock::State::NoLocks:
+      break;
+  }
+  // Another writer may have replaced the file since the walk.
+  if (file.LookUpAgain() != 0) return result;
   // A file too large to read is Failed too: it is never overwritten.
-  const platform::FileBytes now = platform::ReadFileBytes(path, kMaxSettingsFileBytes);
+  const platform::FileBytes now = file.Read(kMaxSettingsFileBytes);
   if (now.status == platform::ReadStatus::Failed) return result;
-  if (now.status == platform::ReadStatus::Ok) result.merged = *ParseFile(path, now);
+  // A file without the mark is converted by this write itself.
+  std::string converted;
+  if (now.status == platform::ReadStatus::Ok) result.merged = *ParseFile(path, now, converted);
   ApplyIniChanges(result.merged, changes);
   const std::string bytes = Utf8TextFileBytes(Serialise(result.merged));
   // A file that no run could read again would lose every setting in it.
@@ -139,7 +187,8 @@ IniWriteResult WriteIniChanges(std::u16string_view path, const std::vector<IniCh
     result.failure = IniWriteFailure::TooLarge;
     return result;
   }
-  if (!platform::WriteFileAtomic(path, bytes)) return result;
+  platform::AtomicFileWriter writer;
+  if (!file.Replace(bytes, writer)) return result;
   // The next read of these bytes (the next call's first store) finds their
   // settings parsed already.
   result.written = KeepIniParse(path, bytes, AsWritten(result.merged));

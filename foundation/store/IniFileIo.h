@@ -17,6 +17,7 @@
 
 #include "foundation/store/IniParse.h"
 #include "foundation/store/IniSection.h"
+#include "platform/os/HeldFile.h"
 
 /// One change of a store, as SetString or DeleteKey made it, or an update
 /// (CIniFile::Update) that computes its values from the settings it is
@@ -53,13 +54,20 @@ void ApplyIniChanges(std::vector<IniSection>& sections, const std::vector<IniCha
 /// cannot be read: the defaults answer, and it is never written over.
 inline constexpr std::uint64_t kMaxSettingsFileBytes = 64u << 20;
 
-/// The settings of the file at `path` (a path with a folder): read under the
-/// lock; a missing file is created at once holding only the byte-order mark
-/// (no settings), a file without the mark is converted in place. A file that
-/// cannot be read (not a regular file, no rights, larger than
-/// kMaxSettingsFileBytes: then `tooLarge`, when given, is set) gives no
-/// settings and is left as it is.
+/// The settings of the file at `path` (a path with a folder): its path walked
+/// once (platform/os/HeldFile.h), then read in the folder held, under the
+/// lock. A missing file is created holding only the byte-order mark (no
+/// settings), a file without the mark is converted in place, both only while
+/// the lock is held (not while another writer keeps it, nor by a process
+/// that may not write the file). A file that cannot be read (not a regular
+/// file, no rights, larger than kMaxSettingsFileBytes: then `tooLarge`, when
+/// given, is set) gives no settings and is left as it is; so does a path
+/// through a link that the writer refuses, which is never read through.
 [[nodiscard]] SharedIniSections ReadIniFile(std::u16string_view path, bool* tooLarge = nullptr);
+/// As above, through `file`, the walk of `path` that the caller holds
+/// across several reads and writes (a call's session).
+[[nodiscard]] SharedIniSections ReadIniFile(platform::HeldFile& file, std::u16string_view path,
+                                            bool* tooLarge = nullptr);
 
 /// Why a write of changes was not made. All but Other are told to the user
 /// even of changes that the user did not confirm in a dialog (the counts of
@@ -70,6 +78,7 @@ enum class IniWriteFailure {
   LockBusy,     ///< another writer kept the lock longer than the wait
   LockRefused,  ///< the folder's lock file cannot be taken, and no wait would change that
   LinkRefused,  ///< the path leads through a link that is not followed
+  FileRefused,  ///< the file is another user's in a shared sticky folder, and is not replaced
   TooLarge,     ///< the file would have grown past kMaxSettingsFileBytes: no later run could read it
   Other,        ///< no rights, a full disk, no such folder, not a regular file
 };
@@ -90,9 +99,15 @@ struct IniWriteResult {
   SharedIniSections written;
 };
 
-/// Under the folder's lock: reads the file's current content, applies
-/// `changes` and replaces the file atomically (the replacement removes the
-/// temporary files of killed writers first, AtomicFileWriter.h). Not ok (the file unchanged) when the lock stayed busy for five
-/// seconds, the file exists but could not be read, its new content would be
-/// larger than kMaxSettingsFileBytes, or it could not be written.
+/// Walks the path once, then under the folder's lock: reads the file's
+/// current content, applies `changes` and replaces the file atomically (the
+/// replacement removes the temporary files of killed writers first,
+/// AtomicFileWriter.h), all in the folder held. Not ok (the file unchanged)
+/// when the path leads through a link that is not followed, the lock stayed
+/// busy for five seconds or its lock file cannot be taken, the file exists
+/// but could not be read, its new content would be larger than
+/// kMaxSettingsFileBytes, or it could not be written.
 [[nodiscard]] IniWriteResult WriteIniChanges(std::u16string_view path, const std::vector<IniChange>& changes);
+/// As above, through `file`, the walk of `path` that the caller holds.
+[[nodiscard]] IniWriteResult WriteIniChanges(platform::HeldFile& file, std::u16string_view path,
+                                             const std::vector<IniChange>& changes);

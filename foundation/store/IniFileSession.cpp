@@ -25,7 +25,7 @@ IniFileSession::~IniFileSession() {
   if (!running_) return;
   running = nullptr;
   try {
-    if (!held_.empty()) (void)WriteIniChanges(path_, held_);
+    if (!held_.empty()) (void)WriteIniChanges(Held(), path_, held_);
   } catch (...) {
     // Nothing may leave a destructor; the changes are lost as with a failed write.
   }
@@ -33,7 +33,7 @@ IniFileSession::~IniFileSession() {
 
 IniWriteFailure IniFileSession::End() {
   if (!running_ || held_.empty()) return IniWriteFailure::None;
-  const IniWriteResult result = WriteIniChanges(path_, held_);
+  const IniWriteResult result = WriteIniChanges(Held(), path_, held_);
   held_.clear();
   if (result.ok) content_ = result.written;
   return result.ok ? IniWriteFailure::None : result.failure;
@@ -49,8 +49,13 @@ bool IniFileSession::SameFile(std::u16string_view path) const {
   return platform::HostPath(path) == hostPath_;
 }
 
+platform::HeldFile& IniFileSession::Held() {
+  if (!file_.IsHeld()) file_ = platform::HeldFile::WalkWindowsPath(path_);
+  return file_;
+}
+
 SharedIniSections IniFileSession::Content() {
-  if (!content_) content_ = ReadIniFile(path_, &tooLarge_);
+  if (!content_) content_ = ReadIniFile(Held(), path_, &tooLarge_);
   return content_;
 }
 
@@ -66,7 +71,7 @@ void IniFileSession::Defer(const std::vector<IniChange>& changes) {
 IniWriteResult IniFileSession::WriteNow(const std::vector<IniChange>& changes) {
   std::vector<IniChange> all = held_;
   all.insert(all.end(), changes.begin(), changes.end());
-  IniWriteResult result = WriteIniChanges(path_, all);
+  IniWriteResult result = WriteIniChanges(Held(), path_, all);
   if (result.ok) {
     held_.clear();
     content_ = result.written;

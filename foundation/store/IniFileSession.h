@@ -22,6 +22,10 @@
 //  - on an explicit Save (a dialog's OK whose failure the caller reports)
 //    writes at once, as without a session, together with the changes the
 //    session holds, and gives the real result.
+// The session walks the file's path once (platform/os/HeldFile.h), at the
+// first store's opening, and holds the folder it leads to: the reading and
+// every write of the call go there, whatever is renamed or linked along the
+// path meanwhile.
 // When the session ends, the changes it holds are applied, in the order they
 // were made, onto the file's current content and written in one atomic
 // replacement under the folder's lock, as a store's Save does: writes of
@@ -75,6 +79,8 @@ class IniFileSession {
 
  private:
   bool SameFile(std::u16string_view path) const;
+  /// The file's walk, made at the first need; walked again while it fails.
+  platform::HeldFile& Held();
 
   bool running_ = false;        // false for a session begun inside another
   std::u16string path_;
@@ -82,4 +88,5 @@ class IniFileSession {
   SharedIniSections content_;   // null until the first store reads it
   bool tooLarge_ = false;       // the file read was larger than the bound
   std::vector<IniChange> held_;  // changes not yet written, in order
+  platform::HeldFile file_;      // the path walked once, for the call
 };

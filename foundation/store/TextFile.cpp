@@ -82,6 +82,13 @@ std::u16string DecodeTextBytes(std::string_view bytes) {
 
 BstrList DecodeTextLines(std::string_view bytes) { return SplitLines(DecodeTextBytes(bytes)); }
 
+BstrList DecodeTextLinesForConversion(std::string_view bytes, std::string& converted) {
+  bool rewrite = false;
+  std::u16string text = DecodeLinesText(std::string(bytes), rewrite);
+  converted = rewrite ? Utf8TextFileBytes(text) : std::string();
+  return SplitLines(std::move(text));
+}
+
 BstrList ReadTextFileLinesAsIs(std::u16string_view path) {
   const platform::FileBytes file = platform::ReadFileBytes(path);
   if (file.status != platform::ReadStatus::Ok) return {};

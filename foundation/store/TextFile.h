@@ -49,6 +49,13 @@
 /// same way (the file is never converted).
 [[nodiscard]] BstrList DecodeTextLines(std::string_view bytes);
 
+/// The lines of ReadTextFileLines for a file's bytes already read, and in
+/// `converted` the bytes that ReadTextFileLines would write over such a file
+/// (UTF-8 with the mark, for a file without it whose text loses nothing so),
+/// empty where it would write nothing. For a caller that reads and writes
+/// the file itself.
+[[nodiscard]] BstrList DecodeTextLinesForConversion(std::string_view bytes, std::string& converted);
+
 /// The bytes WriteTextFileUtf8 writes for the text: EF BB BF and the UTF-8 of
 /// the text up to its first U+0000.
 [[nodiscard]] std::string Utf8TextFileBytes(std::u16string_view text);

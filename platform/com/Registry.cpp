@@ -4,11 +4,13 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <sstream>
 
 #include "platform/os/AtomicFileWriter.h"
 #include "platform/os/FileSystem.h"
 #include "platform/os/FolderLock.h"
+#include "platform/os/HeldFile.h"
 #include "platform/os/HomeFolder.h"
 #include "platform/os/ReplacedFile.h"
 #include "platform/os/Utf8.h"
@@ -71,6 +73,15 @@ bool MakeFolders(const std::string& folder) {
   return folder.empty() || OpenFolderPath(folder, 0700).error == 0;
 }
 
+// Why a walk of the registry file's path found no file to read or replace.
+std::string WalkFailure(const ReplacedFile& walked) {
+  if (walked.refused == RefusedLink::Planted)
+    return "its path leads through a link that another user made in a shared folder, which is not followed";
+  if (walked.refused == RefusedLink::Descriptor) return "its path leads through a link of /proc, which is not followed";
+  if (walked.refused != RefusedLink::None) return "its path leads through a link that is not followed";
+  return std::strerror(walked.error);
+}
+
 }  // namespace
 
 std::string RegistryFilePath() {
@@ -82,8 +93,16 @@ std::string RegistryFilePath() {
 }
 
 std::optional<Registry> Registry::Load(const std::string& path, std::string& error) {
+  return Read(HeldFile::Walk(path), path, error);
+}
+
+std::optional<Registry> Registry::Read(const HeldFile& held, const std::string& path, std::string& error) {
   Registry reg;
-  const FileBytes file = ReadHostFileBytes(path);
+  if (!held.IsHeld() && held.Target().error != ENOENT) {
+    error = "cannot read the registry file " + path + ": " + WalkFailure(held.Target());
+    return std::nullopt;
+  }
+  const FileBytes file = held.Read();
   if (file.status == ReadStatus::NotFound) return reg;
   if (file.status != ReadStatus::Ok) {
     error = "cannot read the registry file " + path;
@@ -122,33 +141,48 @@ std::optional<Registry> Registry::Load(const std::string& path, std::string& err
 }
 
 bool Registry::Save(const std::string& path, std::string& error) const {
-  return UnderLock(path, error, [&] { return Write(path, error); });
+  return UnderLock(path, error, [&](HeldFile& file) { return Write(file, path, error); });
 }
 
 bool Registry::Update(const std::string& path, const std::function<void(Registry&)>& edit, std::string& error) {
-  return UnderLock(path, error, [&] {
-    auto reg = Load(path, error);
+  return UnderLock(path, error, [&](HeldFile& file) {
+    auto reg = Read(file, path, error);
     if (!reg) return false;
     edit(*reg);
-    return reg->Write(path, error);
+    return reg->Write(file, path, error);
   });
 }
 
-bool Registry::UnderLock(const std::string& path, std::string& error, const std::function<bool()>& write) {
+bool Registry::UnderLock(const std::string& path, std::string& error, const std::function<bool(HeldFile&)>& write) {
   const auto slash = path.find_last_of('/');
   if (slash != std::string::npos && !MakeFolders(path.substr(0, slash))) {
     error = "cannot create the folder of " + path;
     return false;
   }
-  const FolderLock lock = FolderLock::ForHostPath(path);
+  HeldFile file = HeldFile::Walk(path);
+  if (!file.IsHeld()) {
+    error = "cannot write the registry file " + path + ": " + WalkFailure(file.Target());
+    return false;
+  }
+  const FolderLock lock(file.Target());
   if (lock.Status() == FolderLock::State::Busy) {
     error = "another program kept the registry file " + path + " locked";
     return false;
   }
-  return write();
+  if (lock.Status() == FolderLock::State::Refused) {
+    error = "cannot take the lock of the registry file " + path + ": its lock file " + kFolderLockName +
+            " is no regular file, cannot be opened, or belongs to a user who could not replace the registry file";
+    return false;
+  }
+  // Another writer may have replaced the file since the walk.
+  if (const int lookup = file.LookUpAgain(); lookup != 0) {
+    error = "cannot write the registry file " + path + ": " + std::strerror(lookup);
+    return false;
+  }
+  return write(file);
 }
 
-bool Registry::Write(const std::string& path, std::string& error) const {
+bool Registry::Write(const HeldFile& held, const std::string& path, std::string& error) const {
   std::ostringstream out;
   out << "; Varnoke class registry (HKEY_CLASSES_ROOT and the user's classes)\n";
   for (const auto& [folded, key] : keys_) {
@@ -157,7 +191,7 @@ bool Registry::Write(const std::string& path, std::string& error) const {
       out << (name.empty() ? std::string("@") : Quote(name)) << "=" << Quote(value) << "\n";
   }
   AtomicFileWriter file;
-  if (!file.OpenHostPath(path) || !file.Write(out.str()) || !file.Commit()) {
+  if (!held.Replace(out.str(), file)) {
     error = "cannot write the registry file " + path;
     return false;
   }

@@ -16,7 +16,11 @@
 // Writers of the file take the lock of its folder (platform/os/FolderLock.h),
 // as the settings store does for its file: a registration that reads, changes
 // and writes the file (Update) keeps another registration running at the same
-// time from writing in between, so neither loses the other's keys.
+// time from writing in between, so neither loses the other's keys. As for the
+// settings file, the path is walked once per read or update, under the
+// writer's link rule (platform/os/HeldFile.h), and the lock, the read and the
+// write go by the folder it leads to: a link that the writer refuses (another
+// user's link in a shared folder) is not read through either.
 #pragma once
 
 #include <functional>
@@ -28,6 +32,8 @@
 
 namespace platform {
 
+class HeldFile;
+
 inline constexpr std::u16string_view kMachineClasses = u"HKEY_LOCAL_MACHINE\\Software\\Classes";
 inline constexpr std::u16string_view kUserClasses = u"HKEY_CURRENT_USER\\Software\\Classes";
 
@@ -36,8 +42,9 @@ inline constexpr std::u16string_view kUserClasses = u"HKEY_CURRENT_USER\\Softwar
 
 class Registry {
  public:
-  /// Reads `path`. A missing file is an empty registry. Returns nullopt and
-  /// sets `error` when the file exists but cannot be read or has a line that
+  /// Reads `path`. A missing file (or folder) is an empty registry. Returns
+  /// nullopt and sets `error` when the file exists but cannot be read, its
+  /// path leads through a link that is not followed, or it has a line that
   /// is neither blank, a comment (`;`), a key nor a value.
   [[nodiscard]] static std::optional<Registry> Load(const std::string& path, std::string& error);
 
@@ -70,8 +77,9 @@ class Registry {
  private:
   // Creates the folder of `path`, takes its lock and runs `write` under it;
   // false with `error` when the folder cannot be made or the lock stayed busy.
-  static bool UnderLock(const std::string& path, std::string& error, const std::function<bool()>& write);
-  bool Write(const std::string& path, std::string& error) const;
+  static bool UnderLock(const std::string& path, std::string& error, const std::function<bool(HeldFile&)>& write);
+  static std::optional<Registry> Read(const HeldFile& file, const std::string& path, std::string& error);
+  bool Write(const HeldFile& file, const std::string& path, std::string& error) const;
 
   struct Key {
     std::u16string path;  // as first written

@@ -164,10 +164,8 @@ std::vector<FolderItem> ListFolder(std::u16string_view windowsFolder) {
   return items;
 }
 
-FileBytes ReadHostFileBytes(const std::string& hostPath, std::uint64_t limit) {
+FileBytes ReadOpenFileBytes(int fd, std::uint64_t limit) {
   FileBytes result;
-  const int fd = OpenRegularFileForReading(hostPath, result.status);
-  if (fd < 0) return result;
   auto tooLarge = [&] {
     ::close(fd);
     result.status = ReadStatus::Failed;
@@ -197,6 +195,13 @@ FileBytes ReadHostFileBytes(const std::string& hostPath, std::uint64_t limit) {
   result.status = ReadStatus::Ok;
   result.bytes = std::move(bytes);
   return result;
+}
+
+FileBytes ReadHostFileBytes(const std::string& hostPath, std::uint64_t limit) {
+  FileBytes result;
+  const int fd = OpenRegularFileForReading(hostPath, result.status);
+  if (fd < 0) return result;
+  return ReadOpenFileBytes(fd, limit);
 }
 
 FileBytes ReadFileBytes(std::u16string_view windowsPath, std::uint64_t limit) {

@@ -26,4 +26,8 @@ namespace platform {
 /// file that cannot be opened. `status` is Ok with a descriptor.
 [[nodiscard]] int OpenRegularFileForReading(const std::string& hostPath, ReadStatus& status);
 
+/// Reads the whole of the file open as `fd` (a regular file) from where it
+/// stands, as ReadFileBytes reads, and closes `fd`.
+[[nodiscard]] FileBytes ReadOpenFileBytes(int fd, std::uint64_t limit = kNoReadLimit);
+
 }  // namespace platform

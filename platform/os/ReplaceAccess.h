@@ -1,0 +1,34 @@
+// platform/os/ReplaceAccess.h - whether a rename in a held folder may replace the file a walk found.
+//
+// A writer replaces a file by renaming a new one over it, so what it may do
+// is decided by the file (may this process write it?) and by its folder
+// (may this process create and rename there?), not by an open of the file.
+// Both are asked of what the walk holds (ReplacedFile.h), never of a path.
+// Callers that prepare a write (the folder's lock) ask first, so that no
+// lock is made beside a file that no write will replace.
+//
+//   if (const int denied = platform::ReplaceAccess(target); denied != 0) return denied;
+#pragma once
+
+#include "platform/os/ReplacedFile.h"
+
+namespace platform {
+
+/// Whether this process may write the file held for lookups only (`file`,
+/// O_PATH): its own rights on that file as the kernel grants them, root's
+/// included. 0 or the system's reason (EACCES, EROFS).
+[[nodiscard]] int WriteAccess(int file);
+
+/// Whether this process may replace the file that `target` names (or create
+/// it, where it is missing) by a rename in the folder held. 0, or:
+///  - the walk's own error, where it failed;
+///  - EINVAL for an existing file that is no regular file (a device, a FIFO);
+///  - EACCES (or the system's reason) for a file this process may not
+///    write, or a folder it may not write and search;
+///  - EPERM for a file in a sticky folder that is neither this user's nor
+///    the folder owner's: the kernel lets only those two (and root) rename
+///    over it, and where everyone may write the folder, not root either,
+///    since any user could have made the file first to be handed the text.
+[[nodiscard]] int ReplaceAccess(const ReplacedFile& target);
+
+}  // namespace platform
