@@ -2,11 +2,17 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <fcntl.h>
+#include <signal.h>
+#include <stdio.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <optional>
+#include <sstream>
 
 #include "platform/os/FolderLock.h"
 #include "tests/host/VnwordHostTest.h"
@@ -37,9 +43,10 @@ class VnwordSharedTemplate : public VnwordHostTest {
   }
 
   // The activations counted today: the first field of the drive log's row 00.
-  std::int64_t ActivationsToday() const {
+  std::int64_t ActivationsToday() const { return ActivationsToday(Settings()); }
+  static std::int64_t ActivationsToday(const fs::path& settings) {
     const std::string key = "\ndrivelog\\00=";
-    const std::string text = "\n" + FileBytes(Settings());
+    const std::string text = "\n" + FileBytes(settings);
     const auto at = text.find(key);
     return at == std::string::npos ? -1 : std::stoll(text.substr(at + key.size(), 5));
   }
@@ -170,6 +177,202 @@ TEST_F(VnwordSharedTemplate, ASaveThatAnotherProcessesLockHoldsOffIsTold) {
   EXPECT_THAT(r.out, HasSubstr("msgbox: 設定ファイル | 次のファイルに書き込めなかったため、設定を保存できませんでした"
                                " ; /  / C:\\dot\\vnkt_reg.ini"));
   EXPECT_EQ(FileBytes(Settings()), kept);
+}
+
+// A process of vnword running `script` as `user` in the template folder
+// `dot`, its standard output kept in a file of its own.
+struct Window {
+  UserIds user;
+  fs::path output;
+  pid_t pid = -1;
+};
+
+// Runs `windows` at once; true when each exited 0.
+// A message that tells of settings not saved is answered OK, at every
+// activation of the script.
+bool RunWindows(std::vector<Window>& windows, const fs::path& root, const std::string& dot, const fs::path& script,
+                const fs::path& doc, mode_t mask = 022) {
+  const fs::path answers = root / "answers.txt";
+  {
+    std::ofstream out(answers);
+    for (int i = 0; i < 1000; ++i) out << "OK\n";
+  }
+  for (Window& w : windows)
+    w.pid = StartProgramAs(w.user, {VnwordProgram(), "--root", root.string(), "--dot", dot, "--answers",
+                                    answers.string(), "--script", script.string(), doc.string()},
+                           mask, w.output.string());
+  bool ok = true;
+  for (const Window& w : windows) ok = ExitCodeOf(w.pid) == 0 && ok;
+  return ok;
+}
+
+// Another user doing `step` over and over in a child, until the object goes.
+class Loop {
+ public:
+  Loop(UserIds user, std::function<void()> step) {
+    pid_ = ::fork();
+    if (pid_ == 0) {
+      if (!BecomeUser(user, 0)) ::_exit(126);
+      for (;;) step();
+    }
+  }
+  ~Loop() {
+    ::kill(pid_, SIGKILL);
+    ::waitpid(pid_, nullptr, 0);
+  }
+  Loop(const Loop&) = delete;
+  Loop& operator=(const Loop&) = delete;
+
+ private:
+  pid_t pid_ = -1;
+};
+
+class VnwordSharedByUsers : public VnwordSharedTemplate {
+ protected:
+  void SetUp() override {
+    if (!CanActAsOtherUsers()) GTEST_SKIP() << kNeedsRoot;
+    VnwordSharedTemplate::SetUp();
+    ASSERT_EQ(::chmod(root_.c_str(), 0755), 0);
+  }
+  // How many times the windows told that the call's settings were not saved.
+  static int SavesToldLost(const std::vector<Window>& windows) {
+    const std::string told = "msgbox: 設定ファイル | 次のファイルに書き込めなかったため、設定を保存できませんでした";
+    int count = 0;
+    for (const Window& w : windows) {
+      const std::string out = FileBytes(w.output);
+      for (auto at = out.find(told); at != std::string::npos; at = out.find(told, at + 1)) ++count;
+    }
+    return count;
+  }
+  std::vector<Window> Windows(std::initializer_list<UserIds> users, int each) const {
+    std::vector<Window> windows;
+    for (const UserIds user : users)
+      for (int i = 0; i < each; ++i)
+        windows.push_back({user, root_ / ("out-" + std::to_string(windows.size()) + ".txt")});
+    return windows;
+  }
+};
+
+// Former fault: the lock file was made 0600 and widened to the group only
+// afterwards; a member of the group who opened it in between was refused
+// and saved without the lock. Two users of one group, in a template folder
+// of the group: 167 to 194 of 200 counts kept, none told.
+TEST_F(VnwordSharedByUsers, TwoUsersOfOneGroupCountEveryActivation) {
+  constexpr UserIds kMember{60003, kVictim.gid};
+  const fs::path dot = Settings().parent_path();
+  ASSERT_EQ(::chown(dot.c_str(), kVictim.uid, kVictim.gid), 0);
+  ASSERT_EQ(::chmod(dot.c_str(), 02775), 0);
+  ASSERT_TRUE(PutOwned(Settings().string(), "", 0664, kVictim));
+  std::vector<Window> windows = Windows({kVictim, kMember}, 4);
+  EXPECT_TRUE(RunWindows(windows, root_, "C:\\dot", Script(25), Doc(), 002));
+  EXPECT_EQ(ActivationsToday() + SavesToldLost(windows), 200);
+  EXPECT_EQ(SavesToldLost(windows), 0);
+}
+
+// Former fault: another user's file under the lock's name in a shared
+// template folder turned the lock off, and the saves went ahead unlocked
+// and silent: a link, a FIFO, a folder or a 0000 file kept 70 to 90 of 200
+// counts; a file its maker removed and made anew in a loop lost 88 to 128,
+// two processes holding "the lock" at once. Now each count is kept, or
+// its loss is told.
+TEST_F(VnwordSharedByUsers, AnotherUsersLockFileLosesNoCountSilently) {
+  const fs::path dot = Settings().parent_path();
+  ASSERT_EQ(::chmod(dot.c_str(), 01777), 0);
+  const fs::path lock = dot / ".vnlock";
+  struct Case {
+    const char* what;
+    std::function<void()> make;  // as the other user
+    bool loop;
+  };
+  const std::string at = lock.string();
+  const Case cases[] = {
+      {"link", [at] { (void)::symlink("elsewhere", at.c_str()); }, false},
+      {"fifo", [at] { (void)::mkfifo(at.c_str(), 0666); }, false},
+      {"folder", [at] { (void)::mkdir(at.c_str(), 0777); }, false},
+      {"file 0000", [at] { ::close(::open(at.c_str(), O_WRONLY | O_CREAT, 0)); }, false},
+      {"file 0666 made anew", [at] {
+         const int fd = ::open(at.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0666);
+         if (fd >= 0) ::close(fd);
+         (void)::unlink(at.c_str());
+       }, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::ofstream(Settings()) << "";
+    std::optional<Loop> maker;
+    if (c.loop) {
+      maker.emplace(kAttacker, c.make);
+    } else {
+      ASSERT_EQ(RunAs(kAttacker, [&] { c.make(); return 0; }), 0);
+    }
+    std::vector<Window> windows = Windows({kRoot}, 8);
+    EXPECT_TRUE(RunWindows(windows, root_, "C:\\dot", Script(25), Doc()));
+    maker.reset();
+    const std::int64_t kept = std::max<std::int64_t>(ActivationsToday(), 0);
+    EXPECT_EQ(kept + SavesToldLost(windows), 200) << kept << " kept";
+    if (!c.loop) {
+      EXPECT_EQ(StatOf(lock.string()).st_uid, kAttacker.uid) << "the other user's file went";
+      fs::remove_all(lock);
+    }
+  }
+}
+
+// Former fault: a user who could only read the settings file made a lock
+// file of their own at each call, which the file's owner could not open:
+// the owner then saved unlocked and lost up to 15 of 200 counts.
+TEST_F(VnwordSharedByUsers, AReaderHoldsNoWriterOff) {
+  const fs::path dot = Settings().parent_path();
+  ASSERT_EQ(::chown(dot.c_str(), kVictim.uid, kVictim.gid), 0);
+  ASSERT_EQ(::chmod(dot.c_str(), 0777), 0);
+  ASSERT_TRUE(PutOwned(Settings().string(), "", 0644, kVictim));
+  std::vector<Window> owner = Windows({kVictim}, 8);
+  std::vector<pid_t> readers;
+  for (int i = 0; i < 4; ++i)
+    readers.push_back(StartProgramAs(kAttacker, {VnwordProgram(), "--root", root_.string(), "--dot", "C:\\dot",
+                                                 "--script", Script(25).string(), Doc().string()}));
+  EXPECT_TRUE(RunWindows(owner, root_, "C:\\dot", Script(25), Doc()));
+  for (const pid_t r : readers) EXPECT_EQ(ExitCodeOf(r), 0);
+  EXPECT_EQ(ActivationsToday() + SavesToldLost(owner), 200);
+}
+
+// Former fault: the settings were read by a path walked anew, through any
+// link, and written by another walk: another user swapping a template
+// folder's name between a link to root's private folder and a folder of
+// their own had root's private settings read through the link and written
+// into their own file (9 to 12 of 20 runs).
+TEST_F(VnwordSharedByUsers, ATemplateFolderSwappedByAnotherUserNeverGetsRootsSettings) {
+  const fs::path shared = root_ / "shared";
+  const fs::path mine = root_ / "mine";
+  fs::create_directories(shared);
+  fs::create_directories(mine);
+  ASSERT_EQ(::chmod(shared.c_str(), 01777), 0);
+  ASSERT_EQ(::chmod(mine.c_str(), 0700), 0);
+  const std::string secret = "\xEF\xBB\xBFprivate\\token=s3cret-2fe1";
+  ASSERT_TRUE(PutOwned((mine / "vnkt_reg.ini").string(), secret, 0600, kRoot));
+  ASSERT_EQ(RunAs(kAttacker,
+                  [&] {
+                    const fs::path theirs = shared / "swap";
+                    if (::mkdir(theirs.c_str(), 0777) != 0 || ::chmod(theirs.c_str(), 0777) != 0) return 1;
+                    const int fd = ::open((theirs / "vnkt_reg.ini").c_str(), O_WRONLY | O_CREAT, 0666);
+                    if (fd < 0 || ::fchmod(fd, 0666) != 0) return 2;
+                    ::close(fd);
+                    return ::symlink(mine.c_str(), (shared / "tpl").c_str()) == 0 ? 0 : 3;
+                  }),
+            0);
+  {
+    const std::string a = (shared / "tpl").string(), b = (shared / "swap").string();
+    const Loop swapper(kAttacker, [a, b] {
+      (void)::renameat2(AT_FDCWD, a.c_str(), AT_FDCWD, b.c_str(), RENAME_EXCHANGE);
+    });
+    std::vector<Window> windows = Windows({kRoot}, 8);
+    RunWindows(windows, root_, (shared / "tpl").string(), Script(25), Doc());
+  }
+  for (const char* name : {"tpl", "swap"}) {
+    if (fs::is_symlink(fs::symlink_status(shared / name))) continue;
+    for (const auto& e : fs::directory_iterator(shared / name))
+      EXPECT_EQ(FileBytes(e.path()).find("s3cret"), std::string::npos) << e.path();
+  }
+  EXPECT_EQ(FileBytes(mine / "vnkt_reg.ini"), secret);
 }
 
 }  // namespace

@@ -123,16 +123,19 @@ inline ProgramRun RunProgramAs(UserIds ids, const std::vector<std::string>& args
 }
 
 /// Starts the program `args[0]` as the user, with the environment of this
-/// process and its output thrown away, without waiting (ExitCodeOf waits);
-/// -1 when it could not be started.
-inline pid_t StartProgramAs(UserIds ids, const std::vector<std::string>& args) {
+/// process and its output thrown away (or its standard output written to
+/// the file `output`, made anew), without waiting (ExitCodeOf waits); -1
+/// when it could not be started.
+inline pid_t StartProgramAs(UserIds ids, const std::vector<std::string>& args, mode_t mask = 022,
+                            const std::string& output = {}) {
   std::vector<char*> argv = ArgumentVector(args);
   const pid_t child = ::fork();
   if (child == 0) {
     const int null = ::open("/dev/null", O_WRONLY);
-    ::dup2(null, 1);
+    const int out = output.empty() ? null : ::open(output.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    ::dup2(out, 1);
     ::dup2(null, 2);
-    if (BecomeUser(ids, 022)) ::execve(argv[0], argv.data(), environ);
+    if (BecomeUser(ids, mask)) ::execve(argv[0], argv.data(), environ);
     ::_exit(127);
   }
   return child;
