@@ -2,8 +2,9 @@
 //
 // The input is a small tree and a path, one a line: "d NAME" a folder,
 // "f NAME" a file, "l NAME TEXT" a link, and the last line the path to write.
-// The tree is made in a scratch folder of its own (the fuzzer's user owns it
-// and every link, so the protection of shared folders never applies), and the
+// The tree is made in a scratch folder of its own, which is not sticky (the
+// fuzzer's user owns it, every file and every link, so the protection of
+// shared folders, for links and for files alike, never applies), and the
 // writer must answer what the kernel answers when a program opens the path
 // to write it, creating it where missing: the same error, or a write where
 // the kernel writes. Names keep to a few letters, "." and "/" so that they

@@ -194,6 +194,27 @@ int WriteAccess(int file) {
 // had it must not come out of a save without it.
 bool IsAccessControl(std::string_view attribute) { return attribute.substr(0, 7) == "system."; }
 
+// The access control list of a file, as the kernel keeps it.
+constexpr char kAccessList[] = "system.posix_acl_access";
+// The file's capabilities, which the kernel takes away at any write to the
+// file, as it takes the set-ID bits: a rewritten file carries none.
+constexpr char kCapabilities[] = "security.capability";
+
+// Whether the file, held in `folder`, is one that another user made in a
+// sticky folder that everyone may write (/tmp): its owner is neither this
+// process's effective user nor the folder's owner. The kernel, with its
+// protection of shared folders on, opens such a file for no one else to
+// write, root included: whoever made it there first could read what is
+// written into it. The rename would give the new file back its owner and
+// mode, so it is refused the same way.
+bool IsPlantedFile(int folder, const struct stat& file) {
+  if (file.st_uid == ::geteuid()) return false;
+  struct stat dir {};
+  if (::fstat(folder, &dir) != 0) return true;
+  constexpr mode_t kShared = S_ISVTX | S_IWOTH;
+  return (dir.st_mode & kShared) == kShared && dir.st_uid != file.st_uid;
+}
+
 // Reads the list of names or one value of an extended attribute into
 // `into`, sized as it needs; -1 with errno on failure.
 template <typename Read>
@@ -212,8 +233,11 @@ ssize_t ReadGrowing(std::vector<char>& into, Read read) {
 // Gives the new file `to` the extended attributes of the file held as
 // `from` (`name` in `folder`): its access control list above all, which the
 // save may not drop (a user it denies could read the new text), and the
-// others where the process may set them. 0, or why an access control list
-// could not come.
+// others where the process may set them, but its capabilities. Where the
+// old file has no access control list, the one that the folder's default
+// gave the new file at its creation is taken away: the save may not let
+// read or deny what the old file did not. 0, or why an access control list
+// could not come or go.
 int CarryAttributes(int from, int folder, const std::string& name, int to) {
   // A file held for lookups only is reached for its attributes through its
   // descriptor's path; without /proc, opened again for reading, where it is
@@ -234,12 +258,14 @@ int CarryAttributes(int from, int folder, const std::string& name, int to) {
       return ESTALE;
     listed = ReadGrowing(names, list);
   }
+  // A file system without extended attributes gave the new file none either.
   if (listed < 0) return errno == ENOTSUP ? 0 : errno;
   std::vector<char> value;
+  bool accessListCarried = false;
   for (std::size_t at = 0; at < static_cast<std::size_t>(listed);) {
     const std::string attribute(names.data() + at);
     at += attribute.size() + 1;
-    if (attribute.empty()) continue;
+    if (attribute.empty() || attribute == kCapabilities) continue;
     const ssize_t size = ReadGrowing(value, [&](char* out, std::size_t room) {
       return reopened.IsOpen() ? ::fgetxattr(reopened.Get(), attribute.c_str(), out, room)
                                : ::getxattr(held.c_str(), attribute.c_str(), out, room);
@@ -247,7 +273,10 @@ int CarryAttributes(int from, int folder, const std::string& name, int to) {
     const bool carried =
         size >= 0 && ::fsetxattr(to, attribute.c_str(), value.data(), static_cast<std::size_t>(size), 0) == 0;
     if (!carried && IsAccessControl(attribute) && !(size < 0 && errno == ENODATA)) return errno != 0 ? errno : EPERM;
+    if (carried && attribute == kAccessList) accessListCarried = true;
   }
+  if (!accessListCarried && ::fremovexattr(to, kAccessList) != 0 && errno != ENODATA && errno != ENOTSUP)
+    return errno;
   return 0;
 }
 
@@ -267,7 +296,8 @@ int KeepOwnerAndMode(int fd, int held, int folder, const std::string& name, cons
     if (::fstat(fd, &now) != 0) return errno;
   }
   // After the owner (a change of owner drops some attributes), before the
-  // mode (an access control list sets the mode's bits of its own).
+  // mode (an access control list sets the mode's bits of its own, and one
+  // taken away leaves its bits behind): the mode set last is the old one.
   if (const int error = CarryAttributes(held, folder, name, fd); error != 0) return error;
   mode_t mode = target.st_mode & 07777;
   if (now.st_uid != target.st_uid) mode &= ~static_cast<mode_t>(S_ISUID);
@@ -294,8 +324,23 @@ bool AtomicFileWriter::OpenHeld(const ReplacedFile& replaced, unsigned newFileMo
   refusal_ = WriteRefusal::None;
   if (replaced.error != 0) {
     error_ = replaced.error;
-    if (replaced.refused == RefusedLink::Planted) refusal_ = WriteRefusal::PlantedLink;
-    if (replaced.refused == RefusedLink::Descriptor) refusal_ = WriteRefusal::DescriptorLink;
+    switch (replaced.refused) {
+      case RefusedLink::Planted:
+        refusal_ = WriteRefusal::PlantedLink;
+        break;
+      case RefusedLink::Descriptor:
+        refusal_ = WriteRefusal::DescriptorLink;
+        break;
+      case RefusedLink::ProcessFile:
+        refusal_ = WriteRefusal::ProcessLink;
+        break;
+      case RefusedLink::NoFollowMount:
+        refusal_ = WriteRefusal::NoFollowLink;
+        break;
+      case RefusedLink::None:
+        if (replaced.slashAtEnd) refusal_ = WriteRefusal::SlashAtEnd;
+        break;
+    }
     return false;
   }
   // Everything below is decided on the folder and the file held, not on
@@ -310,6 +355,13 @@ bool AtomicFileWriter::OpenHeld(const ReplacedFile& replaced, unsigned newFileMo
     if (const int denied = WriteAccess(replaced.file.Get()); denied != 0) {
       error_ = denied;
       if (denied == EACCES || denied == EPERM) refusal_ = WriteRefusal::ReadOnlyFile;
+      return false;
+    }
+    // Decided on the folder held and the file's status, before anything is
+    // made: every writer (documents, settings, the class registry) meets it.
+    if (IsPlantedFile(replaced.folder.Get(), replaced.status)) {
+      error_ = EACCES;
+      refusal_ = WriteRefusal::PlantedFile;
       return false;
     }
   }

@@ -46,8 +46,12 @@ namespace platform {
 enum class WriteRefusal {
   None,
   PlantedLink,     ///< EACCES: another user's link in a shared sticky folder
-  DescriptorLink,  ///< EINVAL: a link to an open descriptor (/dev/stdout) or a process's file
+  DescriptorLink,  ///< EINVAL: a link of /proc to an open descriptor (/dev/stdout, /dev/fd/N)
   ReadOnlyFile,    ///< EACCES: a file this process may not write
+  PlantedFile,     ///< EACCES: another user's file in a shared sticky folder
+  ProcessLink,     ///< EINVAL: a link of /proc to a process's file or folder (/proc/self/cwd)
+  NoFollowLink,    ///< ELOOP: a link on a file system mounted nosymfollow
+  SlashAtEnd,      ///< EISDIR: a name that is no folder, asked for as one by a slash at its end
 };
 
 class AtomicFileWriter {
@@ -67,6 +71,13 @@ class AtomicFileWriter {
   /// not replaced though its folder is writable), an unwritable folder, or a
   /// writer already open.
   ///
+  /// In a sticky folder that everyone may write (/tmp), an existing file
+  /// whose owner is neither the process's effective user nor the folder's
+  /// owner is not replaced, by root either (EACCES, WriteRefusal::PlantedFile),
+  /// as the kernel with its protection of shared folders on opens it for
+  /// nobody to write: another user who made the file there first would get
+  /// it back as their own, with their mode, holding this process's text.
+  ///
   /// A target that is a symbolic link is not replaced: the file it points to
   /// (link after link, folders too; a link to nowhere names the file to
   /// create) is the target, the temporary file lies in that file's folder,
@@ -77,10 +88,11 @@ class AtomicFileWriter {
   /// meanwhile redirects nothing. Links are followed as the kernel follows
   /// them with its protection of shared folders on, and more strictly: one
   /// that another user planted in a sticky folder is refused with EACCES
-  /// wherever it stands in the path, and a link to an open descriptor
-  /// (/dev/stdout) with EINVAL. The temporary file is created new under a
-  /// name of its own, so no link planted beside the target redirects the
-  /// write.
+  /// wherever it stands in the path, a link of /proc to an open descriptor
+  /// (/dev/stdout) or to a process's file or folder (/proc/self/cwd) with
+  /// EINVAL, and any link on a file system mounted nosymfollow with ELOOP.
+  /// The temporary file is created new under a name of its own, so no link
+  /// planted beside the target redirects the write.
   bool Open(std::u16string_view windowsPath);
   /// Open for a host path, for the file that platform/ keeps under a host
   /// path of its own (the class registry). A file that does not exist yet
@@ -102,9 +114,15 @@ class AtomicFileWriter {
   /// them, its owner and group (a set-ID bit is dropped with the owner or
   /// group it was for), and its extended attributes: its access control
   /// list always (where that cannot be set, the save fails rather than let
-  /// more users read), the others where the process may set them. A new file gets what the umask allows of 0666. A
-  /// target with other hard links is replaced under its one name: the other
-  /// names keep the old content. True on
+  /// more users read), the others where the process may set them, except
+  /// its file capabilities (security.capability), which the kernel drops at
+  /// any write to the file as it drops the set-ID bits. A target without an
+  /// access control list gets none: not the one the folder's default gave
+  /// the temporary file (where that cannot be taken away, the save fails),
+  /// and exactly its old mode, as a file rewritten in place keeps them. A
+  /// new file gets what the umask (or the folder's default list) allows of
+  /// 0666. A target with other hard links is replaced under its one name:
+  /// the other names keep the old content. True on
   /// success; on any failure (also an earlier failed Write) the temporary file
   /// is removed, the target is as it was and the result is false. The writer
   /// is closed afterwards either way.
@@ -118,10 +136,12 @@ class AtomicFileWriter {
   /// True after a failed write, until the writer is closed.
   [[nodiscard]] bool Failed() const { return failed_; }
   /// Why the last Open, Write or Commit that failed did: the system's error
-  /// number (EISDIR for a folder as the target, EINVAL for another file
-  /// that is not a regular file, EACCES for a file this process may not
-  /// write or a link it may not follow, ELOOP for more links than the kernel
-  /// follows, ENOSPC for the simulated full disk); 0 until one failed.
+  /// number (EISDIR for a folder as the target or a path ending in a slash,
+  /// EINVAL for another file that is not a regular file, EACCES for a file
+  /// this process may not write or replace or a link it may not follow,
+  /// ELOOP for more links than the kernel follows or a link on a file
+  /// system mounted nosymfollow, ENOSPC for the simulated full disk); 0
+  /// until one failed.
   [[nodiscard]] int Error() const { return error_; }
   /// What the last Open refused, where Error() alone does not tell.
   [[nodiscard]] WriteRefusal Refusal() const { return refusal_; }

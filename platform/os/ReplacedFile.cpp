@@ -47,16 +47,56 @@ Names Split(std::string_view path, bool fromLink) {
   return out;
 }
 
-// The link rule at a link that lies in `folder`.
-RefusedLink Refusal(int folder, const struct stat& link) {
+// The flag of statfs for a mount that follows no link (the kernel's
+// ST_NOSYMFOLLOW, which not every C library's headers name).
+constexpr unsigned long kMountNoSymFollow = 0x2000;
+// The inode number of /proc's own folder.
+constexpr ino_t kProcRootInode = 1;
+
+// What a link of /proc leads to, for the words of its refusal. A link in
+// /proc's own folder (self, thread-self) stands for a process's folder,
+// from which the names after it go on to a descriptor (fd/N, also through
+// task/TID) or to another of its files. A link deeper down stands for
+// what its folder holds: an open descriptor in a folder "fd", a process's
+// file or folder elsewhere (cwd, root, exe, map_files/..., ns/...).
+RefusedLink ProcLink(int folder, std::string_view folderName, const std::deque<Name>& after) {
+  struct stat dir {};
+  if (::fstat(folder, &dir) == 0 && dir.st_ino == kProcRootInode) {
+    const std::size_t at = after.size() >= 2 && after[0].text == "task" ? 2 : 0;
+    return after.size() > at + 1 && after[at].text == "fd" ? RefusedLink::Descriptor : RefusedLink::ProcessFile;
+  }
+  return folderName == "fd" ? RefusedLink::Descriptor : RefusedLink::ProcessFile;
+}
+
+// The link rule at a link that lies in `folder` (reached by the name
+// `folderName`), with the names `after` it still to walk.
+RefusedLink Refusal(int folder, std::string_view folderName, const struct stat& link, const std::deque<Name>& after) {
   struct statfs fs {};
-  if (::fstatfs(folder, &fs) == 0 && fs.f_type == PROC_SUPER_MAGIC) return RefusedLink::Descriptor;
+  const bool mounted = ::fstatfs(folder, &fs) == 0;
+  if (mounted && fs.f_type == PROC_SUPER_MAGIC) return ProcLink(folder, folderName, after);
+  // The mount refuses every link on it, whoever made it.
+  if (mounted && (static_cast<unsigned long>(fs.f_flags) & kMountNoSymFollow) != 0) return RefusedLink::NoFollowMount;
   if (link.st_uid == ::geteuid()) return RefusedLink::None;
   struct stat dir {};
   if (::fstat(folder, &dir) != 0) return RefusedLink::Planted;
   constexpr mode_t kShared = S_ISVTX | S_IWOTH;
   if ((dir.st_mode & kShared) != kShared || dir.st_uid == link.st_uid) return RefusedLink::None;
   return RefusedLink::Planted;
+}
+
+// The error number the kernel gives for what a refused link is.
+int ErrorOf(RefusedLink refused) {
+  switch (refused) {
+    case RefusedLink::Planted:
+      return EACCES;
+    case RefusedLink::NoFollowMount:
+      return ELOOP;
+    case RefusedLink::Descriptor:
+    case RefusedLink::ProcessFile:
+    case RefusedLink::None:
+      break;
+  }
+  return EINVAL;
 }
 
 // The text of the link held by `link`; 0 or the reason there is none.
@@ -96,6 +136,16 @@ ReplacedFile Failed(int error, RefusedLink refused = RefusedLink::None) {
   return w;
 }
 
+// A file to write named with a slash at its end: refused with the kernel's
+// EISDIR before the name is looked up. What the name leads to is looked at
+// for the words alone, to tell a folder from a file or a missing name.
+ReplacedFile EndsInSlash(int folder, const std::string& name) {
+  ReplacedFile w = Failed(EISDIR);
+  struct stat st {};
+  w.slashAtEnd = ::fstatat(folder, name.c_str(), &st, 0) != 0 || !S_ISDIR(st.st_mode);
+  return w;
+}
+
 // What a walk ends on: a folder and a name in it (goal File), or a folder.
 ReplacedFile Walk(const std::string& path, Goal goal, int makeMode) {
   if (path.empty()) return Failed(ENOENT);
@@ -103,6 +153,7 @@ ReplacedFile Walk(const std::string& path, Goal goal, int makeMode) {
   ReplacedFile w;
   w.folder.Reset(OpenRoot(path.front() == '/'));
   if (!w.folder.IsOpen()) return Failed(errno);
+  std::string folderName;  // the name the folder held was reached by; "" for a start
   Names split = Split(path, false);
   std::deque<Name> pending = std::move(split.names);
   bool folderAtEnd = split.folderAtEnd || goal == Goal::Folder;
@@ -114,6 +165,7 @@ ReplacedFile Walk(const std::string& path, Goal goal, int makeMode) {
       inOneGo = false;
       if (const int folder = OpenLinklessFolders(w.folder.Get(), pending); folder >= 0) {
         w.folder.Reset(folder);
+        folderName = pending[pending.size() - 2].text;
         pending.erase(pending.begin(), pending.end() - 1);
       }
     }
@@ -122,7 +174,7 @@ ReplacedFile Walk(const std::string& path, Goal goal, int makeMode) {
     const bool last = pending.empty();
     // A file to write whose name ends in a slash ("out.txt/", a link's
     // "new/"): the kernel refuses the creation before it looks the name up.
-    if (last && folderAtEnd && goal == Goal::File) return Failed(EISDIR);
+    if (last && folderAtEnd && goal == Goal::File) return EndsInSlash(w.folder.Get(), name.text);
     FileDescriptor next(::openat(w.folder.Get(), name.text.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
     if (!next.IsOpen()) {
       const int error = errno;
@@ -144,13 +196,14 @@ ReplacedFile Walk(const std::string& path, Goal goal, int makeMode) {
     if (::fstat(next.Get(), &st) != 0) return Failed(errno);
     if (S_ISLNK(st.st_mode)) {
       if (++links > kMaxFollowedLinks) return Failed(ELOOP);
-      if (const RefusedLink refused = Refusal(w.folder.Get(), st); refused != RefusedLink::None)
-        return Failed(refused == RefusedLink::Planted ? EACCES : EINVAL, refused);
+      if (const RefusedLink refused = Refusal(w.folder.Get(), folderName, st, pending); refused != RefusedLink::None)
+        return Failed(ErrorOf(refused), refused);
       std::string text;
       if (const int error = ReadLinkText(next.Get(), text); error != 0) return Failed(error);
       if (text.front() == '/') {
         w.folder.Reset(OpenRoot(true));
         if (!w.folder.IsOpen()) return Failed(errno);
+        folderName.clear();
       }
       Names more = Split(text, true);
       if (last && more.folderAtEnd) folderAtEnd = true;
@@ -162,6 +215,7 @@ ReplacedFile Walk(const std::string& path, Goal goal, int makeMode) {
     if (S_ISDIR(st.st_mode)) {
       if (last && goal == Goal::File) return Failed(EISDIR);
       w.folder = std::move(next);
+      folderName = std::move(name.text);
       continue;
     }
     if (!last || goal == Goal::Folder) return Failed(ENOTDIR);

@@ -20,7 +20,14 @@
 // holds for links that stand for folders in the middle of the path too,
 // which the kernel checks only at the end: the stricter rule is the safer.
 // Links of /proc (/dev/stdout leads there) stand for open descriptors and
-// processes' files, not for files to replace, and are not followed either.
+// processes' files, not for files to replace, and are not followed either;
+// the walk tells which of the two the path was to lead to. On a file
+// system mounted nosymfollow no link is followed, as the kernel follows
+// none there (ELOOP).
+//
+// A file to write named with a slash at its end ("out.txt/", "new/", or a
+// link whose text ends so) is refused before it is looked up, as the kernel
+// refuses it (EISDIR); the walk tells whether the name was a folder.
 //
 //   const platform::ReplacedFile file = platform::FindReplacedFile("/tmp/out.txt");
 //   if (file.error != 0) return refuse(file.error);   // EACCES, ELOOP, ...
@@ -41,8 +48,10 @@ inline constexpr int kMaxFollowedLinks = 40;
 /// A link that a walk did not follow, and why.
 enum class RefusedLink {
   None,
-  Planted,     ///< another user's link in a shared sticky folder (EACCES)
-  Descriptor,  ///< a link of /proc: an open descriptor or a process's file (EINVAL)
+  Planted,        ///< another user's link in a shared sticky folder (EACCES)
+  Descriptor,     ///< a link of /proc that leads to an open descriptor (fd/N) (EINVAL)
+  ProcessFile,    ///< a link of /proc that leads to a process's file or folder (cwd, root, exe) (EINVAL)
+  NoFollowMount,  ///< a link on a file system mounted nosymfollow (ELOOP)
 };
 
 struct ReplacedFile {
@@ -56,10 +65,16 @@ struct ReplacedFile {
   struct stat status {};
   /// 0, or why no file can be named: the system's own reason where the
   /// kernel would give one (ENOENT for a missing folder, ENOTDIR, EISDIR
-  /// for a path that names a folder, ENAMETOOLONG, EACCES, ELOOP for more
-  /// than kMaxFollowedLinks links), or the refused link's (`refused`).
+  /// for a path that names a folder or ends in a slash, ENAMETOOLONG,
+  /// EACCES, ELOOP for more than kMaxFollowedLinks links or for a link on a
+  /// file system mounted nosymfollow), or the refused link's (`refused`).
   int error = 0;
   RefusedLink refused = RefusedLink::None;
+  /// With EISDIR: the name to write ended in a slash (the path's, or the
+  /// text's of the link it led through) and was no folder: a file, a name
+  /// missing, or something the walk could not look at. False where the
+  /// name was a folder.
+  bool slashAtEnd = false;
 
   [[nodiscard]] bool Exists() const { return file.IsOpen(); }
 };

@@ -197,4 +197,45 @@ TEST_F(VnwordSave, ADocumentNameOfUpTo255BytesIsSaved) {
   }
 }
 
+// Former fault: a save through /proc/self/cwd was told as one to an open
+// descriptor, though the link stands for the process's folder.
+TEST_F(VnwordSave, ASaveThroughALinkOfProcToAProcesssFolderSaysSo) {
+  const std::string target = "/proc/self/cwd/vn-host-save-through-proc.txt";
+  const VnwordOutcome r = Save(kDoc, target);
+  EXPECT_EQ(r.code, kExitFailed);
+  EXPECT_THAT(r.err, HasSubstr("cannot save " + target +
+                               ": it leads through a link of /proc to a process's file or folder, which is not "
+                               "followed; nothing was written"));
+  EXPECT_THAT(r.err, testing::Not(HasSubstr("descriptor")));
+  EXPECT_FALSE(fs::exists("vn-host-save-through-proc.txt"));
+}
+
+// Former fault: a save to "out.txt/" or "new/" was told as one to a folder,
+// where it met a file or no name at all.
+TEST_F(VnwordSave, ASavePathEndingInASlashSaysWhatItMet) {
+  Put(Out() / "out.txt", "kept");
+  fs::create_directories(Out() / "folder");
+  fs::create_symlink("new/", Out() / "lnew");
+  const std::string slash = "the path ends in a slash, which names a folder, not a file to write";
+  const std::string out = Out().string();
+  const struct {
+    std::string target;
+    std::string says;
+  } cases[] = {
+      {out + "/out.txt/", slash},
+      {out + "/new/", slash},
+      {out + "/lnew", "it leads to a link whose text ends in a slash, which names a folder, not a file to write"},
+      {out + "/folder/", "it is a folder"},
+      {out + "/folder", "it is a folder"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.target);
+    const VnwordOutcome r = Save(kDoc, c.target);
+    EXPECT_EQ(r.code, kExitFailed);
+    EXPECT_THAT(r.err, HasSubstr("cannot save " + c.target + ": " + c.says + "; nothing was written"));
+  }
+  EXPECT_EQ(FileBytes(Out() / "out.txt"), "kept");
+  EXPECT_THAT(OthersIn(Out(), {"out.txt", "folder", "lnew"}), testing::IsEmpty());
+}
+
 }  // namespace

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 #include <pwd.h>
 #include <spawn.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -21,6 +22,7 @@
 #include "tests/host/VnwordHostTest.h"
 #include "tests/support/OtherUser.h"
 #include "tests/support/Processes.h"
+#include "tests/support/ScratchMount.h"
 
 namespace fs = std::filesystem;
 using testing::HasSubstr;
@@ -286,6 +288,67 @@ TEST_F(VnwordWriteRights, AUserWithNoHomeIsToldToGiveARootAndNothingIsWritten) {
   EXPECT_EQ(Snapshot(shared), sharedBefore);
   EXPECT_EQ(Snapshot(root_), rootBefore);
   if (!sharedExisted) fs::remove_all(shared);
+}
+
+// Former fault: root's save (under umask 077) replaced a file that another
+// user had made first in a sticky folder, and the new file got back that
+// user's owner and mode 0666: the user read root's document. Root's
+// settings went the same way into a vnkt_reg.ini made first there.
+TEST_F(VnwordWriteRights, RootsTextGoesIntoNoFileAnotherUserMadeInASharedFolder) {
+  if (!CanActAsOtherUsers()) GTEST_SKIP() << kNeedsRoot;
+  const fs::path shared = root_ / "shared";
+  fs::create_directories(shared / "dot");
+  for (const fs::path& folder : {shared, shared / "dot"}) ASSERT_EQ(::chmod(folder.c_str(), 01777), 0);
+  ASSERT_TRUE(PutOwned(shared / "out.txt", "theirs", 0666, kAttacker));
+  ASSERT_TRUE(PutOwned(shared / "dot" / "vnkt_reg.ini", "", 0666, kAttacker));
+  const ProgramRun save = SaveAs(kRoot, shared / "out.txt", 077);
+  EXPECT_EQ(save.code, kExitFailed);
+  EXPECT_THAT(save.err, HasSubstr("cannot save " + (shared / "out.txt").string() +
+                                  ": it is a file that another user made in a shared folder, and it is not "
+                                  "replaced; nothing was written"));
+  const ProgramRun drive =
+      RunProgramAs(kRoot,
+                   {VnwordProgram(), "--root", root_.string(), "--dot", (shared / "dot").string(), "--caret-after",
+                    "制御部１０", "--drive", "101", Doc().string()},
+                   077);
+  for (const fs::path& file : {shared / "out.txt", shared / "dot" / "vnkt_reg.ini"}) {
+    SCOPED_TRACE(file.string());
+    EXPECT_EQ(StatOf(file).st_uid, kAttacker.uid);
+    EXPECT_EQ(StatOf(file).st_mode & 07777, 0666u);
+  }
+  EXPECT_EQ(FileBytes(shared / "out.txt"), "theirs");
+  EXPECT_EQ(FileBytes(shared / "dot" / "vnkt_reg.ini"), "") << drive.out << drive.err;
+}
+
+// Former fault: the save read link texts itself and never asked the mount,
+// so on a file system mounted nosymfollow a link was followed, at the end
+// of the path or in its middle, and a link to nowhere made its file.
+TEST_F(VnwordWriteRights, NoLinkOnAMountThatFollowsNoneIsFollowed) {
+  if (!CanActAsOtherUsers()) GTEST_SKIP() << kNeedsRoot;
+  const fs::path n = root_ / "n";
+  const ScratchMount mount(n, MS_NOSYMFOLLOW);
+  if (!mount.Mounted()) GTEST_SKIP() << mount.WhyNot();
+  fs::create_directories(n / "sub");
+  ASSERT_TRUE(PutOwned(n / "victim.txt", "victim", 0644, kVictim));
+  ASSERT_TRUE(PutOwned(n / "sub" / "inner.txt", "inner", 0644, kVictim));
+  fs::create_symlink("victim.txt", n / "l");
+  fs::create_symlink("sub", n / "mid");
+  fs::create_symlink("made.txt", n / "nowhere");
+  for (const char* name : {"", "sub", "l", "mid", "nowhere"})
+    ASSERT_EQ(::lchown((n / name).c_str(), kVictim.uid, kVictim.gid), 0);
+  for (const UserIds saver : {kRoot, kVictim}) {
+    for (const fs::path& target : {n / "l", n / "mid" / "inner.txt", n / "nowhere"}) {
+      SCOPED_TRACE(target.string() + (saver.uid == 0 ? ", root" : ", a user"));
+      const ProgramRun r = SaveAs(saver, target);
+      EXPECT_EQ(r.code, kExitFailed);
+      EXPECT_THAT(r.err, HasSubstr("cannot save " + target.string() +
+                                   ": it leads through a link on a file system mounted nosymfollow, where links are "
+                                   "not followed; nothing was written"));
+    }
+  }
+  EXPECT_EQ(FileBytes(n / "victim.txt"), "victim");
+  EXPECT_EQ(FileBytes(n / "sub" / "inner.txt"), "inner");
+  EXPECT_FALSE(fs::exists(fs::symlink_status(n / "made.txt")));
 }
 
 }  // namespace

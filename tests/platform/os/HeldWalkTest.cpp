@@ -3,6 +3,7 @@
 // descriptors, access control lists, long names, and the lock of a folder.
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <linux/capability.h>
 #include <signal.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -24,6 +25,7 @@
 #include "platform/os/FolderLock.h"
 #include "platform/os/ReplacedFile.h"
 #include "tests/support/OtherUser.h"
+#include "tests/support/PosixAcl.h"
 #include "tests/support/WriteAnswers.h"
 #include "tests/support/WriterRights.h"
 
@@ -114,21 +116,13 @@ class DeepFolders {
 // The ACL that denies `denied` everything on a file of mode 0644, in the
 // form the kernel keeps as "system.posix_acl_access".
 std::string AclDenying(uid_t denied) {
-  std::string acl;
-  const auto put32 = [&](std::uint32_t v) { acl.append(reinterpret_cast<const char*>(&v), 4); };
-  const auto entry = [&](std::uint16_t tag, std::uint16_t perm, std::uint32_t id) {
-    acl.append(reinterpret_cast<const char*>(&tag), 2);
-    acl.append(reinterpret_cast<const char*>(&perm), 2);
-    put32(id);
-  };
-  constexpr std::uint32_t kUndefined = 0xFFFFFFFF;
-  put32(2);                       // the format's version
-  entry(0x01, 6, kUndefined);     // the owner: rw
-  entry(0x02, 0, denied);         // the user denied: nothing
-  entry(0x04, 4, kUndefined);     // the group: r
-  entry(0x10, 4, kUndefined);     // the mask: r
-  entry(0x20, 4, kUndefined);     // others: r
-  return acl;
+  return PosixAcl({{kAclUserObj, 6}, {kAclUser, 0, denied}, {kAclGroupObj, 4}, {kAclMask, 4}, {kAclOther, 4}});
+}
+
+// The size of the file's extended attribute, or minus the reason it has none.
+long AttributeSize(const fs::path& file, const char* attribute) {
+  const ssize_t size = ::getxattr(file.c_str(), attribute, nullptr, 0);
+  return size >= 0 ? static_cast<long>(size) : -static_cast<long>(errno);
 }
 
 class HeldWalk : public WriterRights {};
@@ -292,6 +286,81 @@ TEST_F(HeldWalk, ALinkToAnOpenDescriptorIsNotFollowed) {
   EXPECT_EQ(Slurp(log), "earlier\n");
 }
 
+// Former fault: every link of /proc was told as a link to an open
+// descriptor, /proc/self/cwd too, which is the process's folder.
+TEST_F(HeldWalk, ALinkOfProcIsToldByWhatItLeadsTo) {
+  const fs::path log = Root() / "log";
+  std::ofstream(log) << "earlier\n";
+  const int fd = ::open(log.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC);
+  ASSERT_GE(fd, 0);
+  const std::string n = std::to_string(fd);
+  const std::string pid = std::to_string(::getpid());
+  const std::string inRoot = Root().string().substr(1) + "/out.txt";  // from "/", without its slash
+  constexpr auto kFile = platform::WriteRefusal::ProcessLink;
+  constexpr auto kDescriptor = platform::WriteRefusal::DescriptorLink;
+  const struct {
+    std::string path;
+    platform::WriteRefusal refusal;
+  } cases[] = {
+      {"/proc/self/cwd/vn-held-walk-out.txt", kFile},
+      {"/proc/" + pid + "/cwd/vn-held-walk-out.txt", kFile},
+      {"/proc/thread-self/cwd/vn-held-walk-out.txt", kFile},
+      {"/proc/self/task/" + pid + "/cwd/vn-held-walk-out.txt", kFile},
+      {"/proc/self/root/" + inRoot, kFile},
+      {"/proc/self/exe", kFile},
+      {"/proc/self/fd/" + n, kDescriptor},
+      {"/proc/thread-self/fd/" + n, kDescriptor},
+      {"/proc/self/task/" + pid + "/fd/" + n, kDescriptor},
+      {"/proc/" + pid + "/fd/" + n, kDescriptor},
+      {"/dev/fd/" + n, kDescriptor},
+      {"/dev/stdout", kDescriptor},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.path);
+    platform::AtomicFileWriter out;
+    EXPECT_FALSE(out.OpenHostPath(c.path));
+    EXPECT_EQ(out.Error(), EINVAL);
+    EXPECT_EQ(out.Refusal(), c.refusal);
+  }
+  ::close(fd);
+  EXPECT_EQ(Slurp(log), "earlier\n");
+  EXPECT_FALSE(fs::exists(Root() / "out.txt"));
+  EXPECT_FALSE(fs::exists("vn-held-walk-out.txt"));
+}
+
+// Former fault: a name to write that ends in a slash was told as a folder
+// where it was a file or a name missing ("out.txt/", "new/").
+TEST_F(HeldWalk, ASlashAtTheEndIsToldApartFromAFolder) {
+  const fs::path top = Root() / "tree";
+  fs::create_directories(top / "d");
+  std::ofstream(top / "f") << "file";
+  fs::create_symlink("f/", top / "lf");
+  fs::create_symlink("new/", top / "lnew");
+  fs::create_symlink("d", top / "ld");
+  fs::create_symlink("d/", top / "lds");
+  const std::string t = top.string();
+  constexpr auto kSlash = platform::WriteRefusal::SlashAtEnd;
+  constexpr auto kFolder = platform::WriteRefusal::None;
+  const struct {
+    std::string path;
+    platform::WriteRefusal refusal;
+  } cases[] = {
+      {t + "/f/", kSlash},   {t + "/new/", kSlash}, {t + "/lf", kSlash},  {t + "/lnew", kSlash},
+      {t + "/lf/", kSlash},  {t + "/d/", kFolder},  {t + "/d", kFolder},  {t + "/ld/", kFolder},
+      {t + "/lds", kFolder}, {t + "/d/./", kFolder}, {t + "/d/../", kFolder},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.path);
+    platform::AtomicFileWriter out;
+    EXPECT_FALSE(out.OpenHostPath(c.path));
+    EXPECT_EQ(out.Error(), EISDIR);
+    EXPECT_EQ(KernelAnswer(c.path), EISDIR);
+    EXPECT_EQ(out.Refusal(), c.refusal);
+  }
+  EXPECT_EQ(Slurp(top / "f"), "file");
+  EXPECT_FALSE(fs::exists(top / "new"));
+}
+
 // Former fault: the new file got the mode bits only: a user whom the old
 // file's access control list denied could read the new text.
 TEST_F(HeldWalk, TheAccessControlListAndOtherAttributesAreKept) {
@@ -320,6 +389,78 @@ TEST_F(HeldWalk, TheAccessControlListAndOtherAttributesAreKept) {
     EXPECT_EQ(st.st_uid, kVictim.uid);
     EXPECT_EQ(st.st_mode & 07777, 0644u);
   }
+}
+
+// Former fault: the temporary file took the folder's default access control
+// list at its creation and kept it: a file that had no list came out of a
+// save with one, readable by a user the default named, or no longer
+// readable by a user the default denied.
+TEST_F(HeldWalk, AFileWithoutAnAccessControlListGetsNoneFromItsFolder) {
+  if (!CanActAsOtherUsers()) GTEST_SKIP() << kNeedsRoot;
+  constexpr UserIds kNamed{60003, 60003};
+  const struct {
+    const char* label;
+    std::string folderDefault;
+    mode_t mode;
+    UserIds reader;
+    bool reads;  // before the save and after it
+  } cases[] = {
+      {"a default that grants a user", PosixAcl({{kAclUserObj, 7}, {kAclUser, 6, kNamed.uid}, {kAclGroupObj, 5},
+                                                  {kAclMask, 7}, {kAclOther, 5}}),
+       0640, kNamed, false},
+      {"a default that denies a user", PosixAcl({{kAclUserObj, 7}, {kAclUser, 0, kAttacker.uid}, {kAclGroupObj, 5},
+                                                  {kAclMask, 5}, {kAclOther, 5}}),
+       0644, kAttacker, true},
+  };
+  int n = 0;
+  for (const auto& c : cases) {
+    for (const UserIds saver : {kVictim, kRoot}) {
+      SCOPED_TRACE(std::string(c.label) + (saver.uid == 0 ? ", root saving" : ", the owner saving"));
+      const fs::path folder = HomeOf(kVictim, ("f" + std::to_string(n++)).c_str());
+      ASSERT_EQ(::chmod(folder.c_str(), 0755), 0);
+      if (::setxattr(folder.c_str(), kAclDefault, c.folderDefault.data(), c.folderDefault.size(), 0) != 0)
+        GTEST_SKIP() << "no access control lists here: " << std::strerror(errno);
+      // A file without a list, as one copied in from elsewhere is.
+      const fs::path doc = folder / "doc.txt";
+      ASSERT_TRUE(PutOwned(doc, "old", c.mode, kVictim));
+      (void)::removexattr(doc.c_str(), kAclAccess);
+      ASSERT_EQ(::chmod(doc.c_str(), c.mode), 0);
+      const auto readerReads = [&] {
+        return RunAs(c.reader, [&] { return ::open(doc.c_str(), O_RDONLY | O_CLOEXEC) >= 0 ? 0 : 1; }) == 0;
+      };
+      ASSERT_EQ(readerReads(), c.reads);
+      EXPECT_EQ(WriteAs(saver, doc, "new text", 077), 0);
+      EXPECT_EQ(Slurp(doc), "new text");
+      EXPECT_EQ(AttributeSize(doc, kAclAccess), -ENODATA);
+      EXPECT_EQ(StatOf(doc.string()).st_mode & 07777, c.mode);
+      EXPECT_EQ(StatOf(doc.string()).st_uid, kVictim.uid);
+      EXPECT_EQ(readerReads(), c.reads);
+      // A new file keeps what the kernel gives it: the folder's default.
+      EXPECT_EQ(WriteAs(saver, folder / "new.txt", "new"), 0);
+      EXPECT_GT(AttributeSize(folder / "new.txt", kAclAccess), 0);
+    }
+  }
+}
+
+// Former fault: a file's capabilities (security.capability) were carried to
+// the new file by root's save, though the kernel takes them away at any
+// write to the file, as it takes the set-ID bits.
+TEST_F(HeldWalk, TheFilesCapabilitiesAreNotCarried) {
+  if (!CanActAsOtherUsers()) GTEST_SKIP() << kNeedsRoot;
+  const fs::path tool = Root() / "tool";
+  ASSERT_TRUE(PutOwned(tool, "old", 0755, kRoot));
+  vfs_cap_data caps {};
+  caps.magic_etc = VFS_CAP_REVISION_2 | VFS_CAP_FLAGS_EFFECTIVE;
+  caps.data[0].permitted = 1u << CAP_NET_BIND_SERVICE;
+  if (::setxattr(tool.c_str(), "security.capability", &caps, sizeof caps, 0) != 0)
+    GTEST_SKIP() << "no file capabilities here: " << std::strerror(errno);
+  ASSERT_EQ(::setxattr(tool.c_str(), "user.note", "kept", 4, 0), 0);
+  EXPECT_EQ(WriteAs(kRoot, tool, "new"), 0);
+  EXPECT_EQ(Slurp(tool), "new");
+  EXPECT_EQ(AttributeSize(tool, "security.capability"), -ENODATA);
+  char note[8] = {};
+  EXPECT_EQ(::getxattr(tool.c_str(), "user.note", note, sizeof note), 4);
+  EXPECT_EQ(StatOf(tool.string()).st_mode & 07777, 0755u);
 }
 
 // Former fault: a temporary's name was the file's and 27 bytes more, so a

@@ -179,6 +179,75 @@ TEST_F(WriterRights, AFileTheUserMayNotWriteIsNotReplaced) {
   EXPECT_EQ(NamesIn(home).size(), 3u);  // no temporary left
 }
 
+// Former fault: a file that another user made first in a sticky folder that
+// everyone may write was replaced by root's save, and the new file got back
+// that user's owner and mode: the user read root's text. A user's save over
+// it was refused only by the rename, after its temporary file was made.
+TEST_F(WriterRights, AFileAnotherUserMadeInASharedFolderIsNotReplaced) {
+  if (!CanActAsOtherUsers()) GTEST_SKIP() << kNeedsRoot;
+  const fs::path shared = Shared();  // root's, 01777
+  const auto folder = [&](const char* name, mode_t mode, UserIds owner) {
+    const fs::path f = Root() / name;
+    fs::create_directories(f);
+    EXPECT_EQ(::chown(f.c_str(), owner.uid, owner.gid), 0);
+    EXPECT_EQ(::chmod(f.c_str(), mode), 0);
+    return f;
+  };
+  const fs::path theirs = folder("theirs", 01777, kAttacker);
+  const fs::path open = folder("open", 0777, kRoot);
+  const fs::path group = folder("group", 01775, kRoot);
+  const fs::path links = folder("links", 0755, kRoot);
+  fs::create_symlink(shared / "linked.txt", links / "to-shared");
+  const struct {
+    const char* label;
+    fs::path file;  // made first by `owner`, 0666
+    UserIds owner;
+    UserIds saver;
+    fs::path saved;  // the path saved; the file's own when empty
+    bool replaced;
+  } cases[] = {
+      {"another user's file, root saving", shared / "a.txt", kAttacker, kRoot, {}, false},
+      {"another user's file, a user saving", shared / "b.txt", kAttacker, kVictim, {}, false},
+      {"another user's file, reached through root's own link", shared / "linked.txt", kAttacker, kRoot,
+       links / "to-shared", false},
+      {"the saver's own file", shared / "c.txt", kVictim, kVictim, {}, true},
+      {"a file of the folder's owner", shared / "d.txt", kRoot, kRoot, {}, true},
+      {"a file of the owner of a shared folder of theirs", theirs / "e.txt", kAttacker, kRoot, {}, true},
+      {"another user's file in a folder that is not sticky", open / "f.txt", kAttacker, kRoot, {}, true},
+      {"another user's file in a sticky folder of a group", group / "g.txt", kAttacker, kRoot, {}, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.label);
+    ASSERT_TRUE(PutOwned(c.file, "theirs", 0666, c.owner));
+    const ino_t before = StatOf(c.file).st_ino;
+    const std::vector<std::string> namesBefore = NamesIn(c.file.parent_path());
+    const fs::path saved = c.saved.empty() ? c.file : c.saved;
+    // Under umask 077, as a careful administrator saves.
+    const int result = RunAs(
+        c.saver,
+        [&] {
+          platform::AtomicFileWriter out;
+          if (!out.OpenHostPath(saved.string()))
+            return out.Error() == EACCES && out.Refusal() == platform::WriteRefusal::PlantedFile ? 1 : 2;
+          out.Write("saved");
+          return out.Commit() ? 0 : 3;
+        },
+        077);
+    const struct stat st = StatOf(c.file);
+    EXPECT_EQ(st.st_uid, c.owner.uid);
+    EXPECT_EQ(st.st_mode & 07777, 0666u);
+    if (c.replaced) {
+      EXPECT_EQ(result, 0);
+      EXPECT_EQ(Slurp(c.file), "saved");
+    } else {
+      EXPECT_EQ(result, 1) << "1: refused as another user's file; 2: refused otherwise; 0, 3: opened";
+      EXPECT_EQ(Slurp(c.file), "theirs");
+      EXPECT_EQ(st.st_ino, before);
+    }
+    EXPECT_EQ(NamesIn(c.file.parent_path()), namesBefore) << "a temporary file was left";
+  }
+}
+
 // Former fault: any unlocked "<target>.vntmp." + six characters was taken for
 // a killed writer's temporary file, so a user's "out.txt.vntmp.backup"
 // disappeared at the next save of out.txt.
