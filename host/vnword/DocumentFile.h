@@ -30,10 +30,12 @@ inline constexpr std::uintmax_t kMaxDocumentBytes = 64u << 20;
                                                        bool* notInEncoding = nullptr);
 
 /// Writes the document to path in `style`; false with error set when it
-/// cannot (the encoding cannot hold the text, the target is a folder, a
-/// FIFO, a device or a socket, read-only for the user, or a link another
-/// user made in a shared folder, the folder cannot be written, the disk is
-/// full), in which case path is unchanged. A symbolic link at path is kept:
+/// cannot (the encoding cannot hold the text, the target is a folder or the
+/// path ends in a slash, a FIFO, a device or a socket, read-only for the
+/// user, a file or a link another user made in a shared folder, a link of
+/// /proc or on a file system mounted nosymfollow, the folder cannot be
+/// written, the disk is full), in which case path is unchanged; `error`
+/// says which. A symbolic link at path is kept:
 /// the file it points to is written.
 bool SaveTextDocument(const Document& doc, const TextFileStyle& style, const std::string& path,
                       std::string& error);

@@ -75,10 +75,17 @@ bool MakeFolders(const std::string& folder) {
 
 // Why a walk of the registry file's path found no file to read or replace.
 std::string WalkFailure(const ReplacedFile& walked) {
-  if (walked.refused == RefusedLink::Planted)
-    return "its path leads through a link that another user made in a shared folder, which is not followed";
-  if (walked.refused == RefusedLink::Descriptor) return "its path leads through a link of /proc, which is not followed";
-  if (walked.refused != RefusedLink::None) return "its path leads through a link that is not followed";
+  switch (walked.refused) {
+    case RefusedLink::Planted:
+      return "its path leads through a link that another user made in a shared folder, which is not followed";
+    case RefusedLink::Descriptor:
+    case RefusedLink::ProcessFile:
+      return "its path leads through a link of /proc, which is not followed";
+    case RefusedLink::NoFollowMount:
+      return "its path leads through a link on a file system mounted nosymfollow, where links are not followed";
+    case RefusedLink::None:
+      break;
+  }
   return std::strerror(walked.error);
 }
 

@@ -16,6 +16,7 @@
 #include <string_view>
 
 #include "platform/os/FileSystem.h"
+#include "platform/os/ReplaceAccess.h"
 #include "platform/os/ReplacedFile.h"
 
 namespace platform {
@@ -181,15 +182,6 @@ FileDescriptor Duplicate(const FileDescriptor& fd) {
   return FileDescriptor(fd.IsOpen() ? ::fcntl(fd.Get(), F_DUPFD_CLOEXEC, 0) : -1);
 }
 
-// Whether this process may write the file held (for lookups only): its own
-// rights on that file, as the kernel grants them (root's included).
-int WriteAccess(int file) {
-  if (::faccessat(file, "", W_OK, AT_EACCESS | AT_EMPTY_PATH) == 0) return 0;
-  if (errno != EINVAL && errno != ENOSYS && errno != ENOENT) return errno;
-  // A kernel that checks no held file: through the file's descriptor path.
-  return ::faccessat(AT_FDCWD, DescriptorPath(file).c_str(), W_OK, AT_EACCESS) == 0 ? 0 : errno;
-}
-
 // Whether the attribute says who may read or write the file: a file that
 // had it must not come out of a save without it.
 bool IsAccessControl(std::string_view attribute) { return attribute.substr(0, 7) == "system."; }
@@ -199,21 +191,6 @@ constexpr char kAccessList[] = "system.posix_acl_access";
 // The file's capabilities, which the kernel takes away at any write to the
 // file, as it takes the set-ID bits: a rewritten file carries none.
 constexpr char kCapabilities[] = "security.capability";
-
-// Whether the file, held in `folder`, is one that another user made in a
-// sticky folder that everyone may write (/tmp): its owner is neither this
-// process's effective user nor the folder's owner. The kernel, with its
-// protection of shared folders on, opens such a file for no one else to
-// write, root included: whoever made it there first could read what is
-// written into it. The rename would give the new file back its owner and
-// mode, so it is refused the same way.
-bool IsPlantedFile(int folder, const struct stat& file) {
-  if (file.st_uid == ::geteuid()) return false;
-  struct stat dir {};
-  if (::fstat(folder, &dir) != 0) return true;
-  constexpr mode_t kShared = S_ISVTX | S_IWOTH;
-  return (dir.st_mode & kShared) == kShared && dir.st_uid != file.st_uid;
-}
 
 // Reads the list of names or one value of an extended attribute into
 // `into`, sized as it needs; -1 with errno on failure.

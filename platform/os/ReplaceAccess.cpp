@@ -23,11 +23,20 @@ int Access(int fd, int mode) {
 
 int WriteAccess(int file) { return Access(file, W_OK); }
 
+bool IsPlantedFile(int folder, const struct stat& file) {
+  if (file.st_uid == ::geteuid()) return false;
+  struct stat dir {};
+  if (::fstat(folder, &dir) != 0) return true;
+  constexpr mode_t kShared = S_ISVTX | S_IWOTH;
+  return (dir.st_mode & kShared) == kShared && dir.st_uid != file.st_uid;
+}
+
 int ReplaceAccess(const ReplacedFile& target) {
   if (target.error != 0) return target.error;
   if (target.Exists() && !S_ISREG(target.status.st_mode)) return EINVAL;
   if (target.Exists()) {
     if (const int denied = WriteAccess(target.file.Get()); denied != 0) return denied;
+    if (IsPlantedFile(target.folder.Get(), target.status)) return EPERM;
   }
   if (const int denied = Access(target.folder.Get(), W_OK | X_OK); denied != 0) return denied;
   if (!target.Exists()) return 0;
@@ -36,7 +45,6 @@ int ReplaceAccess(const ReplacedFile& target) {
   if ((folder.st_mode & S_ISVTX) == 0) return 0;
   const uid_t owner = target.status.st_uid;
   if (owner == ::geteuid() || owner == folder.st_uid) return 0;
-  if ((folder.st_mode & S_IWOTH) != 0) return EPERM;
   return ::geteuid() == 0 ? 0 : EPERM;
 }
 

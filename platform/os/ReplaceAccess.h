@@ -10,6 +10,8 @@
 //   if (const int denied = platform::ReplaceAccess(target); denied != 0) return denied;
 #pragma once
 
+#include <sys/stat.h>
+
 #include "platform/os/ReplacedFile.h"
 
 namespace platform {
@@ -19,6 +21,15 @@ namespace platform {
 /// included. 0 or the system's reason (EACCES, EROFS).
 [[nodiscard]] int WriteAccess(int file);
 
+/// Whether the file (its status `file`), held in `folder`, is one that
+/// another user made in a sticky folder that everyone may write (/tmp): its
+/// owner is neither this process's effective user nor the folder's owner.
+/// The kernel, with its protection of shared folders on, opens such a file
+/// for no one else to write, root included: whoever made it there first
+/// could read what is written into it, and a rename would give the new file
+/// back its owner and mode. So no writer replaces it either.
+[[nodiscard]] bool IsPlantedFile(int folder, const struct stat& file);
+
 /// Whether this process may replace the file that `target` names (or create
 /// it, where it is missing) by a rename in the folder held. 0, or:
 ///  - the walk's own error, where it failed;
@@ -27,8 +38,8 @@ namespace platform {
 ///    write, or a folder it may not write and search;
 ///  - EPERM for a file in a sticky folder that is neither this user's nor
 ///    the folder owner's: the kernel lets only those two (and root) rename
-///    over it, and where everyone may write the folder, not root either,
-///    since any user could have made the file first to be handed the text.
+///    over it, and where everyone may write the folder (IsPlantedFile), not
+///    root either.
 [[nodiscard]] int ReplaceAccess(const ReplacedFile& target);
 
 }  // namespace platform
