@@ -1,5 +1,6 @@
 #include "host/vnword/SettingsFilePlace.h"
 
+#include <cerrno>
 #include <cstring>
 #include <filesystem>
 #include <system_error>
@@ -7,16 +8,18 @@
 #include "platform/os/FileSystem.h"
 #include "platform/os/Utf8.h"
 
-std::string RefusedLinkClause(platform::RefusedLink refused) {
+std::string RefusedLinkClause(platform::RefusedLink refused, int error) {
+  constexpr char kProcLink[] = "leads through a link of /proc, which is not followed";
   switch (refused) {
     case platform::RefusedLink::Planted:
       return "leads through a link that another user made in a shared folder, and that link is not followed";
     case platform::RefusedLink::Descriptor:
-      return "leads through a link of /proc, which is not followed";
+      return kProcLink;
     default:
-      // A refusal the walk has learnt since (the kind of link is not named
-      // rather than named wrongly).
-      return "leads through a link that is not followed";
+      // A refusal the walk tells apart further: every link of /proc is
+      // refused with EINVAL (ReplacedFile.h), whatever it stands for; a
+      // link of another kind is not named rather than named wrongly.
+      return error == EINVAL ? kProcLink : "leads through a link that is not followed";
   }
 }
 
@@ -25,7 +28,7 @@ std::string SettingsFileProblem(std::u16string_view dotFolder) {
   const std::string named = "the template folder " + platform::Utf16ToUtf8(dotFolder) + " (" + folder + ")";
   if (folder.empty()) return named + " is no folder and cannot be made";
   if (const platform::FoldersMade made = platform::CreateFoldersTelling(dotFolder); made.error != 0) {
-    if (made.refused != platform::RefusedLink::None) return named + " " + RefusedLinkClause(made.refused);
+    if (made.refused != platform::RefusedLink::None) return named + " " + RefusedLinkClause(made.refused, made.error);
     return named + " cannot be made or opened (" + std::strerror(made.error) + ")";
   }
   const std::string file = platform::HostPath(std::u16string(dotFolder) + u"\\vnkt_reg.ini");
@@ -33,7 +36,7 @@ std::string SettingsFileProblem(std::u16string_view dotFolder) {
   // settings from being written, whatever stands at its end.
   if (const platform::ReplacedFile walked = platform::FindReplacedFile(file);
       walked.refused != platform::RefusedLink::None) {
-    return "the settings file " + file + " " + RefusedLinkClause(walked.refused);
+    return "the settings file " + file + " " + RefusedLinkClause(walked.refused, walked.error);
   }
   std::error_code ec;
   const auto st = std::filesystem::status(file, ec);

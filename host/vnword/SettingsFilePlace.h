@@ -10,10 +10,11 @@
 
 #include "platform/os/ReplacedFile.h"
 
-/// "leads through a link ..." : the clause for a link that a walk refused
-/// (not None), naming its kind where vnword knows it (another user's link
-/// in a shared folder, a link of /proc) and a link not followed otherwise.
-[[nodiscard]] std::string RefusedLinkClause(platform::RefusedLink refused);
+/// "leads through a link ...": the clause for a link that a walk refused
+/// (`refused` not None, `error` the walk's error with it), naming its kind
+/// where vnword knows it (another user's link in a shared folder, a link
+/// of /proc) and a link that is not followed otherwise.
+[[nodiscard]] std::string RefusedLinkClause(platform::RefusedLink refused, int error);
 
 /// Why the template folder `dotFolder` (a Windows path) cannot hold the
 /// settings file, "" when it can. Makes the folder when it is missing

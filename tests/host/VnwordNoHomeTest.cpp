@@ -77,7 +77,8 @@ TEST_F(VnwordNoHome, TheHomeVariableIsToldAsItWasMet) {
 TEST_F(VnwordNoHome, VersionAndHelpNeedNoHome) {
   const VnwordOutcome own = Vnword({"--root", root_.string(), "--version"});
   ASSERT_EQ(own.code, kExitDone) << own.err;
-  ASSERT_THAT(own.out, testing::MatchesRegex(".+\n"));
+  ASSERT_GT(own.out.size(), 1u);
+  ASSERT_EQ(own.out.find('\n'), own.out.size() - 1) << "the version is one line";
   const struct {
     const char* option;
     std::string printed;
