@@ -18,6 +18,8 @@
 #include "output/print/PageLog.h"
 #include "output/print/PagePrint.h"
 #include "platform/com/ComRuntime.h"
+#include "platform/os/ErrorDescription.h"
+#include "platform/os/Utf8.h"
 #include "recognition/ede/EdePatternLoading.h"
 
 namespace {
@@ -203,6 +205,14 @@ HRESULT CVarnoke::RunOperation(F&& operation) {
       CCustomMessageBox box;
       InitMessageBox(*this, box);
       TellSettingsNotWritten(box, u"設定ファイル", SettingsFilePath(*this));
+      // The message names no reason; a caller that asks for the thread's
+      // description (a host printing what went wrong) learns it, the call
+      // itself having succeeded.
+      std::string why = "the changes of this call were not written to the settings file " +
+                        platform::Utf16ToUtf8(SettingsFilePath(*this));
+      if (const std::string_view reason = IniWriteFailureReason(failure); !reason.empty())
+        (why += ": ") += reason;
+      platform::SetErrorDescription(std::move(why));
     }
     if (settings.FileTooLarge() && !settingsTooLargeTold_) {
       settingsTooLargeTold_ = true;

@@ -102,7 +102,9 @@ class CVarnoke : public platform::DispatchImpl<IVarnoke, &VarnokeDispatchTable>,
 
  private:
   /// Runs one operation of the Word side inside a session of the settings
-  /// file; tells once that the file is too large to read.
+  /// file; tells once that the file is too large to read. Changes it could
+  /// not write are told (message 175), and their reason, with the file's
+  /// path, is left as the thread's error description (ErrorDescription.h).
   template <class F>
   HRESULT RunOperation(F&& operation);
   /// The condition's text that `get` reads: straight from our own Condition

@@ -8,6 +8,7 @@
 #include "host/vnword/CommandLine.h"
 #include "host/vnword/DocumentFile.h"
 #include "host/vnword/DocumentText.h"
+#include "host/vnword/SettingsFilePlace.h"
 #include "host/vnword/VnwordSession.h"
 #include "host/vnword/WordColours.h"
 #include "platform/os/FileSystem.h"
@@ -96,20 +97,15 @@ char16_t FreeDriveLetter() {
   return u'Z';
 }
 
-// Why the template folder cannot hold the settings file, "" when it can.
-std::string SettingsFileProblem(const std::u16string& dotFolder) {
-  const std::string folder = platform::HostPath(dotFolder);
-  const std::string file = platform::HostPath(dotFolder + u"\\vnkt_reg.ini");
-  if (folder.empty() || !platform::CreateFolders(dotFolder)) {
-    return "the template folder " + platform::Utf16ToUtf8(dotFolder) + " (" + folder +
-           ") is no folder and cannot be made";
-  }
-  std::error_code ec;
-  const auto st = std::filesystem::status(file, ec);
-  if (std::filesystem::exists(st) && !std::filesystem::is_regular_file(st)) {
-    return "the settings file " + file + " is no file";
-  }
-  return {};
+// Why the default root is the one that keeps nothing (FileSystem.h): the
+// variable that names it, or no home folder, as HOME and the account
+// database were met.
+std::string WhyTheRootKeepsNothing() {
+  if (const char* root = std::getenv("VN_FS_ROOT"); root != nullptr && *root != '\0')
+    return std::string("VN_FS_ROOT names ") + root + ", under which no folder can be kept";
+  const char* home = std::getenv("HOME");
+  return std::string(home == nullptr ? "HOME is unset" : "HOME is empty") +
+         " and the account database gives this user no home folder";
 }
 
 class App {
@@ -127,9 +123,12 @@ class App {
       platform::SetFileSystemRoot(platform::kNowhereRoot);
     } else if (!cl.rootFolder.empty()) {
       platform::SetFileSystemRoot(cl.rootFolder);
-    } else if (platform::FileSystemRoot() == platform::kNowhereRoot) {
-      return Fail("HOME is unset and the account database gives this user no home folder: there is no folder "
-                  "of the user's own for the settings file and the kernel's other files; give --root FOLDER");
+    } else if (platform::FileSystemRoot() == platform::kNowhereRoot && !cl.document.empty()) {
+      // --version alone only asks the object for its text: it keeps no
+      // file and needs no folder.
+      return Fail(WhyTheRootKeepsNothing() +
+                  ": there is no folder of the user's own for the settings file and the kernel's other files; "
+                  "give --root FOLDER");
     }
     std::string error;
     if (!cl.answersFile.empty()) {
@@ -179,10 +178,14 @@ class App {
     }
     env.docFolder = WindowsFolderOf(cl.document, mappedLetter, mappedLetter != 0 ? cl.dotFolder : std::string());
     env.docName = word_.documents.front().Name();
-    if (!session_.SetEnvironment(env, error)) return Fail(error);
+    const bool environmentSet = session_.SetEnvironment(env, error);
+    PrintNotes();
+    if (!environmentSet) return Fail(error);
 
     for (const Step& step : cl.steps) {
-      if (!RunStep(step, error)) {
+      const bool done = RunStep(step, error);
+      PrintNotes();
+      if (!done) {
         PrintDocument();
         return Fail(error);
       }
@@ -298,6 +301,12 @@ class App {
     out_ << DocumentLine(word_.Active()) << '\n';
     for (const std::string& line : HighlightLines(word_.Active())) out_ << line << '\n';
     for (const std::string& line : RevisionLines(word_.Active())) out_ << line << '\n';
+  }
+
+  // What the kernel said of calls that succeeded (settings it could not
+  // write, and why), as problems.
+  void PrintNotes() {
+    for (const std::string& note : session_.TakeNotes()) err_ << "vnword: " << note << '\n';
   }
 
   int Fail(const std::string& error) {

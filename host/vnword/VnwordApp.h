@@ -20,7 +20,11 @@ inline constexpr int kExitNoAnswer = 3;    ///< a dialog, message box or file di
 /// for a document, answers or script file that is a folder or larger than
 /// its limit, or a document whose text is not in its encoding. A template folder
 /// or root that cannot hold the settings file is reported on err at
-/// start-up; the run goes on without settings, writing nothing elsewhere. Dialogs without an
+/// start-up with the reason met (SettingsFilePlace.h); the run goes on
+/// without settings, writing nothing elsewhere. What the kernel says of a
+/// call that succeeded (its settings not written, and why) is printed on
+/// err after the step. A run with a document needs a root; --version alone
+/// needs none, so a user with no home runs it. Dialogs without an
 /// answer in --answers are asked on terminal (questions go to err); with a null
 /// terminal they close as their title-bar button would. A dialog closed so,
 /// or whose answer could not be played, lets the run go on and ends it with

@@ -130,10 +130,21 @@ bool VnwordSession::SetEnvironment(const SessionEnvironment& env, std::string& e
 bool VnwordSession::PreparePatterns(std::string& error) {
   AutomationObject patterns;
   return Check(varnoke_.GetObject(u"MPattern", patterns), "reading MPattern", error) &&
-         Check(patterns.Call(u"PatternInit_EDE", {}), "PatternInit_EDE", error) &&
-         Check(varnoke_.Call(u"PatternModifyByReg", {}), "PatternModifyByReg", error) &&
-         Check(patterns.Call(u"PatternInit", {}), "PatternInit", error);
+         Check(CallNoted(patterns, u"PatternInit_EDE", {}), "PatternInit_EDE", error) &&
+         Check(CallNoted(varnoke_, u"PatternModifyByReg", {}), "PatternModifyByReg", error) &&
+         Check(CallNoted(patterns, u"PatternInit", {}), "PatternInit", error);
 }
+
+HRESULT VnwordSession::CallNoted(AutomationObject& object, std::u16string_view member,
+                                 std::vector<OwnedVariant> args) {
+  (void)platform::TakeErrorDescription();  // a stale description says nothing about this call
+  const HRESULT hr = object.Call(member, std::move(args));
+  std::string note = platform::TakeErrorDescription();
+  if (SUCCEEDED(hr) && !note.empty()) notes_.push_back(std::move(note));
+  return hr;
+}
+
+std::vector<std::string> VnwordSession::TakeNotes() { return std::exchange(notes_, {}); }
 
 bool VnwordSession::SetWordVersion(std::int32_t year, std::string& error) {
   return Check(varnoke_.Put(u"WordVersion", OwnedVariant::Int(year)), "WordVersion", error);
@@ -171,7 +182,7 @@ bool VnwordSession::Call(std::u16string_view member, std::vector<OwnedVariant> a
       !Check(result_.Put(u"DriveType", OwnedVariant::Int(0)), "DriveType", error)) {
     return false;
   }
-  if (!Check(varnoke_.Call(member, std::move(args)), Utf8(member).c_str(), error)) return false;
+  if (!Check(CallNoted(varnoke_, member, std::move(args)), Utf8(member).c_str(), error)) return false;
   return AfterCall(error);
 }
 

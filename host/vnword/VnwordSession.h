@@ -85,6 +85,12 @@ class VnwordSession {
 
   [[nodiscard]] const std::vector<MenuEntry>& Menu() const { return menu_; }
 
+  /// What the kernel said of its calls that succeeded, since the last take,
+  /// in order: the thread's error description (ErrorDescription.h) that a
+  /// call left, such as why its settings were not written. A description
+  /// left before a call is dropped, never taken for the call's.
+  [[nodiscard]] std::vector<std::string> TakeNotes();
+
   /// Whether every fired event is printed as "event: Name(args)" (off at
   /// first). Events the Word side cannot decode or carry out are printed
   /// ("error:", "failed:") either way.
@@ -92,6 +98,8 @@ class VnwordSession {
 
  private:
   bool Call(std::u16string_view member, std::vector<OwnedVariant> args, std::string& error);
+  /// One method of `object`, its error description kept as a note when it succeeded.
+  HRESULT CallNoted(AutomationObject& object, std::u16string_view member, std::vector<OwnedVariant> args);
   bool FillCondition(std::string& error);
   bool PreparePatterns(std::string& error);
   bool AfterCall(std::string& error);
@@ -119,6 +127,7 @@ class VnwordSession {
   std::u16string lastNextCommand_;
   int nextDepth_ = 0;
   bool printEvents_ = false;
+  std::vector<std::string> notes_;
 };
 
 /// "8007000E"-style text of an HRESULT for messages.

@@ -125,10 +125,13 @@ bool PathExists(std::u16string_view windowsPath) {
   return !host.empty() && ::stat(host.c_str(), &st) == 0;
 }
 
-bool CreateFolders(std::u16string_view windowsPath) {
+bool CreateFolders(std::u16string_view windowsPath) { return CreateFoldersTelling(windowsPath).error == 0; }
+
+FoldersMade CreateFoldersTelling(std::u16string_view windowsPath) {
   const std::string host = HostPath(windowsPath);
-  if (host.empty()) return false;
-  return OpenFolderPath(host, 0777).error == 0;
+  if (host.empty()) return {ENOENT, RefusedLink::None};
+  const HeldFolder held = OpenFolderPath(host, 0777);
+  return {held.error, held.refused};
 }
 
 bool IsFolder(std::u16string_view windowsPath) {

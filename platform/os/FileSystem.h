@@ -34,6 +34,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/os/ReplacedFile.h"
+
 namespace platform {
 
 // ---- The root ------------------------------------------------------------------
@@ -75,6 +77,19 @@ bool MapDrive(char16_t letter, std::string hostFolder);
 /// folder is made through a link that another user planted in a shared
 /// folder, nor through a link to nowhere.
 bool CreateFolders(std::u16string_view windowsPath);
+
+/// What a walk that makes folders met (ReplacedFile.h): `error` is 0 when
+/// the folder exists afterwards; else the system's reason (EACCES,
+/// ENOTDIR, ...), or that of the link the walk refused (`refused`).
+struct FoldersMade {
+  int error = 0;
+  RefusedLink refused = RefusedLink::None;
+};
+
+/// CreateFolders, telling why the folder is not there afterwards: the
+/// walk's error and refused link; ENOENT for the empty path, which names
+/// no folder. The same folders are made as by CreateFolders.
+[[nodiscard]] FoldersMade CreateFoldersTelling(std::u16string_view windowsPath);
 
 /// True when the path names an existing folder: a directory search for it
 /// finds an entry with the directory attribute. False for a file, a missing

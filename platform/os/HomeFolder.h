@@ -1,7 +1,8 @@
 // platform/os/HomeFolder.h - the user's home folder.
 //
-// HOME where it is set; else the home that the account database gives the
-// process's effective user. "" when neither names one: then there is no
+// HOME where it is set and not empty; else the home that the account
+// database gives the process's effective user. "" when neither names one
+// (HOME unset or empty, and no home in the account database): then there is no
 // folder of the user's own to keep files in, and no folder that anybody
 // else could have made first stands in for it.
 #pragma once

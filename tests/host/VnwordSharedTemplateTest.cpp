@@ -14,6 +14,8 @@
 #include <optional>
 #include <sstream>
 
+#include "foundation/store/IniFileIo.h"
+#include "platform/os/ErrorDescription.h"
 #include "platform/os/FolderLock.h"
 #include "tests/host/VnwordHostTest.h"
 #include "tests/support/OtherUser.h"
@@ -21,6 +23,7 @@
 
 namespace fs = std::filesystem;
 using testing::HasSubstr;
+using testing::Not;
 
 namespace {
 
@@ -178,6 +181,30 @@ TEST_F(VnwordSharedTemplate, ASaveThatAnotherProcessesLockHoldsOffIsTold) {
                                " ; /  / C:\\dot\\vnkt_reg.ini"));
   EXPECT_EQ(FileBytes(Settings()), kept);
 }
+
+// Former fault: a call whose counts would take the settings file past the
+// 64 MB bound lost them with only the message box, which names no reason.
+// Standard error says why, once; a description left from before the run
+// is not taken for the call's.
+TEST_F(VnwordSharedTemplate, ChangesRefusedForTheSizeAreToldWithTheReason) {
+  // Five bytes short of the bound: an activation's counts do not fit.
+  const std::string bytes = "\xEF\xBB\xBF" "big\\v=" + std::string(kMaxSettingsFileBytes - 9 - 5, 'x');
+  std::ofstream(Settings(), std::ios::binary) << bytes;
+  std::ofstream(root_ / "answers.txt") << "OK\n";
+  platform::SetErrorDescription("a description left from before the run");
+  const VnwordOutcome r = Vnword({"--root", root_.string(), "--dot", "C:\\dot", "--answers",
+                                  (root_ / "answers.txt").string(), "--script", Script(1).string(),
+                                  Doc().string()});
+  EXPECT_EQ(r.code, kExitDone) << r.err;
+  EXPECT_THAT(r.out, HasSubstr("msgbox: 設定ファイル | 次のファイルに書き込めなかったため、設定を保存できませんでした"
+                               " ; /  / C:\\dot\\vnkt_reg.ini"));
+  const std::string said =
+      "vnword: the changes of this call were not written to the settings file C:\\dot\\vnkt_reg.ini: the "
+      "settings file would have grown past 64 MB, and no later run could read it\n";
+  EXPECT_EQ(r.err, said);
+  EXPECT_THAT(r.err, Not(HasSubstr("left from before")));
+  // Compared whole, not printed: a failure would print 64 MiB.
+  EXPECT_TRUE(FileBytes(Settings()) == bytes) << "the file was changed";
 
 // A process of vnword running `script` as `user` in the template folder
 // `dot`, its standard output kept in a file of its own.
