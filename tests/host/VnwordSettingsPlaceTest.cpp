@@ -68,6 +68,9 @@ TEST_F(VnwordSettingsPlace, TheReasonTheWalkMetIsTold) {
   fs::create_directories(root_ / "proc-dot");
   Link("/proc/self/root" + (Kept() / "vnkt_reg.ini").string(), root_ / "proc-dot" / "vnkt_reg.ini", kRoot);
   fs::create_directories(root_ / "folder-dot" / "vnkt_reg.ini");
+  fs::create_directories(Shared() / "theirs");
+  ASSERT_EQ(::chmod((Shared() / "theirs").c_str(), 01777), 0);
+  ASSERT_TRUE(PutOwned((Shared() / "theirs" / "vnkt_reg.ini").string(), "", 0666, kAttacker));
   std::ofstream(root_ / "file.txt") << "a file";
   const PlaceCase cases[] = {
       {"--dot through another user's link in a shared folder",
@@ -91,6 +94,10 @@ TEST_F(VnwordSettingsPlace, TheReasonTheWalkMetIsTold) {
       {"the settings file a link through /proc",
        {"--root", "@", "--dot", "@/proc-dot"},
        "the settings file @/proc-dot/vnkt_reg.ini " + std::string(kProcLink) + kNotKept},
+      {"the settings file another user's file in a shared folder",
+       {"--root", "@", "--dot", "@/shared/theirs"},
+       "the settings file @/shared/theirs/vnkt_reg.ini is a file that another user made in a shared folder, and "
+       "it is not replaced" + std::string(kNotKept)},
       {"the settings file a folder",
        {"--root", "@", "--dot", "@/folder-dot"},
        "the settings file @/folder-dot/vnkt_reg.ini is no file" + std::string(kNotKept)},

@@ -205,6 +205,7 @@ TEST_F(VnwordSharedTemplate, ChangesRefusedForTheSizeAreToldWithTheReason) {
   EXPECT_THAT(r.err, Not(HasSubstr("left from before")));
   // Compared whole, not printed: a failure would print 64 MiB.
   EXPECT_TRUE(FileBytes(Settings()) == bytes) << "the file was changed";
+}
 
 // A process of vnword running `script` as `user` in the template folder
 // `dot`, its standard output kept in a file of its own.
