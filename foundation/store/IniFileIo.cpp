@@ -10,7 +10,6 @@
 #include "foundation/strings/StringOps.h"
 #include "platform/os/FileSystem.h"
 #include "platform/os/FolderLock.h"
-#include "platform/os/ReplaceAccess.h"
 
 namespace {
 
@@ -153,10 +152,6 @@ IniWriteResult WriteIniChanges(platform::HeldFile& file, std::u16string_view pat
     if (file.Target().refused != platform::RefusedLink::None) result.failure = IniWriteFailure::LinkRefused;
     return result;
   }
-  if (platform::ReplaceAccess(file.Target()) == EPERM) {
-    result.failure = IniWriteFailure::FileRefused;
-    return result;
-  }
   // The lock keeps other processes from writing between the read and the rename.
   const platform::FolderLock lock(file.Target());
   switch (lock.Status()) {
@@ -167,7 +162,10 @@ IniWriteResult WriteIniChanges(platform::HeldFile& file, std::u16string_view pat
       result.failure = IniWriteFailure::LockRefused;
       return result;
     case platform::FolderLock::State::Unavailable:
-      return result;  // no write may replace the file
+      // No write may replace the file: another user's in a shared sticky
+      // folder is told; no rights, no folder or no regular file is not.
+      if (lock.Denied() == EPERM) result.failure = IniWriteFailure::FileRefused;
+      return result;
     case platform::FolderLock::State::Held:
     case platform::FolderLock::State::NoLocks:
       break;

@@ -165,7 +165,8 @@ FolderLock FolderLock::ForHostPath(const std::string& hostPath, int waitMs) {
 void FolderLock::Lock(const ReplacedFile& target, int waitMs) {
   // Where no write may replace the file, no lock is made either: the write
   // that follows fails for the same reason.
-  if (ReplaceAccess(target) != 0) return;
+  denied_ = ReplaceAccess(target);
+  if (denied_ != 0) return;
   const int folder = target.folder.Get();
   constexpr int kStepMs = 2;
   int waited = 0;

@@ -79,6 +79,9 @@ class FolderLock {
   /// Whether the writer may go on: the lock is held, or the file system
   /// has none (the one case in which writers run unlocked).
   [[nodiscard]] bool MayWrite() const { return state_ == State::Held || state_ == State::NoLocks; }
+  /// With Unavailable: why no write may replace the file (ReplaceAccess.h:
+  /// EPERM for another user's file in a shared sticky folder); 0 otherwise.
+  [[nodiscard]] int Denied() const { return denied_; }
 
  private:
   void Lock(const ReplacedFile& target, int waitMs);
@@ -86,6 +89,7 @@ class FolderLock {
   int fd_ = -1;
   FileDescriptor folder_;  // the folder of the lock file, held for lookups
   State state_ = State::Unavailable;
+  int denied_ = 0;
 };
 
 }  // namespace platform

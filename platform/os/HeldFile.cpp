@@ -49,9 +49,9 @@ FileBytes HeldFile::Read(std::uint64_t limit) const {
     result.status = errno == ENOENT ? ReadStatus::NotFound : ReadStatus::Failed;
     return result;
   }
+  // O_NONBLOCK stays: it changes nothing for a regular file's reads.
   struct stat st {};
-  const int flags = ::fcntl(fd, F_GETFL);
-  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0) {
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
     ::close(fd);
     result.status = ReadStatus::Failed;
     return result;
