@@ -179,7 +179,9 @@ void FolderLock::Lock(const ReplacedFile& target, int waitMs) {
     while (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
       if (errno == EINTR) continue;
       if (errno == ENOLCK || errno == EOPNOTSUPP) {
+        // Nothing can be held here: the file is not left behind either.
         state_ = State::NoLocks;
+        if (LooksLikeALockFile(fd) && StillTheLockFile(folder, fd)) ::unlinkat(folder, kFolderLockName, 0);
         ::close(fd);
         return;
       }
