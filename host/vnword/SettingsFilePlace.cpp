@@ -1,9 +1,9 @@
 #include "host/vnword/SettingsFilePlace.h"
 
+#include <sys/stat.h>
+
 #include <cerrno>
 #include <cstring>
-#include <filesystem>
-#include <system_error>
 
 #include "platform/os/FileSystem.h"
 #include "platform/os/ReplaceAccess.h"
@@ -36,16 +36,13 @@ std::string SettingsFileProblem(std::u16string_view dotFolder) {
   const std::string file = platform::HostPath(std::u16string(dotFolder) + u"\\vnkt_reg.ini");
   // Walked as the settings writer walks it: a link it refuses keeps the
   // settings from being written, whatever stands at its end.
-  if (const platform::ReplacedFile walked = platform::FindReplacedFile(file);
-      walked.refused != platform::RefusedLink::None) {
+  const platform::ReplacedFile walked = platform::FindReplacedFile(file);
+  if (walked.refused != platform::RefusedLink::None)
     return "the settings file " + file + " " + RefusedLinkClause(walked.refused, walked.error);
-  } else if (walked.Exists() && platform::IsPlantedFile(walked.folder.Get(), walked.status)) {
+  if (walked.Exists() && platform::IsPlantedFile(walked.folder.Get(), walked.status))
     return "the settings file " + file + " is a file that another user made in a shared folder, and it is not replaced";
-  }
-  std::error_code ec;
-  const auto st = std::filesystem::status(file, ec);
-  if (std::filesystem::exists(st) && !std::filesystem::is_regular_file(st)) {
+  // A folder ends the walk with EISDIR; a FIFO or a device is found.
+  if (walked.error == EISDIR || (walked.Exists() && !S_ISREG(walked.status.st_mode)))
     return "the settings file " + file + " is no file";
-  }
   return {};
 }

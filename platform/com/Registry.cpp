@@ -161,12 +161,17 @@ bool Registry::Update(const std::string& path, const std::function<void(Registry
 }
 
 bool Registry::UnderLock(const std::string& path, std::string& error, const std::function<bool(HeldFile&)>& write) {
-  const auto slash = path.find_last_of('/');
-  if (slash != std::string::npos && !MakeFolders(path.substr(0, slash))) {
-    error = "cannot create the folder of " + path;
-    return false;
-  }
   HeldFile file = HeldFile::Walk(path);
+  // The folder is made only when the walk found it missing (a first
+  // registration), and the path walked again once.
+  if (const auto slash = path.find_last_of('/');
+      !file.IsHeld() && file.Target().error == ENOENT && slash != std::string::npos) {
+    if (!MakeFolders(path.substr(0, slash))) {
+      error = "cannot create the folder of " + path;
+      return false;
+    }
+    file = HeldFile::Walk(path);
+  }
   if (!file.IsHeld()) {
     error = "cannot write the registry file " + path + ": " + WalkFailure(file.Target());
     return false;

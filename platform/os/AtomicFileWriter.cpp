@@ -173,15 +173,6 @@ std::size_t RemoveStaleTemporaries(int folder, const std::string& name) {
   return removed;
 }
 
-// A path that leads to the file behind `fd`, for the calls that take no
-// descriptor open for lookups only.
-std::string DescriptorPath(int fd) { return "/proc/self/fd/" + std::to_string(fd); }
-
-// A copy of a descriptor held for lookups; closed when none.
-FileDescriptor Duplicate(const FileDescriptor& fd) {
-  return FileDescriptor(fd.IsOpen() ? ::fcntl(fd.Get(), F_DUPFD_CLOEXEC, 0) : -1);
-}
-
 // Whether the attribute says who may read or write the file: a file that
 // had it must not come out of a save without it.
 bool IsAccessControl(std::string_view attribute) { return attribute.substr(0, 7) == "system."; }
@@ -355,8 +346,8 @@ bool AtomicFileWriter::OpenHeld(const ReplacedFile& replaced, unsigned newFileMo
     error_ = errno != 0 ? errno : EIO;
     return false;
   }
-  folder_ = Duplicate(replaced.folder);
-  held_ = Duplicate(replaced.file);
+  folder_ = replaced.folder.Duplicate();
+  held_ = replaced.file.Duplicate();
   if (!folder_.IsOpen() || (replaced.Exists() && !held_.IsOpen())) {
     error_ = errno;
     ::unlinkat(replaced.folder.Get(), temp_.c_str(), 0);

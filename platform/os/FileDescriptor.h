@@ -7,8 +7,10 @@
 // Movable, not copyable.
 #pragma once
 
+#include <fcntl.h>
 #include <unistd.h>
 
+#include <string>
 #include <utility>
 
 namespace platform {
@@ -29,6 +31,11 @@ class FileDescriptor {
 
   [[nodiscard]] int Get() const { return fd_; }
   [[nodiscard]] bool IsOpen() const { return fd_ >= 0; }
+  /// A second descriptor (close-on-exec) for what this one holds; closed
+  /// when this one is, or when the system gives none.
+  [[nodiscard]] FileDescriptor Duplicate() const {
+    return FileDescriptor(fd_ >= 0 ? ::fcntl(fd_, F_DUPFD_CLOEXEC, 0) : -1);
+  }
   /// Closes the descriptor held, then holds `fd`.
   void Reset(int fd = -1) {
     if (fd_ >= 0) ::close(fd_);
@@ -38,5 +45,9 @@ class FileDescriptor {
  private:
   int fd_ = -1;
 };
+
+/// A path that leads to the file behind the descriptor `fd`, for the calls
+/// that take no descriptor open for lookups only (O_PATH).
+inline std::string DescriptorPath(int fd) { return "/proc/self/fd/" + std::to_string(fd); }
 
 }  // namespace platform

@@ -63,8 +63,7 @@ int MakeLockFile(int folder, const ReplacedFile& target) {
   int fd = ::openat(folder, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
   if (fd >= 0) {
     GiveWritersOf(fd, target);
-    const std::string self = "/proc/self/fd/" + std::to_string(fd);
-    int linked = ::linkat(AT_FDCWD, self.c_str(), folder, kFolderLockName, AT_SYMLINK_FOLLOW);
+    int linked = ::linkat(AT_FDCWD, DescriptorPath(fd).c_str(), folder, kFolderLockName, AT_SYMLINK_FOLLOW);
     if (linked != 0 && errno == ENOENT) linked = ::linkat(fd, "", folder, kFolderLockName, AT_EMPTY_PATH);
     if (linked == 0) return fd;
     const int error = errno;
@@ -195,7 +194,7 @@ void FolderLock::Lock(const ReplacedFile& target, int waitMs) {
     }
     if (StillTheLockFile(folder, fd)) {
       fd_ = fd;
-      folder_.Reset(::fcntl(folder, F_DUPFD_CLOEXEC, 0));
+      folder_ = target.folder.Duplicate();
       state_ = State::Held;
       return;
     }
