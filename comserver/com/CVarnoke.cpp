@@ -194,14 +194,24 @@ HRESULT CVarnoke::CreatePctE(BSTR) { return S_OK; }
 template <class F>
 HRESULT CVarnoke::RunOperation(F&& operation) {
   return platform::Guarded([&]() -> HRESULT {
-    IniFileSession settings(SettingsFilePath(*this));
+    const std::u16string path = SettingsFilePath(*this);
+    if (path != settingsWritesPath_) {
+      settingsWritesPath_ = path;
+      settingsWrites_ = SettingsWrites::Unknown;
+    }
+    IniFileSession settings(path);
     const HRESULT result = operation();
-    // What the call changed but could not write (another program kept the
-    // file's lock, its lock file or a link on its path was refused, or the
-    // file would have grown too large to be read again) is lost: said, not
-    // dropped quietly.
-    if (const IniWriteFailure failure = settings.End();
-        failure != IniWriteFailure::None && failure != IniWriteFailure::Other) {
+    // What the call changed but could not write is lost: said, not dropped
+    // quietly. Only a file that this user may not write, as at the calls
+    // before, is no news; and a file too large to read is said below.
+    const IniWriteFailure failure = settings.End();
+    if (settings.Wrote()) settingsWrites_ = SettingsWrites::Written;
+    bool tell = failure != IniWriteFailure::None && failure != IniWriteFailure::Unread;
+    if (failure == IniWriteFailure::NoRights) {
+      tell = settingsWrites_ == SettingsWrites::Written;
+      settingsWrites_ = SettingsWrites::Refused;
+    }
+    if (tell) {
       CCustomMessageBox box;
       InitMessageBox(*this, box);
       TellSettingsNotWritten(box, u"設定ファイル", SettingsFilePath(*this));
@@ -210,8 +220,7 @@ HRESULT CVarnoke::RunOperation(F&& operation) {
       // itself having succeeded.
       std::string why = "the changes of this call were not written to the settings file " +
                         platform::Utf16ToUtf8(SettingsFilePath(*this));
-      if (const std::string_view reason = IniWriteFailureReason(failure); !reason.empty())
-        (why += ": ") += reason;
+      if (!settings.EndReason().empty()) (why += ": ") += settings.EndReason();
       platform::SetErrorDescription(std::move(why));
     }
     if (settings.FileTooLarge() && !settingsTooLargeTold_) {

@@ -124,4 +124,11 @@ class CVarnoke : public platform::DispatchImpl<IVarnoke, &VarnokeDispatchTable>,
   platform::ComPtr<IResult> Result_;
   KernelState state_;
   bool settingsTooLargeTold_ = false;
+  /// Whether the calls could write the settings file (settingsWritesPath_)
+  /// the last time one wrote or tried to: a file that this user may not
+  /// write from the first call on is no news at each call (the host says it
+  /// once); one that stops being writable after writes went through is.
+  enum class SettingsWrites { Unknown, Written, Refused };
+  SettingsWrites settingsWrites_ = SettingsWrites::Unknown;
+  std::u16string settingsWritesPath_;
 };

@@ -2,14 +2,20 @@
 #include "foundation/store/IniFileIo.h"
 
 #include <algorithm>
+#include <sys/stat.h>
+
 #include <cerrno>
+#include <cstring>
 #include <memory>
+#include <string>
 
 #include "foundation/store/TextFile.h"
 #include "foundation/strings/BstrList.h"
 #include "foundation/strings/StringOps.h"
 #include "platform/os/FileSystem.h"
 #include "platform/os/FolderLock.h"
+#include "platform/os/ReplaceAccess.h"
+#include "platform/os/WriteFailureWords.h"
 
 namespace {
 
@@ -49,28 +55,77 @@ SharedIniSections AsWritten(const std::vector<IniSection>& sections) {
   return kept;
 }
 
-}  // namespace
-
-std::string_view IniWriteFailureReason(IniWriteFailure failure) {
-  switch (failure) {
-    case IniWriteFailure::LockBusy:
-      return "another program kept the settings file's lock longer than the wait";
-    case IniWriteFailure::LockRefused:
-      return "the lock file beside it cannot be taken (it is no regular file, cannot be opened, or belongs to "
-             "a user who could not replace the settings file), and settings are never written unlocked";
-    case IniWriteFailure::LinkRefused:
-      return "its path leads through a link that is not followed (another user's link in a shared folder, a "
-             "link of /proc, or a link on a file system mounted nosymfollow)";
-    case IniWriteFailure::FileRefused:
-      return "the settings file is another user's file in a shared sticky folder, and it is not replaced";
-    case IniWriteFailure::TooLarge:
-      return "the settings file would have grown past 64 MB, and no later run could read it";
-    case IniWriteFailure::None:
-    case IniWriteFailure::Other:
-      break;
-  }
-  return {};
+IniWriteResult Failure(IniWriteFailure failure, std::string reason) {
+  IniWriteResult result;
+  result.failure = failure;
+  result.reason = std::move(reason);
+  return result;
 }
+
+// A write refused for the rights of this process, or for a folder gone:
+// the state the call began in, as a rule.
+IniWriteResult NoRights(int error) {
+  switch (error) {
+    case ENOENT:
+    case ENOTDIR:
+      return Failure(IniWriteFailure::NoRights, "its folder is missing");
+    case EROFS:
+      return Failure(IniWriteFailure::NoRights, "it lies on a file system mounted read-only");
+    case EPERM:
+      return Failure(IniWriteFailure::NoRights,
+                     "it is another user's file in a sticky folder, which only its owner and the folder's owner "
+                     "may replace");
+    default:
+      return Failure(IniWriteFailure::NoRights, "this user may not write it or its folder (" +
+                                                    std::string(std::strerror(error)) + ")");
+  }
+}
+
+// What stands at the file's name is no regular file (`error` as a walk,
+// a look-up or a writer gives it).
+IniWriteResult NotAFile(int error) {
+  switch (error) {
+    case EISDIR:
+      return Failure(IniWriteFailure::NotAFile, "a folder stands at its name");
+    case ELOOP:
+      return Failure(IniWriteFailure::NotAFile, "a link stands at its name, and it is not followed");
+    default:
+      return Failure(IniWriteFailure::NotAFile,
+                     "what stands at its name is no regular file (a FIFO, a device or a socket)");
+  }
+}
+
+IniWriteResult NotWritten(int error) {
+  return Failure(IniWriteFailure::NotWritten,
+                 "it could not be written (" + std::string(std::strerror(error != 0 ? error : EIO)) + ")");
+}
+
+// Why a file of a held folder could not be replaced, from what stopped it
+// (a walk, the rights check, a look-up or the writer): `planted` for
+// another user's file in a shared sticky folder.
+IniWriteResult ByError(int error, bool planted) {
+  if (planted) {
+    return Failure(IniWriteFailure::FileRefused,
+                   "the settings file is another user's file in a shared sticky folder, and it is not replaced");
+  }
+  switch (error) {
+    case EACCES:
+    case EPERM:
+    case EROFS:
+    case ENOENT:
+    case ENOTDIR:
+      return NoRights(error);
+    case EISDIR:
+    case ELOOP:
+    case EINVAL:
+    case ENXIO:
+      return NotAFile(error);
+    default:
+      return NotWritten(error);
+  }
+}
+
+}  // namespace
 
 bool StoreKeepsFile(std::u16string_view path) {
   const auto sep = path.find_last_of(u"\\/");
@@ -146,47 +201,50 @@ IniWriteResult WriteIniChanges(std::u16string_view path, const std::vector<IniCh
 
 IniWriteResult WriteIniChanges(platform::HeldFile& file, std::u16string_view path,
                                const std::vector<IniChange>& changes) {
-  IniWriteResult result;
-  result.failure = IniWriteFailure::Other;
   if (!file.IsHeld()) {
-    if (file.Target().refused != platform::RefusedLink::None) result.failure = IniWriteFailure::LinkRefused;
-    return result;
+    const platform::ReplacedFile& walked = file.Target();
+    if (walked.refused != platform::RefusedLink::None)
+      return Failure(IniWriteFailure::LinkRefused, platform::RefusedLinkWords(walked.refused));
+    return ByError(walked.error, false);
   }
   // The lock keeps other processes from writing between the read and the rename.
   const platform::FolderLock lock(file.Target());
   switch (lock.Status()) {
     case platform::FolderLock::State::Busy:
-      result.failure = IniWriteFailure::LockBusy;
-      return result;
+      return Failure(IniWriteFailure::LockBusy, "another program kept the settings file's lock longer than the wait");
     case platform::FolderLock::State::Refused:
-      result.failure = IniWriteFailure::LockRefused;
-      return result;
+      return Failure(IniWriteFailure::LockRefused,
+                     std::string("the lock file beside it (") + platform::kFolderLockName + ") is " +
+                         platform::LockRefusalWords(lock.Refusal()) +
+                         ", which is not taken for a lock, and settings are never written unlocked");
     case platform::FolderLock::State::Unavailable:
-      // No write may replace the file: another user's in a shared sticky
-      // folder is told; no rights, no folder or no regular file is not.
-      if (lock.Denied() == EPERM) result.failure = IniWriteFailure::FileRefused;
-      return result;
+      return ByError(lock.Denied(), lock.Denied() == EPERM && platform::IsPlantedFile(file.Target().folder.Get(),
+                                                                                       file.Target().status));
     case platform::FolderLock::State::Held:
     case platform::FolderLock::State::NoLocks:
       break;
   }
   // Another writer may have replaced the file since the walk.
-  if (file.LookUpAgain() != 0) return result;
+  if (const int lookup = file.LookUpAgain(); lookup != 0) return ByError(lookup, false);
+  if (file.Target().Exists() && !S_ISREG(file.Target().status.st_mode)) return NotAFile(EINVAL);
   // A file too large to read is Failed too: it is never overwritten.
   const platform::FileBytes now = file.Read(kMaxSettingsFileBytes);
-  if (now.status == platform::ReadStatus::Failed) return result;
+  if (now.status == platform::ReadStatus::Failed) {
+    if (now.tooLarge) return Failure(IniWriteFailure::Unread, "it is too large to be read");
+    return Failure(IniWriteFailure::NotWritten, "it could not be read again before the write");
+  }
+  IniWriteResult result;
   // A file without the mark is converted by this write itself.
   std::string converted;
   if (now.status == platform::ReadStatus::Ok) result.merged = *ParseFile(path, now, converted);
   ApplyIniChanges(result.merged, changes);
   const std::string bytes = Utf8TextFileBytes(Serialise(result.merged));
   // A file that no run could read again would lose every setting in it.
-  if (bytes.size() > kMaxSettingsFileBytes) {
-    result.failure = IniWriteFailure::TooLarge;
-    return result;
-  }
+  if (bytes.size() > kMaxSettingsFileBytes)
+    return Failure(IniWriteFailure::TooLarge, "the settings file would have grown past 64 MB, and no later run could read it");
   platform::AtomicFileWriter writer;
-  if (!file.Replace(bytes, writer)) return result;
+  if (!file.Replace(bytes, writer))
+    return ByError(writer.Error(), writer.Refusal() == platform::WriteRefusal::PlantedFile);
   // The next read of these bytes (the next call's first store) finds their
   // settings parsed already.
   result.written = KeepIniParse(path, bytes, AsWritten(result.merged));

@@ -69,10 +69,9 @@ inline constexpr std::uint64_t kMaxSettingsFileBytes = 64u << 20;
 [[nodiscard]] SharedIniSections ReadIniFile(platform::HeldFile& file, std::u16string_view path,
                                             bool* tooLarge = nullptr);
 
-/// Why a write of changes was not made. All but Other are told to the user
-/// even of changes that the user did not confirm in a dialog (the counts of
-/// a call): they are not what an administrator's read-only file gives at
-/// every call, and the changes are lost.
+/// Why a write of changes was not made. The changes are lost; a call tells
+/// the user of all but NoRights and Unread, even of changes that the user
+/// did not confirm in a dialog (the counts of a call).
 enum class IniWriteFailure {
   None,
   LockBusy,     ///< another writer kept the lock longer than the wait
@@ -80,17 +79,19 @@ enum class IniWriteFailure {
   LinkRefused,  ///< the path leads through a link that is not followed
   FileRefused,  ///< the file is another user's in a shared sticky folder, and is not replaced
   TooLarge,     ///< the file would have grown past kMaxSettingsFileBytes: no later run could read it
-  Other,        ///< no rights, a full disk, no such folder, not a regular file
+  NotAFile,     ///< a folder, a FIFO, a link or a device stands at the file's name
+  NotWritten,   ///< the file could not be read back or replaced (a full disk, a failed rename)
+  NoRights,     ///< this user may not write the file or its folder, or the folder is missing:
+                ///< a standing state, known before any call, not news at each
+  Unread,       ///< the file is too large to be read: its reader tells that, once
 };
-
-/// Why the changes were not written, in words (UTF-8, one clause); empty for
-/// None and Other.
-[[nodiscard]] std::string_view IniWriteFailureReason(IniWriteFailure failure);
 
 /// What a write of changes gave.
 struct IniWriteResult {
   bool ok = false;
   IniWriteFailure failure = IniWriteFailure::None;  ///< when not ok
+  /// When not ok: why, in words (UTF-8, one clause, naming what was met).
+  std::string reason;
   /// When ok: the file's content before the write with the changes applied,
   /// sections emptied by them included (what the writing store holds next).
   std::vector<IniSection> merged;
@@ -106,7 +107,8 @@ struct IniWriteResult {
 /// when the path leads through a link that is not followed, the lock stayed
 /// busy for five seconds or its lock file cannot be taken, the file exists
 /// but could not be read, its new content would be larger than
-/// kMaxSettingsFileBytes, or it could not be written.
+/// kMaxSettingsFileBytes, or it could not be written; the result says which
+/// and why.
 [[nodiscard]] IniWriteResult WriteIniChanges(std::u16string_view path, const std::vector<IniChange>& changes);
 /// As above, through `file`, the walk of `path` that the caller holds.
 [[nodiscard]] IniWriteResult WriteIniChanges(platform::HeldFile& file, std::u16string_view path,

@@ -2,6 +2,7 @@
 #include "foundation/store/IniFileSession.h"
 
 #include <memory>
+#include <utility>
 
 #include "platform/os/FileSystem.h"
 
@@ -33,9 +34,11 @@ IniFileSession::~IniFileSession() {
 
 IniWriteFailure IniFileSession::End() {
   if (!running_ || held_.empty()) return IniWriteFailure::None;
-  const IniWriteResult result = WriteIniChanges(Held(), path_, held_);
+  IniWriteResult result = WriteIniChanges(Held(), path_, held_);
   held_.clear();
+  wrote_ = result.ok;
   if (result.ok) content_ = result.written;
+  endReason_ = std::move(result.reason);
   return result.ok ? IniWriteFailure::None : result.failure;
 }
 

@@ -71,6 +71,12 @@ class IniFileSession {
   /// None when written or when nothing was held (or the session does
   /// nothing), else why not. The changes are let go either way.
   [[nodiscard]] IniWriteFailure End();
+  /// After End: why its write failed, in words (IniWriteResult::reason);
+  /// empty when it did not fail.
+  [[nodiscard]] const std::string& EndReason() const { return endReason_; }
+  /// After End: true when it wrote the file (it held changes, and the
+  /// write went through).
+  [[nodiscard]] bool Wrote() const { return wrote_; }
 
   /// True when the stores of the session found the file larger than
   /// kMaxSettingsFileBytes: they answered with the defaults, and nothing of
@@ -87,6 +93,8 @@ class IniFileSession {
   std::string hostPath_;        // the file as the platform finds it
   SharedIniSections content_;   // null until the first store reads it
   bool tooLarge_ = false;       // the file read was larger than the bound
+  std::string endReason_;       // why End's write failed
+  bool wrote_ = false;          // End wrote the file
   std::vector<IniChange> held_;  // changes not yet written, in order
   platform::HeldFile file_;      // the path walked once, for the call
 };

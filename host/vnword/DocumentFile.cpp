@@ -10,45 +10,8 @@
 
 #include "platform/os/AtomicFileWriter.h"
 #include "platform/os/Utf8.h"
+#include "platform/os/WriteFailureWords.h"
 
-namespace {
-
-// The reason the writer met on the way to `path`, in words.
-std::string WhyNotWritten(const platform::AtomicFileWriter& out, const std::string& path) {
-  switch (out.Refusal()) {
-    case platform::WriteRefusal::PlantedLink:
-      return "it is a link that another user made in a shared folder, and it is not followed";
-    case platform::WriteRefusal::DescriptorLink:
-      return "it leads to an open descriptor (standard output or the like), not to a file that can be replaced";
-    case platform::WriteRefusal::ReadOnlyFile:
-      return "the file is read-only for this user";
-    case platform::WriteRefusal::PlantedFile:
-      return "it is a file that another user made in a shared folder, and it is not replaced";
-    case platform::WriteRefusal::ProcessLink:
-      return "it leads through a link of /proc to a process's file or folder, which is not followed";
-    case platform::WriteRefusal::NoFollowLink:
-      return "it leads through a link on a file system mounted nosymfollow, where links are not followed";
-    case platform::WriteRefusal::SlashAtEnd:
-      // The slash is the path's own, or the text's of a link at its end.
-      return !path.empty() && path.back() == '/'
-                 ? "the path ends in a slash, which names a folder, not a file to write"
-                 : "it leads to a link whose text ends in a slash, which names a folder, not a file to write";
-    case platform::WriteRefusal::None:
-      break;
-  }
-  switch (out.Error()) {
-    case EISDIR:
-      return "it is a folder";
-    case EINVAL:
-      return "it is not a regular file (a FIFO, a device or a socket)";
-    case 0:
-      return "the file could not be written";
-    default:
-      return std::strerror(out.Error());
-  }
-}
-
-}  // namespace
 
 std::optional<Document> LoadTextDocument(const std::string& path, TextEncoding asked, TextFileStyle& style,
                                          std::string& error, bool* notInEncoding) {
@@ -107,12 +70,12 @@ bool SaveTextDocument(const Document& doc, const TextFileStyle& style, const std
   // regular file or that the user may not write refused.
   platform::AtomicFileWriter out;
   if (!out.OpenHostPath(path)) {
-    error = "cannot save " + path + ": " + WhyNotWritten(out, path) + "; nothing was written";
+    error = "cannot save " + path + ": " + platform::WhyNotWritten(out, path) + "; nothing was written";
     return false;
   }
   out.Write(*encoded);
   if (!out.Commit()) {
-    error = "cannot save " + path + ": " + WhyNotWritten(out, path) + "; the file is as it was";
+    error = "cannot save " + path + ": " + platform::WhyNotWritten(out, path) + "; the file is as it was";
     return false;
   }
   return true;

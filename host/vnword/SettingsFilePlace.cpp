@@ -44,5 +44,15 @@ std::string SettingsFileProblem(std::u16string_view dotFolder) {
   // A folder ends the walk with EISDIR; a FIFO or a device is found.
   if (walked.error == EISDIR || (walked.Exists() && !S_ISREG(walked.status.st_mode)))
     return "the settings file " + file + " is no file";
+  // Read, but never written: the calls keep none of this user's changes,
+  // and say so at none of them.
+  if (walked.error != 0) return {};
+  const int denied = platform::ReplaceAccess(walked);
+  if (denied == EPERM)
+    return "the settings file " + file +
+           " is another user's file in a sticky folder, which only its owner and the folder's owner may replace";
+  if (denied != 0 && walked.Exists())
+    return "the settings file " + file + " cannot be written by this user (" + std::strerror(denied) + ")";
+  if (denied != 0) return named + " cannot be written by this user (" + std::strerror(denied) + ")";
   return {};
 }

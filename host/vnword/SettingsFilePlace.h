@@ -22,6 +22,7 @@
 /// paths) with the reason met: a link refused on its path, else the
 /// system's error; names the settings file when the writer's walk refuses
 /// a link on its path, when it is another user's file in a shared sticky
-/// folder (which no writer replaces), or when it is there but no regular
-/// file.
+/// folder (which no writer replaces), when it is there but no regular
+/// file, and when this user may not write it (or, where it is missing, the
+/// folder): the settings are then read, but no change is kept.
 [[nodiscard]] std::string SettingsFileProblem(std::u16string_view dotFolder);

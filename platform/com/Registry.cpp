@@ -14,6 +14,7 @@
 #include "platform/os/HomeFolder.h"
 #include "platform/os/ReplacedFile.h"
 #include "platform/os/Utf8.h"
+#include "platform/os/WriteFailureWords.h"
 
 namespace platform {
 namespace {
@@ -75,17 +76,7 @@ bool MakeFolders(const std::string& folder) {
 
 // Why a walk of the registry file's path found no file to read or replace.
 std::string WalkFailure(const ReplacedFile& walked) {
-  switch (walked.refused) {
-    case RefusedLink::Planted:
-      return "its path leads through a link that another user made in a shared folder, which is not followed";
-    case RefusedLink::Descriptor:
-    case RefusedLink::ProcessFile:
-      return "its path leads through a link of /proc, which is not followed";
-    case RefusedLink::NoFollowMount:
-      return "its path leads through a link on a file system mounted nosymfollow, where links are not followed";
-    case RefusedLink::None:
-      break;
-  }
+  if (walked.refused != RefusedLink::None) return RefusedLinkWords(walked.refused);
   return std::strerror(walked.error);
 }
 
@@ -182,8 +173,8 @@ bool Registry::UnderLock(const std::string& path, std::string& error, const std:
     return false;
   }
   if (lock.Status() == FolderLock::State::Refused) {
-    error = "cannot take the lock of the registry file " + path + ": its lock file " + kFolderLockName +
-            " is no regular file, cannot be opened, or belongs to a user who could not replace the registry file";
+    error = "cannot take the lock of the registry file " + path + ": its lock file " + kFolderLockName + " is " +
+            LockRefusalWords(lock.Refusal()) + ", which is not taken for a lock";
     return false;
   }
   // Another writer may have replaced the file since the walk.
@@ -204,7 +195,7 @@ bool Registry::Write(const HeldFile& held, const std::string& path, std::string&
   }
   AtomicFileWriter file;
   if (!held.Replace(out.str(), file)) {
-    error = "cannot write the registry file " + path;
+    error = "cannot write the registry file " + path + ": " + WhyNotWritten(file, path);
     return false;
   }
   return true;

@@ -8,9 +8,11 @@
 
 #include <cerrno>
 #include <cstdint>
+#include <cstdio>
 #include <string>
 
 #include "platform/os/FileSystem.h"
+#include "platform/os/KernelLocks.h"
 #include "platform/os/ReplaceAccess.h"
 
 namespace platform {
@@ -30,10 +32,18 @@ mode_t WritersOnly(mode_t mode) {
 }
 
 // Gives a lock file not yet named the owner, group and writers of the file
-// `target` names, where that exists (otherwise it stays its maker's alone).
-void GiveWritersOf(int fd, const ReplacedFile& target) {
+// `target` names, where that exists. Where it does not, the lock file keeps
+// the owner and group it was made with (those the file will be made with:
+// this process's user, the group the folder gives) and gets the writers of
+// a file made with the rights `newFile`, so that the members of a group
+// whose umask lets them write the file to come may take its lock too.
+void GiveWritersOf(int fd, const ReplacedFile& target, mode_t newFile) {
+  if (!target.Exists()) {
+    (void)::fchmod(fd, WritersOnly(newFile));
+    return;
+  }
   struct stat made {};
-  if (!target.Exists() || ::fstat(fd, &made) != 0) return;
+  if (::fstat(fd, &made) != 0) return;
   if (made.st_uid != target.status.st_uid || made.st_gid != target.status.st_gid) {
     if (::fchown(fd, target.status.st_uid, target.status.st_gid) != 0)
       (void)::fchown(fd, static_cast<uid_t>(-1), target.status.st_gid);
@@ -54,17 +64,20 @@ std::string TemporaryLockName() {
   return name;
 }
 
-// Makes the folder's lock file with its final owner and rights before it
-// has its name, so that nobody meets it with rights it is not to keep: an
-// unnamed file (O_TMPFILE) linked into place, or on a file system without
-// those, a file of a name of its own linked under the lock's name. The
-// link fails with EEXIST where the name is taken. The descriptor, or -1.
-int MakeLockFile(int folder, const ReplacedFile& target) {
-  int fd = ::openat(folder, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
+// Makes a lock file with its final owner and rights before it has the name
+// `name`, so that nobody meets it with rights it is not to keep: an unnamed
+// file (O_TMPFILE) linked into place, or on a file system without those, a
+// file of a name of its own linked under `name`. The link fails with EEXIST
+// where the name is taken. The descriptor, or -1.
+int MakeLockFile(int folder, const ReplacedFile& target, const char* name) {
+  // Unnamed, the file may be made with the rights a new file gets here (the
+  // umask, or the folder's default list), which are then read back.
+  int fd = ::openat(folder, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, target.Exists() ? 0600 : 0666);
   if (fd >= 0) {
-    GiveWritersOf(fd, target);
-    int linked = ::linkat(AT_FDCWD, DescriptorPath(fd).c_str(), folder, kFolderLockName, AT_SYMLINK_FOLLOW);
-    if (linked != 0 && errno == ENOENT) linked = ::linkat(fd, "", folder, kFolderLockName, AT_EMPTY_PATH);
+    struct stat made {};
+    GiveWritersOf(fd, target, ::fstat(fd, &made) == 0 ? made.st_mode : 0600);
+    int linked = ::linkat(AT_FDCWD, DescriptorPath(fd).c_str(), folder, name, AT_SYMLINK_FOLLOW);
+    if (linked != 0 && errno == ENOENT) linked = ::linkat(fd, "", folder, name, AT_EMPTY_PATH);
     if (linked == 0) return fd;
     const int error = errno;
     ::close(fd);
@@ -83,8 +96,8 @@ int MakeLockFile(int folder, const ReplacedFile& target) {
       if (errno == EEXIST) continue;
       return -1;
     }
-    GiveWritersOf(fd, target);
-    const int linked = ::linkat(folder, temp.c_str(), folder, kFolderLockName, 0);
+    GiveWritersOf(fd, target, target.Exists() ? 0600 : NewFileRights(0666));
+    const int linked = ::linkat(folder, temp.c_str(), folder, name, 0);
     const int error = errno;
     ::unlinkat(folder, temp.c_str(), 0);
     if (linked == 0) return fd;
@@ -96,39 +109,104 @@ int MakeLockFile(int folder, const ReplacedFile& target) {
   return -1;
 }
 
-// Whether the lock file open as `fd` counts: a regular file that its owner
-// could have replaced the file written with anyway. In a sticky folder only
-// this process's user, the folder's owner and the file's owner may; in
+// Whether a lock file of status `lock` counts: a regular file that its
+// owner could have replaced the file written with anyway. In a sticky folder
+// only this process's user, the folder's owner and the file's owner may; in
 // another folder, whoever could make a file there could replace it.
-bool CountsAsLock(int fd, int folder, const ReplacedFile& target) {
-  struct stat lock {}, dir {};
-  if (::fstat(fd, &lock) != 0 || !S_ISREG(lock.st_mode) || ::fstat(folder, &dir) != 0) return false;
+bool CountsAsLock(const struct stat& lock, int folder, const ReplacedFile& target) {
+  struct stat dir {};
+  if (!S_ISREG(lock.st_mode) || ::fstat(folder, &dir) != 0) return false;
   if ((dir.st_mode & S_ISVTX) == 0) return true;
   return lock.st_uid == ::geteuid() || lock.st_uid == dir.st_uid ||
          (target.Exists() && lock.st_uid == target.status.st_uid);
 }
 
-// Opens the folder's lock file, making it when there is none. -1 when the
-// name is taken by something that does not count as a lock file or that
-// cannot be opened.
-int OpenLockFile(int folder, const ReplacedFile& target) {
+// What stands under the lock's name (its status `st`) that does not count.
+LockRefusal KindOf(const struct stat& st) {
+  if (S_ISLNK(st.st_mode)) return LockRefusal::Link;
+  if (S_ISFIFO(st.st_mode)) return LockRefusal::Fifo;
+  if (S_ISDIR(st.st_mode)) return LockRefusal::Folder;
+  if (!S_ISREG(st.st_mode)) return LockRefusal::Device;
+  return LockRefusal::OthersFile;
+}
+
+bool SameFile(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
+
+// Whether a status is that of a file a holder may remove: a regular, empty
+// file with no other name. A user's own file of that name with something
+// in it, or a file linked from elsewhere, stays.
+bool LooksLikeALockFile(const struct stat& st) { return S_ISREG(st.st_mode) && st.st_size == 0 && st.st_nlink == 1; }
+
+// What opening the folder's lock file gave: the descriptor, or why there is none.
+struct Opened {
+  int fd = -1;
+  LockRefusal refused = LockRefusal::None;  // not None: refused at once
+  bool wait = false;                         // not yet: try again after a while
+};
+
+// A lock file that counts but that this process may not open (of status
+// `old`): nobody's lock is kept by waiting on it where its holder is gone,
+// so once the kernel says that no process holds it, it is exchanged for a
+// lock file of this process's, made and locked under a name of its own
+// first. What the exchange put aside is removed only where it is the file
+// looked at and still nobody holds it; otherwise the names are exchanged
+// back and the lock is waited on. A holder that locked the old file before
+// the exchange is seen then; one that locks it after finds its name gone and
+// tries again.
+Opened TakeOverUnopenable(int folder, const ReplacedFile& target, const struct stat& old) {
+  if (!LooksLikeALockFile(old)) return {.refused = LockRefusal::Unopenable};
+  if (SomeoneLocks(folder, old) != false) return {.wait = true};
+  const std::string aside = TemporaryLockName();
+  const int fd = MakeLockFile(folder, target, aside.c_str());
+  if (fd < 0) return {.wait = true};
+  struct stat mine {}, moved {};
+  const bool locked = ::fstat(fd, &mine) == 0 && ::flock(fd, LOCK_EX | LOCK_NB) == 0;
+  if (!locked ||
+      ::renameat2(folder, aside.c_str(), folder, kFolderLockName, RENAME_EXCHANGE) != 0) {
+    ::unlinkat(folder, aside.c_str(), 0);
+    ::close(fd);
+    return {.wait = true};
+  }
+  if (::fstatat(folder, aside.c_str(), &moved, AT_SYMLINK_NOFOLLOW) == 0 && SameFile(moved, old) &&
+      SomeoneLocks(folder, moved) == false) {
+    ::unlinkat(folder, aside.c_str(), 0);
+    return {.fd = fd};
+  }
+  // Another's lock file, or a holder of the old one: both names as they were.
+  if (::renameat2(folder, aside.c_str(), folder, kFolderLockName, RENAME_EXCHANGE) == 0 &&
+      ::fstatat(folder, aside.c_str(), &moved, AT_SYMLINK_NOFOLLOW) == 0 && SameFile(moved, mine))
+    ::unlinkat(folder, aside.c_str(), 0);
+  ::close(fd);
+  return {.wait = true};
+}
+
+// Opens the folder's lock file, making it when there is none.
+Opened OpenLockFile(int folder, const ReplacedFile& target) {
   // A holder may remove its file between our attempts: then one is made anew.
   for (int attempt = 0; attempt < 100; ++attempt) {
-    int fd = ::openat(folder, kFolderLockName, kLockFlags);  // a holder's, or a dead holder's
-    if (fd < 0) {
-      if (errno != ENOENT) return -1;
-      fd = MakeLockFile(folder, target);
-      if (fd < 0) {
-        if (errno == EEXIST) continue;
-        return -1;
-      }
-      return fd;
+    const int fd = ::openat(folder, kFolderLockName, kLockFlags);  // a holder's, or a dead holder's
+    struct stat st {};
+    if (fd >= 0) {
+      if (::fstat(fd, &st) == 0 && CountsAsLock(st, folder, target)) return {.fd = fd};
+      ::close(fd);
+      return {.refused = KindOf(st)};
     }
-    if (CountsAsLock(fd, folder, target)) return fd;
-    ::close(fd);
-    return -1;
+    const int error = errno;
+    if (error == ENOENT) {
+      const int made = MakeLockFile(folder, target, kFolderLockName);
+      if (made >= 0) return {.fd = made};
+      if (errno == EEXIST) continue;
+      return {.refused = LockRefusal::Unopenable};
+    }
+    if (::fstatat(folder, kFolderLockName, &st, AT_SYMLINK_NOFOLLOW) != 0) {
+      if (errno == ENOENT) continue;
+      return {.refused = LockRefusal::Unopenable};
+    }
+    if (!CountsAsLock(st, folder, target)) return {.refused = KindOf(st)};
+    if (error != EACCES) return {.refused = LockRefusal::Unopenable};
+    return TakeOverUnopenable(folder, target, st);
   }
-  return -1;
+  return {.refused = LockRefusal::Unopenable};
 }
 
 // Whether the lock file's name still names the file `fd` holds: a holder
@@ -140,12 +218,10 @@ bool StillTheLockFile(int folder, int fd) {
          own.st_dev == named.st_dev && own.st_ino == named.st_ino;
 }
 
-// Whether the lock file held as `fd` is one that a holder may remove: a
-// regular, empty file with no other name. A user's own file of that name
-// with something in it, or a file linked from elsewhere, stays.
+// Whether the lock file held as `fd` is one that a holder may remove.
 bool LooksLikeALockFile(int fd) {
   struct stat st {};
-  return ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size == 0 && st.st_nlink == 1;
+  return ::fstat(fd, &st) == 0 && LooksLikeALockFile(st);
 }
 
 }  // namespace
@@ -170,11 +246,23 @@ void FolderLock::Lock(const ReplacedFile& target, int waitMs) {
   constexpr int kStepMs = 2;
   int waited = 0;
   while (true) {
-    const int fd = OpenLockFile(folder, target);
-    if (fd < 0) {
+    const Opened opened = OpenLockFile(folder, target);
+    if (opened.refused != LockRefusal::None) {
       state_ = State::Refused;
+      refusal_ = opened.refused;
       return;
     }
+    if (opened.wait) {
+      // Held by a process that this one cannot wait on by a lock of its own.
+      if (waited >= waitMs) {
+        state_ = State::Busy;
+        return;
+      }
+      ::usleep(kStepMs * 1000);
+      waited += kStepMs;
+      continue;
+    }
+    const int fd = opened.fd;
     while (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
       if (errno == EINTR) continue;
       if (errno == ENOLCK || errno == EOPNOTSUPP) {
@@ -186,6 +274,7 @@ void FolderLock::Lock(const ReplacedFile& target, int waitMs) {
       }
       if (errno != EWOULDBLOCK || waited >= waitMs) {
         state_ = errno == EWOULDBLOCK ? State::Busy : State::Refused;
+        if (state_ == State::Refused) refusal_ = LockRefusal::Unopenable;
         ::close(fd);
         return;
       }
@@ -200,6 +289,26 @@ void FolderLock::Lock(const ReplacedFile& target, int waitMs) {
     }
     ::close(fd);  // let go by its holder, who removed it: another is made
   }
+}
+
+const char* LockRefusalWords(LockRefusal refusal) {
+  switch (refusal) {
+    case LockRefusal::OthersFile:
+      return "a file of another user, who could not replace the file it locks";
+    case LockRefusal::Link:
+      return "a link";
+    case LockRefusal::Fifo:
+      return "a FIFO";
+    case LockRefusal::Folder:
+      return "a folder";
+    case LockRefusal::Device:
+      return "a device or a socket";
+    case LockRefusal::Unopenable:
+      return "a file that cannot be opened";
+    case LockRefusal::None:
+      break;
+  }
+  return "";
 }
 
 FolderLock::~FolderLock() {

@@ -27,6 +27,16 @@
 // writer must not write. Only a file that looks like a lock file (regular,
 // empty, with no other name) is ever removed.
 //
+// A lock file made before the file written exists gets the rights that file
+// will be made with: the group the folder gives it, and the writers that
+// the umask lets write it, so that the members of a group who share the
+// folder can take the lock of its first writer, a dead one's too. A lock
+// file that counts but that this process may not open (one that an earlier
+// build made for its maker alone) is waited on while the kernel says that a
+// process holds it; once nobody does, and where the kernel knows all its
+// locks (KernelLocks.h), it is replaced by one of this process's, made and
+// locked before it takes the name.
+//
 // The lock is that of the folder that a walk of the file's path ends in
 // (ReplacedFile.h): where the file is a symbolic link, the folder of the
 // file it points to, where the writers replace it; writers through links
@@ -50,6 +60,17 @@ namespace platform {
 
 /// The name of the lock file in a folder whose files are written under a FolderLock.
 inline constexpr char kFolderLockName[] = ".vnlock";
+
+/// What stands under the lock's name, where it does not count as a lock file.
+enum class LockRefusal {
+  None,
+  OthersFile,  ///< a file of a user who could not replace the file written (in a sticky folder)
+  Link,        ///< a symbolic link
+  Fifo,        ///< a FIFO
+  Folder,      ///< a folder
+  Device,      ///< a device or a socket
+  Unopenable,  ///< a file that cannot be opened, nor replaced as a lock file left behind
+};
 
 class FolderLock {
  public:
@@ -80,8 +101,11 @@ class FolderLock {
   /// has none (the one case in which writers run unlocked).
   [[nodiscard]] bool MayWrite() const { return state_ == State::Held || state_ == State::NoLocks; }
   /// With Unavailable: why no write may replace the file (ReplaceAccess.h:
-  /// EPERM for another user's file in a shared sticky folder); 0 otherwise.
+  /// EPERM where a sticky folder keeps this user from replacing it); 0
+  /// otherwise.
   [[nodiscard]] int Denied() const { return denied_; }
+  /// With Refused: what stands under the lock's name.
+  [[nodiscard]] LockRefusal Refusal() const { return refusal_; }
 
  private:
   void Lock(const ReplacedFile& target, int waitMs);
@@ -90,6 +114,11 @@ class FolderLock {
   FileDescriptor folder_;  // the folder of the lock file, held for lookups
   State state_ = State::Unavailable;
   int denied_ = 0;
+  LockRefusal refusal_ = LockRefusal::None;
 };
+
+/// The kind of file `refusal` names, in words ("a link", "another user's
+/// file", ...); empty for None.
+[[nodiscard]] const char* LockRefusalWords(LockRefusal refusal);
 
 }  // namespace platform

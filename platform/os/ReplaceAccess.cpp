@@ -18,12 +18,21 @@ int Access(int fd, int mode) {
   return ::faccessat(AT_FDCWD, DescriptorPath(fd).c_str(), mode, AT_EACCESS) == 0 ? 0 : errno;
 }
 
-// Whether `file` in the folder `dir` is neither this user's nor the
-// folder owner's, in a folder that is sticky (and, with `everyone`, that
-// everyone may write).
-bool OthersInSticky(const struct stat& dir, const struct stat& file, bool everyone) {
-  const mode_t shared = everyone ? S_ISVTX | S_IWOTH : S_ISVTX;
-  return (dir.st_mode & shared) == shared && file.st_uid != ::geteuid() && file.st_uid != dir.st_uid;
+// Whether `file` in the folder `dir` is one that another user made in a
+// sticky folder that everyone may write: its owner is neither this user nor
+// the folder's owner. The kernel's protection of shared folders asks this
+// of the file's owner, so the folder's owner is refused such a file too.
+bool Planted(const struct stat& dir, const struct stat& file) {
+  constexpr mode_t kShared = S_ISVTX | S_IWOTH;
+  return (dir.st_mode & kShared) == kShared && file.st_uid != ::geteuid() && file.st_uid != dir.st_uid;
+}
+
+// Whether the kernel's rule for a sticky folder keeps this process from
+// renaming over `file` there: it asks of this process's user, who must own
+// the file or the folder (or be root).
+bool StickyKeepsOut(const struct stat& dir, const struct stat& file) {
+  const uid_t me = ::geteuid();
+  return (dir.st_mode & S_ISVTX) != 0 && file.st_uid != me && dir.st_uid != me && me != 0;
 }
 
 }  // namespace
@@ -33,7 +42,7 @@ int WriteAccess(int file) { return Access(file, W_OK); }
 bool IsPlantedFile(int folder, const struct stat& file) {
   if (file.st_uid == ::geteuid()) return false;
   struct stat dir {};
-  return ::fstat(folder, &dir) != 0 || OthersInSticky(dir, file, /*everyone=*/true);
+  return ::fstat(folder, &dir) != 0 || Planted(dir, file);
 }
 
 int ReplaceAccess(const ReplacedFile& target) {
@@ -43,11 +52,9 @@ int ReplaceAccess(const ReplacedFile& target) {
   if (const int denied = WriteAccess(target.file.Get()); denied != 0) return denied;
   struct stat dir {};
   if (::fstat(target.folder.Get(), &dir) != 0) return errno;
-  if (OthersInSticky(dir, target.status, /*everyone=*/true)) return EPERM;
+  if (Planted(dir, target.status)) return EPERM;
   if (const int denied = Access(target.folder.Get(), W_OK | X_OK); denied != 0) return denied;
-  // Root may rename over another's file in a sticky folder that not
-  // everyone may write; no other user may.
-  return OthersInSticky(dir, target.status, /*everyone=*/false) && ::geteuid() != 0 ? EPERM : 0;
+  return StickyKeepsOut(dir, target.status) ? EPERM : 0;
 }
 
 }  // namespace platform

@@ -36,10 +36,11 @@ namespace platform {
 ///  - EINVAL for an existing file that is no regular file (a device, a FIFO);
 ///  - EACCES (or the system's reason) for a file this process may not
 ///    write, or a folder it may not write and search;
-///  - EPERM for a file in a sticky folder that is neither this user's nor
-///    the folder owner's: the kernel lets only those two (and root) rename
-///    over it, and where everyone may write the folder (IsPlantedFile), not
-///    root either.
+///  - EPERM for a file in a sticky folder where this process's user owns
+///    neither the file nor the folder and is not root, as the kernel's rule
+///    for a rename there asks; and for a file that IsPlantedFile calls
+///    another user's in a folder that everyone may write, which not even
+///    the folder's owner or root replaces.
 [[nodiscard]] int ReplaceAccess(const ReplacedFile& target);
 
 }  // namespace platform

@@ -17,7 +17,7 @@
 #include "foundation/store/IniFileIo.h"
 #include "platform/os/ErrorDescription.h"
 #include "platform/os/FolderLock.h"
-#include "tests/host/VnwordHostTest.h"
+#include "tests/host/VnwordSharedTemplate.h"
 #include "tests/support/OtherUser.h"
 #include "tests/support/Processes.h"
 
@@ -26,34 +26,6 @@ using testing::HasSubstr;
 using testing::Not;
 
 namespace {
-
-class VnwordSharedTemplate : public VnwordHostTest {
- protected:
-  static void SetUpTestSuite() { RegisterModule("vn-host-shared"); }
-  void SetUp() override {
-    MakeRoot("vn-host-shared");
-    fs::copy_file(fs::path(VN_SOURCE_DIR) / "examples" / "sample-application" / "application.txt", Doc());
-  }
-  fs::path Doc() const { return root_ / "D" / "doc" / "a.txt"; }
-  fs::path Settings() const { return root_ / "C" / "dot" / "vnkt_reg.ini"; }
-
-  // A script of `n` activations after 給水ポンプ５０.
-  fs::path Script(int n) const {
-    const fs::path script = root_ / "script.txt";
-    std::ofstream out(script);
-    for (int i = 0; i < n; ++i) out << "caret-after 給水ポンプ５０\ndrive 101\n";
-    return script;
-  }
-
-  // The activations counted today: the first field of the drive log's row 00.
-  std::int64_t ActivationsToday() const { return ActivationsToday(Settings()); }
-  static std::int64_t ActivationsToday(const fs::path& settings) {
-    const std::string key = "\ndrivelog\\00=";
-    const std::string text = "\n" + FileBytes(settings);
-    const auto at = text.find(key);
-    return at == std::string::npos ? -1 : std::stoll(text.substr(at + key.size(), 5));
-  }
-};
 
 // Former fault: each call wrote the count it had computed from its own copy
 // of the file, over the counts that other windows had written since: 8
@@ -206,80 +178,6 @@ TEST_F(VnwordSharedTemplate, ChangesRefusedForTheSizeAreToldWithTheReason) {
   // Compared whole, not printed: a failure would print 64 MiB.
   EXPECT_TRUE(FileBytes(Settings()) == bytes) << "the file was changed";
 }
-
-// A process of vnword running `script` as `user` in the template folder
-// `dot`, its standard output kept in a file of its own.
-struct Window {
-  UserIds user;
-  fs::path output;
-  pid_t pid = -1;
-};
-
-// Runs `windows` at once; true when each exited 0.
-// A message that tells of settings not saved is answered OK, at every
-// activation of the script.
-bool RunWindows(std::vector<Window>& windows, const fs::path& root, const std::string& dot, const fs::path& script,
-                const fs::path& doc, mode_t mask = 022) {
-  const fs::path answers = root / "answers.txt";
-  {
-    std::ofstream out(answers);
-    for (int i = 0; i < 1000; ++i) out << "OK\n";
-  }
-  for (Window& w : windows)
-    w.pid = StartProgramAs(w.user, {VnwordProgram(), "--root", root.string(), "--dot", dot, "--answers",
-                                    answers.string(), "--script", script.string(), doc.string()},
-                           mask, w.output.string());
-  bool ok = true;
-  for (const Window& w : windows) ok = ExitCodeOf(w.pid) == 0 && ok;
-  return ok;
-}
-
-// Another user doing `step` over and over in a child, until the object goes.
-class Loop {
- public:
-  Loop(UserIds user, std::function<void()> step) {
-    pid_ = ::fork();
-    if (pid_ == 0) {
-      if (!BecomeUser(user, 0)) ::_exit(126);
-      for (;;) step();
-    }
-  }
-  ~Loop() {
-    ::kill(pid_, SIGKILL);
-    ::waitpid(pid_, nullptr, 0);
-  }
-  Loop(const Loop&) = delete;
-  Loop& operator=(const Loop&) = delete;
-
- private:
-  pid_t pid_ = -1;
-};
-
-class VnwordSharedByUsers : public VnwordSharedTemplate {
- protected:
-  void SetUp() override {
-    if (!CanActAsOtherUsers()) GTEST_SKIP() << kNeedsRoot;
-    VnwordSharedTemplate::SetUp();
-    ASSERT_EQ(::chmod(root_.c_str(), 0755), 0);
-  }
-  // How many times the windows told that the call's settings were not saved.
-  static int SavesToldLost(const std::vector<Window>& windows) {
-    const std::string told = "msgbox: 設定ファイル | 次のファイルに書き込めなかったため、設定を保存できませんでした";
-    int count = 0;
-    for (const Window& w : windows) {
-      const std::string out = FileBytes(w.output);
-      for (auto at = out.find(told); at != std::string::npos; at = out.find(told, at + 1)) ++count;
-    }
-    return count;
-  }
-  std::vector<Window> Windows(std::initializer_list<UserIds> users, int each) const {
-    std::vector<Window> windows;
-    for (const UserIds user : users)
-      for (int i = 0; i < each; ++i)
-        windows.push_back({user, root_ / ("out-" + std::to_string(windows.size()) + ".txt")});
-    return windows;
-  }
-};
 
 // Former fault: the lock file was made 0600 and widened to the group only
 // afterwards; a member of the group who opened it in between was refused

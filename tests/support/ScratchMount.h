@@ -7,6 +7,8 @@
 //   const ScratchMount mount(Root() / "n", MS_NOSYMFOLLOW);
 //   if (!mount.Mounted()) GTEST_SKIP() << mount.WhyNot();
 //
+// `options` are tmpfs's own ("mode=0755,size=256k" for a small disk).
+//
 // The mount goes when the object does (lazily, should a process still
 // hold a file on it), before the test's folder is removed.
 #pragma once
@@ -20,10 +22,10 @@
 
 class ScratchMount {
  public:
-  ScratchMount(const std::filesystem::path& at, unsigned long flags) : at_(at) {
+  ScratchMount(const std::filesystem::path& at, unsigned long flags, const char* options = "mode=0755") : at_(at) {
     std::error_code ec;
     std::filesystem::create_directories(at, ec);
-    if (::mount("none", at.c_str(), "tmpfs", flags, "mode=0755") == 0)
+    if (::mount("none", at.c_str(), "tmpfs", flags, options) == 0)
       mounted_ = true;
     else
       error_ = errno;

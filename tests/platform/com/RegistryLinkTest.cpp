@@ -41,4 +41,24 @@ TEST_F(RegistryLink, ALinkAnotherUserPlantedIsNeitherReadNorWritten) {
   EXPECT_EQ(Slurp(kept), text);
 }
 
+// Former fault: the registration tool, run as root on a registry file that
+// another user made in a shared folder, said only that it could not write
+// the file.
+TEST_F(RegistryLink, TheRegistrationToolNamesAnotherUsersFile) {
+  if (!CanActAsOtherUsers()) GTEST_SKIP() << kNeedsRoot;
+  const fs::path planted = Shared() / "registry.txt";
+  ASSERT_TRUE(PutOwned(planted.string(), "", 0666, kAttacker));
+  const ProgramRun run = RunProgramWithEnvironmentAs(
+      kRoot,
+      {std::string(VN_BINARY_DIR) + "/host/regsvr32/regsvr32", "/s",
+       std::string(VN_BINARY_DIR) + "/comserver/libvndll.so"},
+      {"VARNOKE_REGISTRY=" + planted.string()});
+  EXPECT_EQ(run.code, 1);
+  EXPECT_NE(run.err.find("cannot write the registry file " + planted.string() +
+                         ": it is a file that another user made in a shared folder, and it is not replaced"),
+            std::string::npos)
+      << run.err;
+  EXPECT_EQ(Slurp(planted), "");
+}
+
 }  // namespace
