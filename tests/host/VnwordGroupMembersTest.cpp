@@ -54,8 +54,8 @@ class VnwordGroupMembers : public VnwordSharedByUsers {
 // maker's alone; the members who met it were refused and told, 60 of 800
 // activations of 8 members' first runs.
 TEST_F(VnwordGroupMembers, FirstRunsOfEightMembersCountEveryActivation) {
-  constexpr int kRounds = 20;
-  constexpr int kActivations = 2;
+  constexpr int kRounds = 60;
+  constexpr int kActivations = 1;
   const fs::path script = Script(kActivations);
   int told = 0;
   for (int round = 0; round < kRounds; ++round) {
