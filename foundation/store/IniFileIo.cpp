@@ -214,9 +214,9 @@ IniWriteResult WriteIniChanges(platform::HeldFile& file, std::u16string_view pat
       return Failure(IniWriteFailure::LockBusy, "another program kept the settings file's lock longer than the wait");
     case platform::FolderLock::State::Refused:
       return Failure(IniWriteFailure::LockRefused,
-                     std::string("the lock file beside it (") + platform::kFolderLockName + ") is " +
-                         platform::LockRefusalWords(lock.Refusal()) +
-                         ", which is not taken for a lock, and settings are never written unlocked");
+                     std::string("the name of the lock file beside it (") + platform::kFolderLockName +
+                         ") is taken by " + platform::LockRefusalWords(lock.Refusal()) +
+                         ", which does not count as a lock, and settings are never written unlocked");
     case platform::FolderLock::State::Unavailable:
       return ByError(lock.Denied(), lock.Denied() == EPERM && platform::IsPlantedFile(file.Target().folder.Get(),
                                                                                        file.Target().status));

@@ -173,8 +173,8 @@ bool Registry::UnderLock(const std::string& path, std::string& error, const std:
     return false;
   }
   if (lock.Status() == FolderLock::State::Refused) {
-    error = "cannot take the lock of the registry file " + path + ": its lock file " + kFolderLockName + " is " +
-            LockRefusalWords(lock.Refusal()) + ", which is not taken for a lock";
+    error = "cannot take the lock of the registry file " + path + ": the name of its lock file " + kFolderLockName +
+            " is taken by " + LockRefusalWords(lock.Refusal()) + ", which does not count as a lock";
     return false;
   }
   // Another writer may have replaced the file since the walk.

@@ -294,7 +294,7 @@ void FolderLock::Lock(const ReplacedFile& target, int waitMs) {
 const char* LockRefusalWords(LockRefusal refusal) {
   switch (refusal) {
     case LockRefusal::OthersFile:
-      return "a file of another user, who could not replace the file it locks";
+      return "another user's file (that user could not replace the file it locks)";
     case LockRefusal::Link:
       return "a link";
     case LockRefusal::Fifo:

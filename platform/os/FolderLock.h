@@ -117,8 +117,8 @@ class FolderLock {
   LockRefusal refusal_ = LockRefusal::None;
 };
 
-/// The kind of file `refusal` names, in words ("a link", "another user's
-/// file", ...); empty for None.
+/// The kind of file `refusal` names, in words ("a link", "a FIFO", ...);
+/// empty for None.
 [[nodiscard]] const char* LockRefusalWords(LockRefusal refusal);
 
 }  // namespace platform

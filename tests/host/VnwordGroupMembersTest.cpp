@@ -158,4 +158,33 @@ TEST_F(VnwordGroupMembers, AFullDiskIsToldAtTheFirstCall) {
   EXPECT_EQ(FileBytes(small / "vnkt_reg.ini"), kept);
 }
 
+// Former fault: the reason of a refused lock listed every kind of file it
+// might be; it names the one met.
+TEST_F(VnwordGroupMembers, ARefusedLockFileIsToldByItsKind) {
+  struct Case {
+    const char* kind;
+    std::function<void(const fs::path& lock)> make;
+  };
+  const Case cases[] = {
+      {"a link", [](const fs::path& lock) { fs::create_symlink("elsewhere", lock); }},
+      {"a FIFO", [](const fs::path& lock) { ASSERT_EQ(::mkfifo(lock.c_str(), 0666), 0); }},
+      {"a folder", [](const fs::path& lock) { fs::create_directory(lock); }},
+      {"another user's file", [](const fs::path& lock) { std::ofstream(lock) << ""; }},
+  };
+  const fs::path shared = TeamFolder("shared", kRoot, 01777);
+  std::ofstream(root_ / "answers.txt") << "OK\n";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.kind);
+    const fs::path lock = shared / ".vnlock";
+    c.make(lock);
+    ASSERT_EQ(::lchown(lock.c_str(), kFolderOwner.uid, kTeam), 0);
+    const ProgramRun r = RunProgramAs(kRoot, {VnwordProgram(), "--root", root_.string(), "--dot", shared.string(),
+                                              "--answers", (root_ / "answers.txt").string(), "--script",
+                                              Script(1).string(), Doc().string()});
+    EXPECT_EQ(r.code, kExitDone) << r.err;
+    EXPECT_THAT(r.err, HasSubstr("the name of the lock file beside it (.vnlock) is taken by " + std::string(c.kind)));
+    fs::remove_all(lock);
+  }
+}
+
 }  // namespace
