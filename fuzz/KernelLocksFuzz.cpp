@@ -11,8 +11,8 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view text(reinterpret_cast<const char*>(data), size);
-  // The file the seeds name: inode 1234567.
-  if (platform::LockListNames(text, 1234567) && text.find(":1234567") == std::string_view::npos)
+  // The file the seeds name: inode 1234567 (written with leading zeros too).
+  if (platform::LockListNames(text, 1234567) && text.find("1234567") == std::string_view::npos)
     __builtin_trap();
   if (const auto mask = platform::UmaskInStatus(text); mask && *mask > 0777) __builtin_trap();
   return 0;
