@@ -203,10 +203,11 @@ HRESULT CVarnoke::RunOperation(F&& operation) {
     const HRESULT result = operation();
     // What the call changed but could not write is lost: said, not dropped
     // quietly. Only a file that this user may not write, as at the calls
-    // before, is no news; and a file too large to read is said below.
+    // before, is no news; and a file that the call's stores found too large
+    // to read is said below, once.
     const IniWriteFailure failure = settings.End();
     if (settings.Wrote()) settingsWrites_ = SettingsWrites::Written;
-    bool tell = failure != IniWriteFailure::None && failure != IniWriteFailure::Unread;
+    bool tell = failure != IniWriteFailure::None && !(failure == IniWriteFailure::Unread && settings.FileTooLarge());
     if (failure == IniWriteFailure::NoRights) {
       tell = settingsWrites_ == SettingsWrites::Written;
       settingsWrites_ = SettingsWrites::Refused;

@@ -70,8 +70,9 @@ inline constexpr std::uint64_t kMaxSettingsFileBytes = 64u << 20;
                                             bool* tooLarge = nullptr);
 
 /// Why a write of changes was not made. The changes are lost; a call tells
-/// the user of all but NoRights and Unread, even of changes that the user
-/// did not confirm in a dialog (the counts of a call).
+/// the user of each, even of changes that the user did not confirm in a
+/// dialog (the counts of a call), but of a standing NoRights and of the
+/// Unread that its own read met (which the reader tells once).
 enum class IniWriteFailure {
   None,
   LockBusy,     ///< another writer kept the lock longer than the wait
