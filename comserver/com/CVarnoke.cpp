@@ -215,12 +215,12 @@ HRESULT CVarnoke::RunOperation(F&& operation) {
     if (tell) {
       CCustomMessageBox box;
       InitMessageBox(*this, box);
-      TellSettingsNotWritten(box, u"設定ファイル", SettingsFilePath(*this));
+      TellSettingsNotWritten(box, u"設定ファイル", path);
       // The message names no reason; a caller that asks for the thread's
       // description (a host printing what went wrong) learns it, the call
       // itself having succeeded.
       std::string why = "the changes of this call were not written to the settings file " +
-                        platform::Utf16ToUtf8(SettingsFilePath(*this));
+                        platform::Utf16ToUtf8(path);
       if (!settings.EndReason().empty()) (why += ": ") += settings.EndReason();
       platform::SetErrorDescription(std::move(why));
     }

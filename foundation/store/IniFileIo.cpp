@@ -14,7 +14,6 @@
 #include "foundation/strings/StringOps.h"
 #include "platform/os/FileSystem.h"
 #include "platform/os/FolderLock.h"
-#include "platform/os/ReplaceAccess.h"
 #include "platform/os/WriteFailureWords.h"
 
 namespace {
@@ -218,8 +217,7 @@ IniWriteResult WriteIniChanges(platform::HeldFile& file, std::u16string_view pat
                          ") is taken by " + platform::LockRefusalWords(lock.Refusal()) +
                          ", which does not count as a lock, and settings are never written unlocked");
     case platform::FolderLock::State::Unavailable:
-      return ByError(lock.Denied(), lock.Denied() == EPERM && platform::IsPlantedFile(file.Target().folder.Get(),
-                                                                                       file.Target().status));
+      return ByError(lock.Denied(), lock.DeniedAsPlanted());
     case platform::FolderLock::State::Held:
     case platform::FolderLock::State::NoLocks:
       break;

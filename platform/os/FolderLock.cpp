@@ -215,7 +215,7 @@ Opened OpenLockFile(int folder, const ReplacedFile& target) {
 bool StillTheLockFile(int folder, int fd) {
   struct stat own {}, named {};
   return ::fstat(fd, &own) == 0 && ::fstatat(folder, kFolderLockName, &named, AT_SYMLINK_NOFOLLOW) == 0 &&
-         own.st_dev == named.st_dev && own.st_ino == named.st_ino;
+         SameFile(own, named);
 }
 
 // Whether the lock file held as `fd` is one that a holder may remove.
@@ -240,7 +240,7 @@ FolderLock FolderLock::ForHostPath(const std::string& hostPath, int waitMs) {
 void FolderLock::Lock(const ReplacedFile& target, int waitMs) {
   // Where no write may replace the file, no lock is made either: the write
   // that follows fails for the same reason.
-  denied_ = ReplaceAccess(target);
+  denied_ = ReplaceAccess(target, &planted_);
   if (denied_ != 0) return;
   const int folder = target.folder.Get();
   constexpr int kStepMs = 2;

@@ -104,6 +104,9 @@ class FolderLock {
   /// EPERM where a sticky folder keeps this user from replacing it); 0
   /// otherwise.
   [[nodiscard]] int Denied() const { return denied_; }
+  /// With Unavailable: the file is another user's in a sticky folder that
+  /// everyone may write (ReplaceAccess.h), which nobody replaces.
+  [[nodiscard]] bool DeniedAsPlanted() const { return planted_; }
   /// With Refused: what stands under the lock's name.
   [[nodiscard]] LockRefusal Refusal() const { return refusal_; }
 
@@ -114,6 +117,7 @@ class FolderLock {
   FileDescriptor folder_;  // the folder of the lock file, held for lookups
   State state_ = State::Unavailable;
   int denied_ = 0;
+  bool planted_ = false;
   LockRefusal refusal_ = LockRefusal::None;
 };
 

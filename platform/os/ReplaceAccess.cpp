@@ -45,14 +45,18 @@ bool IsPlantedFile(int folder, const struct stat& file) {
   return ::fstat(folder, &dir) != 0 || Planted(dir, file);
 }
 
-int ReplaceAccess(const ReplacedFile& target) {
+int ReplaceAccess(const ReplacedFile& target, bool* planted) {
+  if (planted) *planted = false;
   if (target.error != 0) return target.error;
   if (!target.Exists()) return Access(target.folder.Get(), W_OK | X_OK);
   if (!S_ISREG(target.status.st_mode)) return EINVAL;
   if (const int denied = WriteAccess(target.file.Get()); denied != 0) return denied;
   struct stat dir {};
   if (::fstat(target.folder.Get(), &dir) != 0) return errno;
-  if (Planted(dir, target.status)) return EPERM;
+  if (Planted(dir, target.status)) {
+    if (planted) *planted = true;
+    return EPERM;
+  }
   if (const int denied = Access(target.folder.Get(), W_OK | X_OK); denied != 0) return denied;
   return StickyKeepsOut(dir, target.status) ? EPERM : 0;
 }

@@ -40,7 +40,8 @@ namespace platform {
 ///    neither the file nor the folder and is not root, as the kernel's rule
 ///    for a rename there asks; and for a file that IsPlantedFile calls
 ///    another user's in a folder that everyone may write, which not even
-///    the folder's owner or root replaces.
-[[nodiscard]] int ReplaceAccess(const ReplacedFile& target);
+///    the folder's owner or root replaces (then `planted`, when given, is
+///    set, and cleared otherwise).
+[[nodiscard]] int ReplaceAccess(const ReplacedFile& target, bool* planted = nullptr);
 
 }  // namespace platform
